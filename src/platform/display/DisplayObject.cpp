@@ -1,0 +1,208 @@
+#include "platform/display/DisplayObject.hpp"
+
+#include <algorithm>
+
+#include "platform/display/Group.hpp"
+#include "platform/input/TouchEvent.hpp"
+
+namespace platform {
+
+namespace {
+
+Point fractionOf(ReferencePoint point) {
+    switch (point) {
+        case ReferencePoint::TopLeft:
+            return {0, 0};
+        case ReferencePoint::TopCenter:
+            return {0.5, 0};
+        case ReferencePoint::TopRight:
+            return {1, 0};
+        case ReferencePoint::CenterLeft:
+            return {0, 0.5};
+        case ReferencePoint::Center:
+            return {0.5, 0.5};
+        case ReferencePoint::CenterRight:
+            return {1, 0.5};
+        case ReferencePoint::BottomLeft:
+            return {0, 1};
+        case ReferencePoint::BottomCenter:
+            return {0.5, 1};
+        case ReferencePoint::BottomRight:
+            return {1, 1};
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setX(double x) {
+    if (mutable_()) x_ = x;
+}
+
+void DisplayObject::setY(double y) {
+    if (mutable_()) y_ = y;
+}
+
+void DisplayObject::setPosition(double x, double y) {
+    if (!mutable_()) return;
+    x_ = x;
+    y_ = y;
+}
+
+void DisplayObject::setXScale(double s) {
+    if (mutable_()) xScale_ = s;
+}
+
+void DisplayObject::setYScale(double s) {
+    if (mutable_()) yScale_ = s;
+}
+
+void DisplayObject::setScale(double sx, double sy) {
+    if (!mutable_()) return;
+    xScale_ = sx;
+    yScale_ = sy;
+}
+
+void DisplayObject::setRotation(double degrees) {
+    if (mutable_()) rotation_ = degrees;
+}
+
+void DisplayObject::setAlpha(double alpha) {
+    if (mutable_()) alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+void DisplayObject::setVisible(bool visible) {
+    if (mutable_()) visible_ = visible;
+}
+
+void DisplayObject::setHitTestable(bool hitTestable) {
+    if (mutable_()) hitTestable_ = hitTestable;
+}
+
+void DisplayObject::setTint(const Color& tint) {
+    if (mutable_()) tint_ = tint;
+}
+
+void DisplayObject::setSize(double, double) {}
+
+void DisplayObject::setReferencePoint(ReferencePoint point) {
+    if (!mutable_()) return;
+    const Point before = localTransform().apply({0, 0});
+    reference_ = point;
+    const Point after = localTransform().apply({0, 0});
+    x_ += before.x - after.x;
+    y_ += before.y - after.y;
+}
+
+void DisplayObject::setReferencePointAt(Point local) {
+    if (!mutable_()) return;
+    const Point before = localTransform().apply({0, 0});
+    reference_.reset();
+    referenceAt_ = local;
+    const Point after = localTransform().apply({0, 0});
+    x_ += before.x - after.x;
+    y_ += before.y - after.y;
+}
+
+Point DisplayObject::pivot() const {
+    if (!reference_) return referenceAt_;
+    const Rect bounds = localBounds();
+    const Point f = fractionOf(*reference_);
+    return {bounds.x + f.x * bounds.width, bounds.y + f.y * bounds.height};
+}
+
+void DisplayObject::removeSelf() {
+    if (removed_) return;
+    std::shared_ptr<DisplayObject> keepAlive;
+    if (parent_) keepAlive = parent_->detach(this);
+    markRemoved();
+}
+
+void DisplayObject::markRemoved() {
+    removed_ = true;
+    touchListeners_.clear();
+    tapListeners_.clear();
+}
+
+void DisplayObject::toFront() {
+    if (mutable_() && parent_) parent_->moveToEnd(this, true);
+}
+
+void DisplayObject::toBack() {
+    if (mutable_() && parent_) parent_->moveToEnd(this, false);
+}
+
+ListenerId DisplayObject::addTouchListener(TouchListener listener) {
+    if (!mutable_()) return 0;
+    touchListeners_.push_back({nextListenerId_, std::move(listener)});
+    return nextListenerId_++;
+}
+
+ListenerId DisplayObject::addTapListener(TapListener listener) {
+    if (!mutable_()) return 0;
+    tapListeners_.push_back({nextListenerId_, std::move(listener)});
+    return nextListenerId_++;
+}
+
+void DisplayObject::removeListener(ListenerId id) {
+    std::erase_if(touchListeners_, [id](const auto& e) { return e.id == id; });
+    std::erase_if(tapListeners_, [id](const auto& e) { return e.id == id; });
+}
+
+template <class E, class L>
+bool DisplayObject::dispatch(std::vector<Entry<L>>& listeners, const E& event) {
+    // Listeners may add or remove listeners, or remove this object, while they run.
+    const auto self = shared_from_this();
+    const auto snapshot = listeners;
+    for (const auto& entry : snapshot) {
+        if (removed_) return true;
+        const bool stillRegistered =
+            std::any_of(listeners.begin(), listeners.end(), [&](const auto& e) { return e.id == entry.id; });
+        if (stillRegistered && entry.fn(event)) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::dispatchTouch(const TouchEvent& event) {
+    TouchEvent local = event;
+    local.target = weak_from_this();
+    return dispatch(touchListeners_, local);
+}
+
+bool DisplayObject::dispatchTap(const TapEvent& event) {
+    TapEvent local = event;
+    local.target = weak_from_this();
+    return dispatch(tapListeners_, local);
+}
+
+Affine DisplayObject::localTransform() const {
+    const Point p = pivot();
+    return Affine::translation(x_, y_) * Affine::rotation(rotation_) * Affine::scale(xScale_, yScale_) *
+           Affine::translation(-p.x, -p.y);
+}
+
+Affine DisplayObject::stageTransform() const {
+    Affine t = localTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    return t;
+}
+
+Rect DisplayObject::contentBounds() const {
+    return stageTransform().mapBounds(localBounds());
+}
+
+Point DisplayObject::stageToLocal(Point stagePoint) const {
+    return stageTransform().inverse().apply(stagePoint);
+}
+
+bool DisplayObject::receivesHits() const {
+    return (visible_ && alpha_ > 0) || hitTestable_;
+}
+
+DrawState DisplayObject::childState(const DrawState& parent) const {
+    return {parent.transform * localTransform(), parent.alpha * alpha_};
+}
+
+}  // namespace platform

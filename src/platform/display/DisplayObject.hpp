@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Geometry.hpp"
+
+namespace platform {
+
+class Group;
+class Renderer;
+struct TouchEvent;
+struct TapEvent;
+
+enum class ReferencePoint {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    Center,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+};
+
+// A listener returns true when it consumed the event; otherwise the event passes to the object below.
+using TouchListener = std::function<bool(const TouchEvent&)>;
+using TapListener = std::function<bool(const TapEvent&)>;
+using ListenerId = int;
+
+// Inherited state passed down the tree while drawing.
+struct DrawState {
+    Affine transform;
+    double alpha = 1;
+};
+
+// A node of the display tree. Its position (x, y) is where its reference point sits in the parent. Every
+// setter on an object that was removed is a no-op, so code that outlives an object can never revive or
+// corrupt it.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+  public:
+    virtual ~DisplayObject();
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double x);
+    void setY(double y);
+    void setPosition(double x, double y);
+    double xScale() const { return xScale_; }
+    double yScale() const { return yScale_; }
+    void setXScale(double s);
+    void setYScale(double s);
+    void setScale(double sx, double sy);
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    // Hidden or fully transparent objects receive touches only when hit-testable.
+    bool isHitTestable() const { return hitTestable_; }
+    void setHitTestable(bool hitTestable);
+    const Color& tint() const { return tint_; }
+    void setTint(const Color& tint);
+
+    // Unscaled size of the content: a leaf's own size, a group's union of its children.
+    double width() const { return localBounds().width; }
+    double height() const { return localBounds().height; }
+    virtual void setSize(double width, double height);
+
+    void setReferencePoint(ReferencePoint point);
+    // Any point of the object's own coordinate space, keeping the object where it is drawn.
+    void setReferencePointAt(Point local);
+    Point pivot() const;
+
+    Group* parent() const { return parent_; }
+    bool isRemoved() const { return removed_; }
+    void removeSelf();
+    void toFront();
+    void toBack();
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    ListenerId addTouchListener(TouchListener listener);
+    ListenerId addTapListener(TapListener listener);
+    void removeListener(ListenerId id);
+    bool hasTouchListeners() const { return !touchListeners_.empty(); }
+    bool hasTapListeners() const { return !tapListeners_.empty(); }
+    bool dispatchTouch(const TouchEvent& event);
+    bool dispatchTap(const TapEvent& event);
+
+    // Bounds in the object's own coordinates, before the pivot is applied.
+    virtual Rect localBounds() const = 0;
+    Affine localTransform() const;
+    Affine stageTransform() const;
+    Rect contentBounds() const;
+    Point stageToLocal(Point stagePoint) const;
+    bool receivesHits() const;
+
+    virtual void draw(Renderer& renderer, const DrawState& state) const = 0;
+    virtual void markRemoved();
+
+  protected:
+    DisplayObject() = default;
+    // Leaves start with their reference point at the centre, groups at their origin.
+    void initReferencePoint(ReferencePoint point) { reference_ = point; }
+    bool mutable_() const { return !removed_; }
+    DrawState childState(const DrawState& parent) const;
+
+  private:
+    friend class Group;
+    template <class L>
+    struct Entry {
+        ListenerId id;
+        L fn;
+    };
+    template <class E, class L>
+    bool dispatch(std::vector<Entry<L>>& listeners, const E& event);
+
+    double x_ = 0, y_ = 0, xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true, hitTestable_ = false, removed_ = false;
+    Color tint_;
+    std::optional<ReferencePoint> reference_;
+    Point referenceAt_;
+    Group* parent_ = nullptr;
+    std::string name_;
+    std::vector<Entry<TouchListener>> touchListeners_;
+    std::vector<Entry<TapListener>> tapListeners_;
+    ListenerId nextListenerId_ = 1;
+};
+
+// Weak handle to a display object: empty once the object is freed or removed.
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(const std::shared_ptr<T>& object) : object_(object) {}  // NOLINT(google-explicit-constructor)
+    T* get() const {
+        auto locked = object_.lock();
+        return locked && !locked->isRemoved() ? locked.get() : nullptr;
+    }
+    std::shared_ptr<T> lock() const {
+        auto locked = object_.lock();
+        return locked && !locked->isRemoved() ? locked : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    template <class F>
+    void with(F&& f) const {
+        if (auto locked = lock()) f(*locked);
+    }
+    void reset() { object_.reset(); }
+
+  private:
+    std::weak_ptr<T> object_;
+};
+
+}  // namespace platform

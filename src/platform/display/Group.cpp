@@ -1,0 +1,87 @@
+#include "platform/display/Group.hpp"
+
+#include <algorithm>
+
+#include "platform/render/Renderer.hpp"
+
+namespace platform {
+
+Rect Mask::localRect() const {
+    return {x, y, size.width * xScale, size.height * yScale};
+}
+
+Group::~Group() {
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void Group::insert(const std::shared_ptr<DisplayObject>& child) {
+    insert(children_.size(), child);
+}
+
+void Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& child) {
+    if (!mutable_() || !child || child->isRemoved() || child.get() == this) return;
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p == child.get()) return;  // a group cannot hold its own ancestor
+    std::shared_ptr<DisplayObject> keepAlive = child;
+    if (child->parent_) child->parent_->detach(child.get());
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keepAlive);
+    keepAlive->parent_ = this;
+}
+
+std::shared_ptr<DisplayObject> Group::detach(DisplayObject* child) {
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::shared_ptr<DisplayObject> detached = *it;
+    children_.erase(it);
+    detached->parent_ = nullptr;
+    return detached;
+}
+
+void Group::moveToEnd(DisplayObject* child, bool front) {
+    auto detached = detach(child);
+    if (!detached) return;
+    children_.insert(front ? children_.end() : children_.begin(), detached);
+    detached->parent_ = this;
+}
+
+void Group::removeAll() {
+    while (!children_.empty()) children_.back()->removeSelf();
+}
+
+void Group::setMask(const Mask& mask) {
+    if (mutable_()) mask_ = mask;
+}
+
+void Group::clearMask() {
+    mask_.reset();
+}
+
+Rect Group::localBounds() const {
+    std::optional<Rect> bounds;
+    for (const auto& child : children_) {
+        const Rect r = child->localTransform().mapBounds(child->localBounds());
+        bounds = bounds ? bounds->unite(r) : r;
+    }
+    Rect result = bounds.value_or(Rect{});
+    if (mask_) result = result.intersect(mask_->localRect());
+    return result;
+}
+
+void Group::draw(Renderer& renderer, const DrawState& state) const {
+    if (!isVisible() || state.alpha <= 0) return;
+    if (mask_) renderer.pushClip(state.transform.mapBounds(mask_->localRect()));
+    for (const auto& child : children_) {
+        if (!child->isVisible() || child->alpha() <= 0) continue;
+        child->draw(renderer, child->childState(state));
+    }
+    if (mask_) renderer.popClip();
+}
+
+void Group::markRemoved() {
+    DisplayObject::markRemoved();
+    for (auto& child : children_) child->markRemoved();
+}
+
+}  // namespace platform

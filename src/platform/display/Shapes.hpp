@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace platform {
+
+// Filled and stroked rectangle, rounded rectangle or circle.
+class Shape : public DisplayObject {
+  public:
+    static std::shared_ptr<Shape> rect(double x, double y, double width, double height);
+    static std::shared_ptr<Shape> roundedRect(double x, double y, double width, double height, double radius);
+    // Placed by its centre, like the engine's circles.
+    static std::shared_ptr<Shape> circle(double x, double y, double radius);
+
+    void setFillColor(const Color& color);
+    void setFilled(bool filled);
+    void setStrokeColor(const Color& color);
+    void setStrokeWidth(double width);
+    const Color& fillColor() const { return draw_.fill; }
+
+    void setSize(double width, double height) override;
+    Rect localBounds() const override { return draw_.bounds; }
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+  private:
+    Shape() = default;
+    ShapeDraw draw_;
+};
+
+// A polyline in the coordinates of its first point.
+class Line : public DisplayObject {
+  public:
+    static std::shared_ptr<Line> create(Point from, Point to);
+    void append(Point to);
+    void setColor(const Color& color);
+    void setWidth(double width);
+
+    Rect localBounds() const override;
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
+  private:
+    Line() = default;
+    LineDraw draw_;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/display/Text.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+Text::Text(FontLibrary& fonts, TextOptions options) : fonts_(fonts), options_(std::move(options)) {}
+
+std::shared_ptr<Text> Text::create(FontLibrary& fonts, TextOptions options) {
+    auto text = std::shared_ptr<Text>(new Text(fonts, std::move(options)));
+    text->initReferencePoint(ReferencePoint::TopLeft);
+    text->layout();
+    return text;
+}
+
+void Text::layout() {
+    face_ = fonts_.face(options_.font, options_.size);
+    if (!face_) {
+        lines_ = {options_.text};
+        lineHeight_ = options_.size;
+        size_ = {options_.width, options_.height > 0 ? options_.height : lineHeight_};
+        return;
+    }
+    lineHeight_ = face_->lineHeight;
+    lines_ = fonts_.wrap(*face_, options_.text, options_.width);
+    double widest = 0;
+    for (const auto& line : lines_) widest = std::max(widest, fonts_.lineWidth(*face_, line));
+    size_.width = options_.width > 0 ? options_.width : widest;
+    size_.height = options_.height > 0 ? options_.height : lineHeight_ * static_cast<double>(lines_.size());
+}
+
+void Text::setText(std::string text) {
+    if (!mutable_() || text == options_.text) return;
+    options_.text = std::move(text);
+    layout();
+}
+
+void Text::setColor(const Color& color) {
+    if (mutable_()) options_.color = color;
+}
+
+void Text::setFontSize(double size) {
+    if (!mutable_()) return;
+    options_.size = size;
+    layout();
+}
+
+void Text::setSize(double width, double height) {
+    if (!mutable_()) return;
+    options_.width = width;
+    options_.height = height;
+    layout();
+}
+
+void Text::draw(Renderer& renderer, const DrawState& state) const {
+    TextDraw d;
+    d.lines = lines_;
+    d.face = face_;
+    d.font = options_.font;
+    d.size = options_.size;
+    d.lineHeight = lineHeight_;
+    d.box = localBounds();
+    d.align = options_.align;
+    d.color = options_.color;
+    d.paint = {state.transform, state.alpha, tint()};
+    renderer.drawText(d);
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/loop/EventLoop.hpp"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/render/Renderer.hpp"
+
+namespace platform {
+
+EventLoop::EventLoop(Clock& clock, double contentWidth, double contentHeight)
+    : clock_(clock),
+      timers_(clock),
+      transitions_(clock),
+      stage_(contentWidth, contentHeight),
+      scenes_(stage_, transitions_, defer_) {}
+
+int EventLoop::addPoller(std::function<void()> poller) {
+    pollers_.emplace_back(nextPollerId_, std::move(poller));
+    return nextPollerId_++;
+}
+
+void EventLoop::removePoller(int id) {
+    std::erase_if(pollers_, [id](const auto& p) { return p.first == id; });
+}
+
+void EventLoop::postTouch(TouchPhase phase, int id, double x, double y) {
+    input_.push_back([this, phase, id, x, y] { stage_.touch(phase, id, x, y, clock_.nowMs()); });
+}
+
+void EventLoop::postKey(KeyEvent event) {
+    input_.push_back([this, event = std::move(event)] { system_.key(event); });
+}
+
+void EventLoop::postSystem(SystemEventType type) {
+    input_.push_back([this, type] { system_.system(type); });
+}
+
+void EventLoop::postNotification(nlohmann::json custom) {
+    input_.push_back([this, custom = std::move(custom)] { system_.notification(custom); });
+}
+
+void EventLoop::postMemoryWarning() {
+    input_.push_back([this] { system_.memoryWarning(); });
+}
+
+void EventLoop::deliverInput() {
+    auto batch = std::move(input_);
+    input_.clear();
+    for (auto& deliver : batch) {
+        deliver();
+        safePoint();
+    }
+}
+
+void EventLoop::runFrame() {
+    safePoint();
+    deliverInput();
+    timers_.update();
+    safePoint();
+    transitions_.update();
+    safePoint();
+    frames_.run(clock_.nowMs());
+    safePoint();
+    const auto pollers = pollers_;
+    for (const auto& [id, poll] : pollers) poll();
+    safePoint();
+}
+
+void EventLoop::draw() {
+    if (!renderer_) return;
+    renderer_->beginFrame();
+    const auto& root = stage_.rootPtr();
+    root->draw(*renderer_, {root->localTransform(), root->alpha()});
+    renderer_->endFrame();
+}
+
+void EventLoop::run() {
+    quit_ = false;
+    while (!quit_) {
+        const int64_t start = clock_.nowMs();
+        runFrame();
+        draw();
+        const int64_t left = kFrameMs - (clock_.nowMs() - start);
+        if (left <= 0) continue;
+        if (idleWaiter_)
+            idleWaiter_(left);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(left));
+    }
+}
+
+void EventLoop::advance(int64_t ms) {
+    auto* manual = dynamic_cast<ManualClock*>(&clock_);
+    int64_t left = ms;
+    runFrame();
+    while (left > 0) {
+        const int64_t step = std::min(left, kFrameMs);
+        if (manual) manual->advance(step);
+        left -= step;
+        runFrame();
+    }
+}
+
+bool EventLoop::runUntil(const std::function<bool()>& predicate, int64_t timeoutMs) {
+    auto* manual = dynamic_cast<ManualClock*>(&clock_);
+    const int64_t deadline = clock_.nowMs() + timeoutMs;
+    runFrame();
+    while (!predicate()) {
+        if (clock_.nowMs() >= deadline) return false;
+        if (idleWaiter_)
+            idleWaiter_(1);
+        else if (!manual)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (manual) manual->advance(std::min(kFrameMs, deadline - clock_.nowMs()));
+        runFrame();
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/render/ImageLibrary.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace platform {
+
+LoadedImage::~LoadedImage() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
+
+ImageLibrary::~ImageLibrary() = default;
+
+std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir base) const {
+    const std::filesystem::path& root = base == BaseDir::Resource    ? roots_.resource
+                                        : base == BaseDir::Documents ? roots_.documents
+                                                                     : roots_.temporary;
+    return root / path;
+}
+
+std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
+    std::filesystem::path file = resolve(path, base);
+    if (!suffix_.empty()) {
+        std::filesystem::path variant = file;
+        variant.replace_filename(file.stem().string() + suffix_ + file.extension().string());
+        std::error_code ec;
+        if (std::filesystem::exists(variant, ec)) file = variant;
+    }
+    const std::string key = file.string();
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (reportedMissing_.count(key)) return nullptr;
+
+    SDL_Surface* surface = IMG_Load(key.c_str());
+    if (!surface) {
+        reportedMissing_[key] = true;
+        std::fprintf(stderr, "image: cannot load %s: %s\n", key.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    auto image = std::make_shared<LoadedImage>();
+    image->surface = surface;
+    image->width = surface->w;
+    image->height = surface->h;
+    image->key = key;
+    cache_[key] = image;
+    return image;
+}
+
+}  // namespace platform

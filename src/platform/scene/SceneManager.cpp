@@ -1,0 +1,165 @@
+#include "platform/scene/SceneManager.hpp"
+
+#include <cstdio>
+
+#include "platform/input/Stage.hpp"
+#include "platform/loop/DeferQueue.hpp"
+
+namespace platform {
+
+SceneManager::SceneManager(Stage& stage, Transitions& transitions, DeferQueue& defer)
+    : stage_(stage), transitions_(transitions), defer_(defer) {}
+
+void SceneManager::registerScene(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+Scene* SceneManager::scene(const std::string& name) const {
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+Scene* SceneManager::ensureCreated(const std::string& name, const SceneParams& params) {
+    auto& instance = scenes_[name];
+    if (!instance) {
+        instance = factories_.at(name)();
+        instance->name_ = name;
+    }
+    if (!instance->view_) {
+        instance->view_ = Group::create();
+        instance->view_->setName(name);
+        instance->view_->setVisible(false);
+        stage_.root().insert(0, instance->view_);
+        instance->create(*instance->view_, params);
+    }
+    return instance.get();
+}
+
+bool SceneManager::gotoScene(const std::string& name, SceneEffect effect, int64_t ms, SceneParams params) {
+    if (!isRegistered(name)) {
+        std::fprintf(stderr, "scene: no scene named %s\n", name.c_str());
+        return false;
+    }
+    ensureCreated(name, params);
+    pending_.push_back({name, effect, ms, std::move(params)});
+    if (!changing_ && pending_.size() == 1) defer_.post([this] { startNext(); });
+    return true;
+}
+
+void SceneManager::resetView(Group& view) const {
+    view.setVisible(false);
+    view.setAlpha(1);
+    view.setPosition(0, 0);
+}
+
+void SceneManager::startNext() {
+    if (changing_ || pending_.empty()) return;
+    Change change = std::move(pending_.front());
+    pending_.pop_front();
+    Scene* next = scene(change.name);
+    if (!next || !next->view_) next = ensureCreated(change.name, change.params);  // purged while queued
+    const std::string from = current_;
+    if (from == change.name) {
+        startNext();
+        return;
+    }
+    changing_ = true;
+    Scene* old = scene(from);
+    auto newView = next->view_;
+    auto oldView = old ? old->view_ : nullptr;
+
+    // The entering view goes to the bottom of the stage, under the HUD; a popup scene lifts itself on entry.
+    stage_.root().insert(0, newView);
+    resetView(*newView);
+    newView->setVisible(true);
+    next->willEnter(*newView, change.params);
+
+    const double w = stage_.contentWidth(), h = stage_.contentHeight();
+    const auto done = [this, from, to = change.name, params = change.params] { finish(from, to, params); };
+    const int64_t ms = change.effect == SceneEffect::None ? 0 : change.ms;
+    if (ms <= 0 || !oldView) {
+        if (ms > 0 && change.effect != SceneEffect::None) {
+            newView->setAlpha(0);
+            transitions_.to(newView, {.timeMs = ms, .alpha = 1.0, .onComplete = done});
+        } else {
+            done();
+        }
+        return;
+    }
+    TransitionSpec in{.timeMs = ms}, out{.timeMs = ms};
+    switch (change.effect) {
+        case SceneEffect::Fade:
+            // Out, then in, each for half the time.
+            newView->setAlpha(0);
+            out = {.timeMs = ms / 2, .alpha = 0.0};
+            in = {.timeMs = ms - ms / 2, .delayMs = ms / 2, .alpha = 1.0};
+            break;
+        case SceneEffect::CrossFade:
+            newView->setAlpha(0);
+            out.alpha = 0.0;
+            in.alpha = 1.0;
+            break;
+        case SceneEffect::SlideLeft:
+        case SceneEffect::SlideRight: {
+            const double dir = change.effect == SceneEffect::SlideLeft ? 1 : -1;
+            newView->setX(dir * w);
+            in.x = 0.0;
+            out.x = -dir * w;
+            break;
+        }
+        default: {
+            const double dir = change.effect == SceneEffect::SlideUp ? 1 : -1;
+            newView->setY(dir * h);
+            in.y = 0.0;
+            out.y = -dir * h;
+            break;
+        }
+    }
+    in.onComplete = done;
+    transitions_.to(oldView, out);
+    transitions_.to(newView, in);
+}
+
+void SceneManager::finish(const std::string& from, const std::string& to, const SceneParams& params) {
+    previous_ = from;
+    current_ = to;
+    Scene* next = scene(to);
+    Scene* old = scene(from);
+    if (old && old->view_) resetView(*old->view_);
+    if (next && next->view_) {
+        next->view_->setAlpha(1);
+        next->view_->setPosition(0, 0);
+        next->enter(*next->view_, params);
+    }
+    if (old && old->view_) old->exit(*old->view_);
+    changing_ = false;
+    if (!pending_.empty()) defer_.post([this] { startNext(); });
+}
+
+void SceneManager::purgeScene(const std::string& name) {
+    Scene* s = scene(name);
+    if (!s || !s->view_ || name == current_) return;
+    auto view = s->view_;
+    s->destroy(*view);
+    view->removeSelf();
+    s->view_.reset();
+}
+
+void SceneManager::removeScene(const std::string& name) {
+    if (name == current_) return;
+    purgeScene(name);
+    scenes_.erase(name);
+}
+
+void SceneManager::purgeAll() {
+    for (auto& [name, s] : scenes_) purgeScene(name);
+}
+
+void SceneManager::removeAll() {
+    std::vector<std::string> names;
+    for (auto& [name, s] : scenes_)
+        if (name != current_) names.push_back(name);
+    for (const auto& name : names) removeScene(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Scene.hpp"
+#include "platform/time/Transitions.hpp"
+
+namespace platform {
+
+class Stage;
+class DeferQueue;
+
+enum class SceneEffect { None, Fade, CrossFade, SlideLeft, SlideRight, SlideUp, SlideDown };
+
+// Scenes registered by name. `gotoScene` creates the new scene before it returns; the switch itself
+// (will-enter, the effect, enter on the new scene, exit on the old one) starts at the next safe point of the
+// frame.
+class SceneManager {
+  public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+
+    SceneManager(Stage& stage, Transitions& transitions, DeferQueue& defer);
+
+    void registerScene(const std::string& name, Factory factory);
+    bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
+    // False for an unknown scene.
+    bool gotoScene(const std::string& name, SceneEffect effect = SceneEffect::None, int64_t ms = 0,
+                   SceneParams params = {});
+    // Destroys a scene's view; its next entry creates it again. The current scene is never purged.
+    void purgeScene(const std::string& name);
+    // Purges the scene and forgets its instance.
+    void removeScene(const std::string& name);
+    void purgeAll();
+    void removeAll();
+
+    const std::string& currentSceneName() const { return current_; }
+    const std::string& previousSceneName() const { return previous_; }
+    Scene* scene(const std::string& name) const;
+    Scene* currentScene() const { return scene(current_); }
+    bool isChanging() const { return changing_ || !pending_.empty(); }
+
+  private:
+    struct Change {
+        std::string name;
+        SceneEffect effect;
+        int64_t ms;
+        SceneParams params;
+    };
+    Scene* ensureCreated(const std::string& name, const SceneParams& params);
+    void startNext();
+    void finish(const std::string& from, const std::string& to, const SceneParams& params);
+    void resetView(Group& view) const;
+
+    Stage& stage_;
+    Transitions& transitions_;
+    DeferQueue& defer_;
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, std::unique_ptr<Scene>> scenes_;
+    std::deque<Change> pending_;
+    bool changing_ = false;
+    std::string current_, previous_;
+};
+
+}  // namespace platform

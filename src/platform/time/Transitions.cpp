@@ -1,0 +1,168 @@
+#include "platform/time/Transitions.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/time/Clock.hpp"
+
+namespace platform {
+
+namespace {
+
+enum Property { Alpha, X, Y, XScale, YScale, Rotation, PropertyCount };
+
+std::array<std::optional<double>, PropertyCount> targetsOf(const TransitionSpec& spec) {
+    return {spec.alpha, spec.x, spec.y, spec.xScale, spec.yScale, spec.rotation};
+}
+
+double read(const DisplayObject& o, int p) {
+    switch (p) {
+        case Alpha:
+            return o.alpha();
+        case X:
+            return o.x();
+        case Y:
+            return o.y();
+        case XScale:
+            return o.xScale();
+        case YScale:
+            return o.yScale();
+        default:
+            return o.rotation();
+    }
+}
+
+void write(DisplayObject& o, int p, double v) {
+    switch (p) {
+        case Alpha:
+            o.setAlpha(v);
+            break;
+        case X:
+            o.setX(v);
+            break;
+        case Y:
+            o.setY(v);
+            break;
+        case XScale:
+            o.setXScale(v);
+            break;
+        case YScale:
+            o.setYScale(v);
+            break;
+        default:
+            o.setRotation(v);
+            break;
+    }
+}
+
+}  // namespace
+
+struct TransitionHandle::State {
+    const Clock* clock = nullptr;
+    std::weak_ptr<DisplayObject> object;
+    bool hasObject = false;
+    TransitionSpec spec;
+    int64_t startMs = 0;  // when the change begins, after the delay
+    int64_t pausedAtMs = 0;
+    bool started = false, paused = false, done = false;
+    std::array<std::optional<double>, PropertyCount> from, to;
+};
+
+void TransitionHandle::cancel() {
+    if (auto s = state_.lock()) s->done = true;
+}
+
+void TransitionHandle::pause() {
+    auto s = state_.lock();
+    if (!s || s->done || s->paused) return;
+    s->paused = true;
+    s->pausedAtMs = s->clock->nowMs();
+}
+
+void TransitionHandle::resume() {
+    auto s = state_.lock();
+    if (!s || s->done || !s->paused) return;
+    s->paused = false;
+    s->startMs += s->clock->nowMs() - s->pausedAtMs;
+}
+
+bool TransitionHandle::isActive() const {
+    auto s = state_.lock();
+    return s && !s->done;
+}
+
+TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec) {
+    auto state = std::make_shared<TransitionHandle::State>();
+    state->clock = &clock_;
+    state->object = object;
+    state->hasObject = object != nullptr;
+    state->startMs = clock_.nowMs() + std::max<int64_t>(0, spec.delayMs);
+    state->to = targetsOf(spec);
+    state->spec = std::move(spec);
+    running_.push_back(state);
+    return TransitionHandle(state);
+}
+
+TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec) {
+    if (!object) return {};
+    const auto start = targetsOf(spec);
+    TransitionSpec back = spec;
+    back.alpha = back.x = back.y = back.xScale = back.yScale = back.rotation = std::nullopt;
+    std::array<std::optional<double>*, PropertyCount> slots = {&back.alpha,  &back.x,      &back.y,
+                                                               &back.xScale, &back.yScale, &back.rotation};
+    for (int p = 0; p < PropertyCount; ++p) {
+        if (!start[p]) continue;
+        *slots[p] = read(*object, p);
+        write(*object, p, *start[p]);
+    }
+    return to(object, std::move(back));
+}
+
+TransitionHandle Transitions::delay(int64_t ms, std::function<void()> onComplete) {
+    TransitionSpec spec;
+    spec.timeMs = ms;
+    spec.onComplete = std::move(onComplete);
+    return to(nullptr, std::move(spec));
+}
+
+void Transitions::cancelFor(const DisplayObject* object) {
+    for (auto& s : running_)
+        if (s->object.lock().get() == object) s->done = true;
+}
+
+void Transitions::cancelAll() {
+    for (auto& s : running_) s->done = true;
+    running_.clear();
+}
+
+void Transitions::update() {
+    const int64_t now = clock_.nowMs();
+    // Transitions started by on-complete handlers begin with the next update.
+    const auto current = running_;
+    for (const auto& s : current) {
+        if (s->done || s->paused || now < s->startMs) continue;
+        auto object = s->object.lock();
+        if (s->hasObject && (!object || object->isRemoved())) {
+            s->done = true;
+            continue;
+        }
+        if (!s->started) {
+            s->started = true;
+            for (int p = 0; p < PropertyCount; ++p)
+                if (s->to[p]) s->from[p] = read(*object, p);
+        }
+        const int64_t elapsed = now - s->startMs;
+        const double fraction =
+            s->spec.timeMs <= 0 ? 1.0 : std::min(1.0, double(elapsed) / double(s->spec.timeMs));
+        const double eased = fraction >= 1.0 ? 1.0 : s->spec.easing(fraction);
+        for (int p = 0; p < PropertyCount && object; ++p)
+            if (s->to[p]) write(*object, p, *s->from[p] + (*s->to[p] - *s->from[p]) * eased);
+        if (fraction >= 1.0) {
+            s->done = true;
+            if (s->spec.onComplete) s->spec.onComplete();
+        }
+    }
+    std::erase_if(running_, [](const auto& s) { return s->done; });
+}
+
+}  // namespace platform
