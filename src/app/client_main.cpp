@@ -1,1 +1,133 @@
-int main() { return 0; }
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/CommandLine.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/input/SdlInput.hpp"
+#include "platform/log/Logger.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/ImageLibrary.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "platform/store/Directories.hpp"
+
+namespace {
+
+const platform::Logger& log() {
+    static const platform::Logger logger("client");
+    return logger;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+// Scripts and the quit time-out write their screenshots here.
+class ScreenshotWriter {
+  public:
+    ScreenshotWriter(platform::EventLoop& loop, platform::SdlRenderer& renderer, std::string dir)
+        : loop_(loop), renderer_(renderer), dir_(std::move(dir)) {}
+    void write(const std::string& name) {
+        if (dir_.empty()) return;
+        const std::string path = (std::filesystem::path(dir_) / (name + ".png")).string();
+        loop_.draw([&] {
+            if (!platform::saveScreenshot(renderer_, path)) log().error("cannot write screenshot", path);
+        });
+    }
+
+  private:
+    platform::EventLoop& loop_;
+    platform::SdlRenderer& renderer_;
+    std::string dir_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_CTYPE, "");
+    const app::CommandLineResult parsed = app::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), app::commandLineUsage());
+        return 2;
+    }
+    const app::CommandLine& options = parsed.options;
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    std::vector<platform::ScriptStep> script;
+    if (!options.scriptFile.empty()) {
+        std::string source;
+        if (!readFile(options.scriptFile, source)) {
+            std::fprintf(stderr, "cannot read script %s\n", options.scriptFile.c_str());
+            return 2;
+        }
+        auto result = platform::parseInputScript(source);
+        if (!result.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", options.scriptFile.c_str(), result.error.c_str());
+            return 2;
+        }
+        script = std::move(result.steps);
+    }
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    int status = 0;
+    {
+        const platform::DeviceInfo device = platform::DeviceInfo::desktop();
+        const platform::ContentConfig content = platform::selectContent(device.model());
+        const platform::Directories dirs = platform::Directories::desktop();
+        platform::createWritableDirectories(dirs);
+
+        platform::RealClock clock;
+        platform::EventLoop loop(clock, content.size.width, content.size.height);
+        platform::FontLibrary fonts;
+        platform::ImageLibrary images({dirs.resourceDir, dirs.documentsDir, dirs.temporaryDir});
+        std::unique_ptr<platform::SdlRenderer> renderer =
+            options.headless ? platform::SdlRenderer::headless(fonts, content.size, options.windowSize)
+                             : platform::SdlRenderer::openWindow(
+                                   fonts, content.size, {.title = "client", .size = options.windowSize});
+        if (!renderer) {
+            std::fprintf(stderr, "cannot open the %s\n", options.headless ? "headless surface" : "window");
+            status = 1;
+        } else {
+            images.setVariantSuffix(content.imageSuffixAt(renderer->screen().scale()));
+            loop.setRenderer(renderer.get());
+            platform::SdlInput input(loop, [&](platform::Point p) { return renderer->windowToLogical(p); });
+            loop.setInputPump([&] {
+                if (!input.pump()) loop.quit();
+            });
+            ScreenshotWriter screenshots(loop, *renderer, options.screenshotDir);
+            platform::InputScriptPlayer player(loop, std::move(script),
+                                               [&](const std::string& name) { screenshots.write(name); });
+            if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
+
+            log().info("client started");
+            loop.run();
+            screenshots.write("final");
+        }
+    }
+    IMG_Quit();
+    SDL_Quit();
+    return status;
+}

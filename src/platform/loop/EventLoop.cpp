@@ -54,6 +54,7 @@ void EventLoop::deliverInput() {
 
 void EventLoop::runFrame() {
     safePoint();
+    if (inputPump_) inputPump_();
     deliverInput();
     timers_.update();
     safePoint();
@@ -66,11 +67,12 @@ void EventLoop::runFrame() {
     safePoint();
 }
 
-void EventLoop::draw() {
+void EventLoop::draw(const std::function<void()>& beforePresent) {
     if (!renderer_) return;
     renderer_->beginFrame();
     const auto& root = stage_.rootPtr();
     root->draw(*renderer_, {root->localTransform(), root->alpha()});
+    if (beforePresent) beforePresent();
     renderer_->endFrame();
 }
 

@@ -41,6 +41,8 @@ class EventLoop {
     void removePoller(int id);
     void setIdleWaiter(std::function<void(int64_t maxMs)> waiter) { idleWaiter_ = std::move(waiter); }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Called first in every frame to collect input from the window system.
+    void setInputPump(std::function<void()> pump) { inputPump_ = std::move(pump); }
 
     // Input is queued and delivered at the start of the next frame.
     void postTouch(TouchPhase phase, int id, double x, double y);
@@ -50,7 +52,8 @@ class EventLoop {
     void postMemoryWarning();
 
     void runFrame();
-    void draw();
+    // Draws the stage; `beforePresent` runs after the draws, before the frame is shown (for screenshots).
+    void draw(const std::function<void()>& beforePresent = {});
     // Runs frames with the real clock until `quit` is called.
     void run();
     void quit() { quit_ = true; }
@@ -76,6 +79,7 @@ class EventLoop {
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
     std::function<void(int64_t)> idleWaiter_;
+    std::function<void()> inputPump_;
     std::vector<std::function<void()>> input_;
     Renderer* renderer_ = nullptr;
     bool quit_ = false;

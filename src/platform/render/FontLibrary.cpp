@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/log/Logger.hpp"
 
 namespace platform {
 
 namespace {
+
+const Logger& fontLog() {
+    static const Logger logger("FontLibrary");
+    return logger;
+}
 
 constexpr const char* kNanumDir = "/usr/share/fonts/truetype/nanum/";
 constexpr const char* kLiberationDir = "/usr/share/fonts/truetype/liberation2/";
@@ -65,7 +71,7 @@ const FontFace* FontLibrary::face(const std::string& requested, double size) {
     if (fileFor(name).empty()) {
         if (name != kSystemFont && !reportedUnknown_[name]) {
             reportedUnknown_[name] = true;
-            std::fprintf(stderr, "font: unknown font %s, using the system font\n", name.c_str());
+            fontLog().warn("unknown font, using the system font", name);
         }
         name = kSystemFont;
     }
@@ -76,7 +82,7 @@ const FontFace* FontLibrary::face(const std::string& requested, double size) {
     const std::string file = name == kSystemFont ? std::string(kNanumDir) + "NanumGothic.ttf" : fileFor(name);
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
-        std::fprintf(stderr, "font: cannot open %s: %s\n", file.c_str(), TTF_GetError());
+        fontLog().error("cannot open font " + file, TTF_GetError());
         return nullptr;
     }
     auto face = std::make_unique<FontFace>();

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
+#include "platform/log/Logger.hpp"
 
 namespace platform {
 
@@ -37,7 +37,8 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
     SDL_Surface* surface = IMG_Load(key.c_str());
     if (!surface) {
         reportedMissing_[key] = true;
-        std::fprintf(stderr, "image: cannot load %s: %s\n", key.c_str(), IMG_GetError());
+        static const Logger log("ImageLibrary");
+        log.warn("cannot load image " + key, IMG_GetError());
         return nullptr;
     }
     auto image = std::make_shared<LoadedImage>();

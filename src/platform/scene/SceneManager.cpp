@@ -1,8 +1,7 @@
 #include "platform/scene/SceneManager.hpp"
 
-#include <cstdio>
-
 #include "platform/input/Stage.hpp"
+#include "platform/log/Logger.hpp"
 #include "platform/loop/DeferQueue.hpp"
 
 namespace platform {
@@ -37,7 +36,8 @@ Scene* SceneManager::ensureCreated(const std::string& name, const SceneParams& p
 
 bool SceneManager::gotoScene(const std::string& name, SceneEffect effect, int64_t ms, SceneParams params) {
     if (!isRegistered(name)) {
-        std::fprintf(stderr, "scene: no scene named %s\n", name.c_str());
+        static const Logger log("SceneManager");
+        log.warn("no scene named", name);
         return false;
     }
     ensureCreated(name, params);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/display/Geometry.hpp"
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::string screenshotDir;
+    std::string scriptFile;
+    std::optional<int64_t> quitAfterMs;
+    std::string serverUrl;
+    std::optional<platform::Size> windowSize;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // empty when the arguments were understood
+};
+
+CommandLineResult parseCommandLine(int argc, char** argv);
+const char* commandLineUsage();
+
+}  // namespace app

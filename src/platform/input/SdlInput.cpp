@@ -1,0 +1,62 @@
+#include "platform/input/SdlInput.hpp"
+
+#include <SDL.h>
+
+#include "platform/loop/EventLoop.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMouseTouchId = 1;
+
+}  // namespace
+
+bool SdlInput::pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    return !closed_;
+}
+
+void SdlInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (event.type == SDL_MOUSEMOTION && !mouseDown_) return;
+            if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) return;
+            if (event.type != SDL_MOUSEMOTION && event.button.which == SDL_TOUCH_MOUSEID) return;
+            const bool motion = event.type == SDL_MOUSEMOTION;
+            const Point p = toLogical_({static_cast<double>(motion ? event.motion.x : event.button.x),
+                                        static_cast<double>(motion ? event.motion.y : event.button.y)});
+            const TouchPhase phase = motion                              ? TouchPhase::Moved
+                                     : event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
+                                                                         : TouchPhase::Ended;
+            mouseDown_ = phase != TouchPhase::Ended;
+            loop_.postTouch(phase, kMouseTouchId, p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                if (event.key.repeat) return;
+                loop_.postKey({"back", event.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up});
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) loop_.postSystem(SystemEventType::Suspend);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) loop_.postSystem(SystemEventType::Resume);
+            break;
+        case SDL_APP_LOWMEMORY:
+            loop_.postMemoryWarning();
+            break;
+        case SDL_QUIT:
+            closed_ = true;
+            loop_.postSystem(SystemEventType::Exit);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/display/Geometry.hpp"
+
+union SDL_Event;
+
+namespace platform {
+
+class EventLoop;
+
+// Turns SDL events into the loop's input: the left mouse button is one finger, Escape and the Android back
+// key are the "back" key, closing the window is the exit event.
+class SdlInput {
+  public:
+    using ToLogical = std::function<Point(Point windowPixel)>;
+
+    SdlInput(EventLoop& loop, ToLogical toLogical) : loop_(loop), toLogical_(std::move(toLogical)) {}
+    // Polls every pending SDL event; false once the window was closed.
+    bool pump();
+    void handle(const SDL_Event& event);
+
+  private:
+    EventLoop& loop_;
+    ToLogical toLogical_;
+    bool mouseDown_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace platform
