@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Replaces `target` with `bytes` all at once: a reader sees the old content or the new, never a part.
+/// The bytes go to a temporary file in the same directory, which is synced and renamed over the target; the
+/// new file is readable and writable by its owner only. On failure the target is untouched and `error` says
+/// why.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+
+}  // namespace platform

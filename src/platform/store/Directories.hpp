@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+/// The three directories the client reads and writes files in.
+enum class DirectoryKind {
+    Resource,   // the install's read-only root, holding "res/" and "data/"
+    Documents,  // per-user data kept between runs (auth file, option boxes, downloads)
+    Temporary,  // per-user scratch space
+};
+
+struct Directories {
+    std::filesystem::path resourceDir;
+    std::filesystem::path documentsDir;
+    std::filesystem::path temporaryDir;
+
+    const std::filesystem::path& of(DirectoryKind kind) const;
+
+    /// The desktop layout: resources under `resourceDir` (by default the source tree the client was built
+    /// from), documents under $XDG_DATA_HOME/vkt (or ~/.local/share/vkt), temporary files under
+    /// $TMPDIR/vkt-<uid>.
+    static Directories desktop(std::filesystem::path resourceDir = CLIENT_SOURCE_DIR);
+};
+
+/// Creates the documents and temporary directories (owner-only) when missing; false when one cannot be made.
+bool createWritableDirectories(const Directories& directories);
+
+}  // namespace platform
