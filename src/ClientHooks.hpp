@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Calls from the protocol and core layers into screens built on top of them (dialogs, HUD, town, notification
+// planner). Each screen fills in its hooks when it is built; an empty hook does nothing, so the lower layers
+// run (and are tested) without the screens.
+struct ClientHooks {
+    // The server-connection dialog: false opens it with a retry action, true closes its waiting notice.
+    std::function<void(bool connected, std::function<void()> retry)> serverConnect;
+    std::function<void()> hideActivityIndicator;
+    // Dialog queue.
+    std::function<void(int level)> userLvUp;
+    std::function<void(const std::string& heroName, int level)> heroLvUp;
+    // HUD and markers.
+    std::function<void()> questHelperNew;
+    std::function<void()> menuRefresh;
+    std::function<void()> checkMapButtons;
+    // Town: present only while the town map exists.
+    std::function<bool()> townExists;
+    std::function<void(const nlohmann::json& buildings, int level)> townUpdateBuilding;
+    std::function<void(const nlohmann::json& user)> townUpdateBuildingDeco;
+    // Local notifications and the away-notification planner.
+    std::function<void()> notificationAllCancel;
+    std::function<void()> pushAlertSetting;
+    std::function<void()> pushAlertAllCancel;
+    // The name of the current scene, for the screens that behave differently on one of them.
+    std::function<std::string()> currentSceneName;
+};
+
+// Runs a hook when it is set.
+template <class Fn, class... Args>
+void callHook(const Fn& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/var/SelectedRegion.hpp"
+#include "ui/var/SelectedResearch.hpp"
+
+namespace ui {
+class MasterData;
+}
+
+namespace ui::var {
+
+// The shared selection records that carry a choice from one screen to the next. They live for the whole
+// process; a login does not reset them. The region and world records take the start region of the stored user
+// record when first used.
+class Selections {
+  public:
+    explicit Selections(const MasterData& masterData) : masterData_(masterData) {}
+
+    SelectedRegion& selectedRegion();
+    SelectedWorld& selectedWorld();
+    SelectedResearch selectedResearch;
+    SelectedTraining selectedTraining;
+
+  private:
+    const MasterData& masterData_;
+    std::optional<SelectedRegion> region_;
+    std::optional<SelectedWorld> world_;
+};
+
+}  // namespace ui::var
