@@ -1,0 +1,410 @@
+#include "platform/render/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/ImageLibrary.hpp"
+#include "platform/render/Scanlines.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kImageTextureBudget = 256u << 20;
+constexpr std::size_t kLineTextureBudget = 32u << 20;
+constexpr std::size_t kMaxRememberedFailures = 256;
+constexpr double kPlaceholderFontSize = 10;
+
+Uint8 toByte(double v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+// A colour as the paint shows it: tinted, and faded by the inherited opacity.
+Color painted(const Color& c, const Paint& paint) {
+    return {c.r * paint.tint.r, c.g * paint.tint.g, c.b * paint.tint.b, c.a * paint.tint.a * paint.alpha};
+}
+
+// The pixel whose centre is the first at or after v: the same rule as shapes are filled by.
+int pixelEdge(double v) {
+    return static_cast<int>(std::ceil(v - 0.5));
+}
+
+SDL_Rect pixelRect(const Rect& r) {
+    const int left = pixelEdge(r.x), top = pixelEdge(r.y);
+    return {left, top, pixelEdge(r.right()) - left, pixelEdge(r.bottom()) - top};
+}
+
+SDL_FRect pixelRectF(const Rect& r) {
+    const SDL_Rect p = pixelRect(r);
+    return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.w),
+            static_cast<float>(p.h)};
+}
+
+Rect inflate(const Rect& r, double by) {
+    const double width = std::max(0.0, r.width + 2 * by), height = std::max(0.0, r.height + 2 * by);
+    return {r.x + (r.width - width) / 2, r.y + (r.height - height) / 2, width, height};
+}
+
+double scaleOf(const Affine& t) {
+    return std::sqrt(std::abs(t.determinant()));
+}
+
+std::vector<Point> mapped(std::vector<Point> points, const Affine& t) {
+    for (Point& p : points) p = t.apply(p);
+    return points;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size logical,
+                                                     const WindowOptions& options) {
+    const Logger log("render");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log.error("cannot start video", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Size size = options.size.value_or(logical);
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(size.width)),
+                                          static_cast<int>(std::lround(size.height)), flags);
+    if (!window) {
+        log.error("cannot open a window", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) {
+        log.warn("no accelerated renderer, drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log.error("cannot create a renderer", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(fonts, logical, window, nullptr, renderer));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::headless(FontLibrary& fonts, Size logical,
+                                                   std::optional<Size> output) {
+    const Logger log("render");
+    const Size size = output.value_or(logical);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(size.width)),
+                                                          static_cast<int>(std::lround(size.height)), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        log.error("cannot create the output surface", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        log.error("cannot create a software renderer", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(fonts, logical, nullptr, surface, renderer));
+}
+
+SdlRenderer::SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, SDL_Surface* surface,
+                         SDL_Renderer* renderer)
+    : fonts_(fonts),
+      logical_(logical),
+      window_(window),
+      surface_(surface),
+      renderer_(renderer),
+      screen_(logical, {}),
+      images_(kImageTextureBudget),
+      lines_(kLineTextureBudget) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    screen_ = Screen(logical_, outputSize());
+    clips_.assign(1, screen_.viewport());
+}
+
+SdlRenderer::~SdlRenderer() {
+    releaseTextures();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<double>(w), static_cast<double>(h)};
+}
+
+Point SdlRenderer::windowToLogical(Point windowPoint) const {
+    if (!window_) return screen_.toLogical(windowPoint);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Screen(logical_, {static_cast<double>(w), static_cast<double>(h)}).toLogical(windowPoint);
+}
+
+void SdlRenderer::releaseTextures() {
+    images_.clear();
+    lines_.clear();
+    failed_.clear();
+}
+
+void SdlRenderer::beginFrame() {
+    const Size output = outputSize();
+    if (output.width != screen_.output().width || output.height != screen_.output().height)
+        screen_ = Screen(logical_, output);
+    clips_.assign(1, screen_.viewport());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    if (clips_.size() > 1) log_.warn("frame ended inside a clip", clips_.size() - 1);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::pushClip(const Rect& screenRect) {
+    clips_.push_back(screen_.outputRect(screenRect).intersect(clips_.back()));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.size() <= 1) {
+        log_.warn("clip popped without a push");
+        return;
+    }
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    const SDL_Rect clip = pixelRect(clips_.back());
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool SdlRenderer::rememberFailure(const std::string& key) {
+    if (failed_.size() >= kMaxRememberedFailures) failed_.clear();
+    return failed_.insert(key).second;
+}
+
+SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
+    if (SDL_Texture* cached = images_.find(image.key, image.surface)) return cached;
+    if (!image.surface || failed_.count(image.key)) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface);
+    if (!texture) {
+        if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    images_.insert(image.key, texture, image.surface);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, const std::string& line) {
+    lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
+    lineKey_.append(line);
+    if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
+    if (failed_.count(lineKey_)) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Texture* texture = rendered ? SDL_CreateTextureFromSurface(renderer_, rendered) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    if (!texture) {
+        if (rememberFailure(lineKey_)) log_.warn("cannot render a text line", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    lines_.insert(lineKey_, texture);
+    return texture;
+}
+
+void SdlRenderer::copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput) {
+    const SDL_Rect sourcePixels = pixelRect(source);
+    const SDL_Rect* sourcePart = source.empty() ? nullptr : &sourcePixels;
+    if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0) {
+        // Edges rounded to whole pixels, so that tiles placed side by side leave no seams.
+        const SDL_FRect target = pixelRectF(toOutput.mapBounds(dest));
+        SDL_RenderCopyF(renderer_, texture, sourcePart, &target);
+        return;
+    }
+    // Rotated or mirrored: a rotation of a scaled rectangle about its centre (a shear is dropped).
+    double xScale = std::hypot(toOutput.a, toOutput.b);
+    if (xScale == 0 || toOutput.determinant() == 0) return;
+    double yScale = toOutput.determinant() / xScale;
+    double angle = std::atan2(toOutput.b, toOutput.a) * 180 / M_PI;
+    int flip = SDL_FLIP_NONE;
+    if (toOutput.isAxisAligned()) {
+        angle = 0;
+        xScale = std::abs(toOutput.a);
+        yScale = std::abs(toOutput.d);
+        if (toOutput.a < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (toOutput.d < 0) flip |= SDL_FLIP_VERTICAL;
+    } else if (yScale < 0) {
+        yScale = -yScale;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const Point centre = toOutput.apply({dest.x + dest.width / 2, dest.y + dest.height / 2});
+    const double width = dest.width * xScale, height = dest.height * yScale;
+    const SDL_FRect target{static_cast<float>(centre.x - width / 2),
+                           static_cast<float>(centre.y - height / 2), static_cast<float>(width),
+                           static_cast<float>(height)};
+    SDL_RenderCopyExF(renderer_, texture, sourcePart, &target, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::fillSpans(const std::vector<PixelSpan>& spans, const Color& color) {
+    if (spans.empty()) return;
+    std::vector<SDL_Rect> rows;
+    rows.reserve(spans.size());
+    for (const PixelSpan& s : spans) rows.push_back({s.x, s.y, s.width, 1});
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
+void SdlRenderer::fillPolygon(const std::vector<Point>& polygon, const Affine& toOutput, const Color& color) {
+    std::vector<PixelSpan> spans;
+    fillConvex(mapped(polygon, toOutput), clips_.back(), spans);
+    fillSpans(spans, color);
+}
+
+void SdlRenderer::fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner,
+                           const Affine& toOutput, const Color& color) {
+    std::vector<PixelSpan> spans;
+    fillRing(mapped(outer, toOutput), mapped(inner, toOutput), clips_.back(), spans);
+    fillSpans(spans, color);
+}
+
+void SdlRenderer::drawImage(const ImageDraw& draw) {
+    if (!draw.image) {
+        drawPlaceholder(draw);
+        return;
+    }
+    SDL_Texture* texture = imageTexture(*draw.image);
+    if (!texture) return;
+    const Color& tint = draw.paint.tint;
+    SDL_SetTextureColorMod(texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, toByte(tint.a * draw.paint.alpha));
+    copy(texture, draw.source, draw.dest, screen_.transform() * draw.paint.transform);
+}
+
+void SdlRenderer::drawPlaceholder(const ImageDraw& draw) {
+    // A box of the image's size in a darker shade of its tint, a 1 px border in the tint, and the file's
+    // name.
+    const Affine toOutput = screen_.transform() * draw.paint.transform;
+    const Color& tint = draw.paint.tint;
+    const double alpha = tint.a * draw.paint.alpha;
+    const std::vector<Point> outline = roundedOutline(draw.dest, 0, 1);
+    const std::vector<Point> inner =
+        roundedOutline(inflate(draw.dest, -1 / std::max(scaleOf(toOutput), 1e-6)), 0, 1);
+    fillPolygon(inner, toOutput, {tint.r * 0.5, tint.g * 0.5, tint.b * 0.5, alpha * 0.6});
+    fillBand(outline, inner, toOutput, {tint.r, tint.g, tint.b, alpha});
+
+    const FontFace* face = fonts_.face(FontLibrary::kSystemFont, kPlaceholderFontSize);
+    if (!face) return;
+    TextDraw label;
+    label.lines = {baseName(draw.path)};
+    label.face = face;
+    label.font = FontLibrary::kSystemFont;
+    label.size = kPlaceholderFontSize;
+    label.lineHeight = face->lineHeight;
+    label.box = {draw.dest.x, draw.dest.y + (draw.dest.height - face->lineHeight) / 2, draw.dest.width,
+                 face->lineHeight};
+    label.align = TextAlign::Center;
+    label.paint = {draw.paint.transform, alpha, Color{}};
+    pushClip(draw.paint.transform.mapBounds(draw.dest));
+    drawText(label);
+    popClip();
+}
+
+void SdlRenderer::drawShape(const ShapeDraw& draw) {
+    const Affine toOutput = screen_.transform() * draw.paint.transform;
+    const Rect& bounds = draw.bounds;
+    const double radius = draw.kind == ShapeDraw::Kind::Rect     ? 0
+                          : draw.kind == ShapeDraw::Kind::Circle ? std::min(bounds.width, bounds.height) / 2
+                                                                 : draw.cornerRadius;
+    const double half = draw.strokeWidth / 2;
+    const int segments = radius > 0 ? segmentsForRadius((radius + half) * scaleOf(toOutput)) : 1;
+    if (draw.filled) {
+        const Color fill = painted(draw.fill, draw.paint);
+        if (radius == 0 && toOutput.isAxisAligned()) {
+            const SDL_FRect target = pixelRectF(toOutput.mapBounds(bounds));
+            SDL_SetRenderDrawColor(renderer_, toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a));
+            SDL_RenderFillRectF(renderer_, &target);
+        } else {
+            fillPolygon(roundedOutline(bounds, radius, segments), toOutput, fill);
+        }
+    }
+    if (draw.strokeWidth > 0) {
+        // The stroke is centred on the edge.
+        const double outerRadius = radius > 0 ? radius + half : 0;
+        fillBand(roundedOutline(inflate(bounds, half), outerRadius, segments),
+                 roundedOutline(inflate(bounds, -half), std::max(0.0, radius - half), segments), toOutput,
+                 painted(draw.stroke, draw.paint));
+    }
+}
+
+void SdlRenderer::drawLine(const LineDraw& draw) {
+    if (draw.points.size() < 2) return;
+    const Affine toOutput = screen_.transform() * draw.paint.transform;
+    const Color color = painted(draw.color, draw.paint);
+    if (draw.width * scaleOf(toOutput) > 1.5) {
+        for (std::size_t i = 0; i + 1 < draw.points.size(); ++i)
+            fillPolygon(segmentQuad(draw.points[i], draw.points[i + 1], draw.width), toOutput, color);
+        return;
+    }
+    std::vector<SDL_FPoint> points;
+    points.reserve(draw.points.size());
+    for (const Point& p : draw.points) {
+        const Point q = toOutput.apply(p);
+        points.push_back({static_cast<float>(q.x), static_cast<float>(q.y)});
+    }
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+}
+
+void SdlRenderer::drawText(const TextDraw& draw) {
+    if (!draw.face) return;
+    // On a scaled output the glyphs are rendered at the output's pixel size, then placed at 1:1.
+    const FontFace* face = draw.face;
+    double pixelsPerUnit = 1;
+    if (std::abs(screen_.scale() - 1) > 0.01) {
+        if (const FontFace* scaled = fonts_.face(draw.face->name, draw.size * screen_.scale())) {
+            face = scaled;
+            pixelsPerUnit = screen_.scale();
+        }
+    }
+    const Affine toOutput = screen_.transform() * draw.paint.transform;
+    const Color color = painted(draw.color, draw.paint);
+    for (std::size_t i = 0; i < draw.lines.size(); ++i) {
+        const std::string& line = draw.lines[i];
+        if (line.empty()) continue;
+        SDL_Texture* texture = lineTexture(*face, line);
+        if (!texture) continue;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const double width = w / pixelsPerUnit, height = h / pixelsPerUnit;
+        const double x = draw.align == TextAlign::Left     ? draw.box.x
+                         : draw.align == TextAlign::Center ? draw.box.x + (draw.box.width - width) / 2
+                                                           : draw.box.right() - width;
+        const double y = draw.box.y + static_cast<double>(i) * draw.lineHeight;
+        SDL_SetTextureColorMod(texture, toByte(color.r), toByte(color.g), toByte(color.b));
+        SDL_SetTextureAlphaMod(texture, toByte(color.a));
+        copy(texture, {}, {x, y, width, height}, toOutput);
+    }
+}
+
+}  // namespace platform

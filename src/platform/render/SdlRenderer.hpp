@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/log/Logger.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/TextureCache.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+class FontLibrary;
+struct PixelSpan;
+
+struct WindowOptions {
+    std::string title;
+    // Size of the window in screen units; unset opens it at the logical size.
+    std::optional<Size> size;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+// Draws the display tree with SDL2, either into a window or headless into a software surface. The logical
+// screen is letterboxed onto the output: scaled uniformly, centred, with black bars; nothing is drawn on the
+// bars.
+class SdlRenderer : public Renderer {
+  public:
+    // An accelerated renderer where there is one, else a software one. Null (with a log line) when no window
+    // can be opened.
+    static std::unique_ptr<SdlRenderer> openWindow(FontLibrary& fonts, Size logical,
+                                                   const WindowOptions& options);
+    // A software surface of the output size, by default the logical size. Null (with a log line) on failure.
+    static std::unique_ptr<SdlRenderer> headless(FontLibrary& fonts, Size logical,
+                                                 std::optional<Size> output = std::nullopt);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame() override;
+    void drawImage(const ImageDraw& draw) override;
+    void drawShape(const ShapeDraw& draw) override;
+    void drawLine(const LineDraw& draw) override;
+    void drawText(const TextDraw& draw) override;
+    void pushClip(const Rect& screenRect) override;
+    void popClip() override;
+    void endFrame() override;
+
+    // The letterbox of the output as of the last beginFrame (a window may have been resized since).
+    const Screen& screen() const { return screen_; }
+    // A mouse position in window coordinates to logical coordinates.
+    Point windowToLogical(Point windowPoint) const;
+    // Drops every cached texture, e.g. after the image or font library released its contents.
+    void releaseTextures();
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The output surface in headless mode, null with a window.
+    SDL_Surface* surface() const { return surface_; }
+    SDL_Window* window() const { return window_; }
+
+  private:
+    SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, SDL_Surface* surface,
+                SDL_Renderer* renderer);
+    Size outputSize() const;
+    SDL_Texture* imageTexture(const LoadedImage& image);
+    SDL_Texture* lineTexture(const FontFace& face, const std::string& line);
+    // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
+    void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
+    // Shapes in an object's own space, filled by whole pixels within the clip.
+    void fillPolygon(const std::vector<Point>& convex, const Affine& toOutput, const Color& color);
+    void fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& toOutput,
+                  const Color& color);
+    void fillSpans(const std::vector<PixelSpan>& spans, const Color& color);
+    void drawPlaceholder(const ImageDraw& draw);
+    void applyClip();
+    // True the first time a key fails, so that each failure is logged once.
+    bool rememberFailure(const std::string& key);
+
+    Logger log_{"render"};
+    FontLibrary& fonts_;
+    Size logical_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Screen screen_;
+    std::vector<Rect> clips_;  // in output pixels, the innermost last
+    TextureCache images_;
+    TextureCache lines_;
+    std::unordered_set<std::string> failed_;  // image and line keys that could not be made into textures
+    std::string lineKey_;                     // reused to look lines up without allocating
+};
+
+}  // namespace platform

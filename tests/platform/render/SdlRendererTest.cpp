@@ -1,0 +1,228 @@
+#include "platform/render/SdlRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.hpp"
+#include "platform/display/Group.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Shapes.hpp"
+#include "platform/display/Text.hpp"
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/ImageLibrary.hpp"
+
+namespace platform {
+namespace {
+
+using test::litPixels;
+using test::Rgba;
+
+constexpr Rgba kBlack{0, 0, 0};
+constexpr Rgba kRed{255, 0, 0};
+constexpr Rgba kGreen{0, 255, 0};
+constexpr Rgba kBlue{0, 0, 255};
+
+class SdlRendererTest : public testing::Test {
+  protected:
+    SdlRendererTest() : dir_("sdl-renderer"), images_({dir_.path(), dir_.path(), dir_.path()}) {
+        test::writeTwoColourPng(dir_.path() / "halves.png", 40, 20, kRed, kBlue);
+        root_ = Group::create();
+    }
+
+    // Draws the tree on a headless output of this size and returns the output surface.
+    SDL_Surface* drawFrame(std::optional<Size> output = std::nullopt) {
+        renderer_ = SdlRenderer::headless(fonts_, {960, 640}, output);
+        EXPECT_NE(renderer_, nullptr);
+        if (!renderer_) return nullptr;
+        renderer_->beginFrame();
+        root_->draw(*renderer_, DrawState{});
+        renderer_->endFrame();
+        return renderer_->surface();
+    }
+
+    std::shared_ptr<Shape> addRect(double x, double y, double w, double h, Rgba colour) {
+        auto rect = root_->add(Shape::rect(x, y, w, h));
+        rect->setFillColor(Color::rgb255(colour.r, colour.g, colour.b));
+        return rect;
+    }
+
+    test::TempDir dir_;
+    ImageLibrary images_;
+    FontLibrary fonts_;
+    std::shared_ptr<Group> root_;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_F(SdlRendererTest, DrawsAFilledRectangle) {
+    addRect(100, 100, 50, 40, kRed);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->w, 960);
+    EXPECT_EQ(out->h, 640);
+    EXPECT_EQ(test::pixelAt(out, 125, 120), kRed);
+    EXPECT_EQ(test::pixelAt(out, 100, 100), kRed);
+    EXPECT_EQ(test::pixelAt(out, 149, 139), kRed);
+    EXPECT_EQ(test::pixelAt(out, 150, 120), kBlack);
+    EXPECT_EQ(test::pixelAt(out, 125, 140), kBlack);
+}
+
+TEST_F(SdlRendererTest, DrawsAMissingImageAsALabelledBox) {
+    auto missing = root_->add(Image::create(images_, "ui/not_there.png", BaseDir::Resource, Size{160, 60}));
+    missing->setPosition(300, 100);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    // The fill covers the box and its border is brighter than the fill; nothing spills outside.
+    const Rgba inside = test::pixelAt(out, 310, 105);
+    EXPECT_NE(inside, kBlack);
+    EXPECT_GT(test::pixelAt(out, 300, 130).r, inside.r);
+    EXPECT_EQ(litPixels(out, {300, 100, 160, 60}), 160 * 60);
+    EXPECT_EQ(litPixels(out, {280, 80, 200, 19}), 0);
+    // The name is written across the middle in white.
+    int white = 0;
+    for (int x = 302; x < 458; ++x)
+        for (int y = 115; y < 145; ++y)
+            if (test::pixelAt(out, x, y).r > 200) ++white;
+    EXPECT_GT(white, 30);
+}
+
+TEST_F(SdlRendererTest, DrawsKoreanText) {
+    auto text =
+        root_->add(Text::create(fonts_, {.text = "안녕하세요", .font = "NanumGothicBold", .size = 32}));
+    text->setPosition(100, 300);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    const SDL_Rect box{100, 300, static_cast<int>(text->width()), static_cast<int>(text->height())};
+    ASSERT_GT(box.w, 100);
+    const int lit = litPixels(out, box);
+    EXPECT_GT(lit, box.w * box.h / 10);
+    EXPECT_LT(lit, box.w * box.h * 9 / 10);
+    EXPECT_EQ(litPixels(out, {box.x + box.w + 2, box.y, 50, box.h}), 0);
+}
+
+TEST_F(SdlRendererTest, AlignsTextInItsBox) {
+    struct Case {
+        TextAlign align;
+        int litFrom, litTo;  // the third of the 300 px box that holds the short line
+    };
+    for (const Case& c : {Case{TextAlign::Left, 0, 100}, Case{TextAlign::Center, 100, 200},
+                          Case{TextAlign::Right, 200, 300}}) {
+        root_->removeAll();
+        root_->add(Text::create(fonts_, {.text = "가나", .size = 20, .width = 300, .align = c.align}));
+        SDL_Surface* out = drawFrame();
+        ASSERT_NE(out, nullptr);
+        for (int third = 0; third < 3; ++third) {
+            const int lit = litPixels(out, {third * 100, 0, 100, 30});
+            if (third * 100 == c.litFrom)
+                EXPECT_GT(lit, 0) << "align " << static_cast<int>(c.align);
+            else
+                EXPECT_EQ(lit, 0) << "align " << static_cast<int>(c.align) << ", third " << third;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, MirrorsAndRotatesImages) {
+    struct Case {
+        const char* name;
+        double xScale, yScale, rotation;
+        Rgba left, right;
+    };
+    for (const Case& c : {Case{"plain", 1, 1, 0, kRed, kBlue}, Case{"mirrored", -1, 1, 0, kBlue, kRed},
+                          Case{"upside down", 1, -1, 0, kRed, kBlue}, Case{"turned", 1, 1, 180, kBlue, kRed},
+                          Case{"turned and mirrored", -1, 1, 180, kRed, kBlue}}) {
+        SCOPED_TRACE(c.name);
+        root_->removeAll();
+        auto image = root_->add(Image::create(images_, "halves.png"));
+        image->setReferencePoint(ReferencePoint::Center);
+        image->setPosition(200, 200);
+        image->setScale(c.xScale * 4, c.yScale * 4);
+        image->setRotation(c.rotation);
+        SDL_Surface* out = drawFrame();
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(test::pixelAt(out, 150, 200), c.left);
+        EXPECT_EQ(test::pixelAt(out, 250, 200), c.right);
+    }
+}
+
+TEST_F(SdlRendererTest, DrawsAQuarterTurnAsATallImage) {
+    auto image = root_->add(Image::create(images_, "halves.png"));
+    image->setReferencePoint(ReferencePoint::Center);
+    image->setPosition(200, 200);
+    image->setScale(4, 4);
+    image->setRotation(90);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    // 80 wide and 160 high once turned clockwise: the left half ends up on top.
+    EXPECT_EQ(test::pixelAt(out, 200, 140), kRed);
+    EXPECT_EQ(test::pixelAt(out, 200, 260), kBlue);
+    EXPECT_EQ(test::pixelAt(out, 150, 200), kBlack);
+}
+
+TEST_F(SdlRendererTest, DrawsRoundShapesStrokesAndWideLines) {
+    auto circle = root_->add(Shape::circle(500, 320, 50));
+    circle->setFillColor(Color::rgb255(0, 255, 0));
+    auto ring = root_->add(Shape::roundedRect(100, 400, 200, 100, 20));
+    ring->setFilled(false);
+    ring->setStrokeColor(Color::rgb255(0, 0, 255));
+    ring->setStrokeWidth(4);
+    auto line = root_->add(Line::create({600, 100}, {800, 100}));
+    line->setColor(Color::rgb255(255, 0, 0));
+    line->setWidth(6);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+
+    EXPECT_EQ(test::pixelAt(out, 500, 320), kGreen);
+    EXPECT_EQ(test::pixelAt(out, 500, 275), kGreen);
+    EXPECT_EQ(test::pixelAt(out, 455, 275), kBlack);  // corner of the circle's box
+
+    EXPECT_EQ(test::pixelAt(out, 200, 400), kBlue);   // on the top edge
+    EXPECT_EQ(test::pixelAt(out, 200, 450), kBlack);  // not filled
+    EXPECT_EQ(test::pixelAt(out, 101, 401), kBlack);  // the rounded corner is cut off
+    EXPECT_EQ(test::pixelAt(out, 300, 450), kBlue);   // on the right edge
+
+    EXPECT_EQ(test::pixelAt(out, 700, 101), kRed);
+    EXPECT_EQ(test::pixelAt(out, 700, 98), kRed);
+    EXPECT_EQ(test::pixelAt(out, 700, 106), kBlack);
+}
+
+TEST_F(SdlRendererTest, ClipsToTheMaskOfAGroup) {
+    auto group = root_->add(Group::create());
+    group->setPosition(100, 100);
+    group->setMask(Mask{{50, 50}, 1, 1, 0, 0});
+    auto rect = group->add(Shape::rect(-20, -20, 200, 200));
+    rect->setFillColor(Color::rgb255(255, 0, 0));
+    addRect(0, 0, 20, 20, kGreen);  // after the group: no longer clipped
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(litPixels(out, {100, 100, 50, 50}), 50 * 50);
+    EXPECT_EQ(litPixels(out, {60, 60, 200, 40}), 0);
+    EXPECT_EQ(litPixels(out, {150, 100, 100, 100}), 0);
+    EXPECT_EQ(test::pixelAt(out, 10, 10), kGreen);
+}
+
+TEST_F(SdlRendererTest, LetterboxesOntoAWiderOutputWithBlackBars) {
+    addRect(0, 0, 960, 640, kRed);
+    addRect(-100, 0, 100, 640, kGreen);  // left of the logical screen: must stay under the bar
+    SDL_Surface* out = drawFrame(Size{1136, 640});
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->w, 1136);
+    EXPECT_EQ(litPixels(out, {0, 0, 88, 640}), 0);
+    EXPECT_EQ(litPixels(out, {1048, 0, 88, 640}), 0);
+    EXPECT_EQ(test::pixelAt(out, 88, 0), kRed);
+    EXPECT_EQ(test::pixelAt(out, 1047, 639), kRed);
+    EXPECT_DOUBLE_EQ(renderer_->windowToLogical({88, 320}).x, 0);
+}
+
+TEST_F(SdlRendererTest, ScalesTheLogicalScreenOntoALargerOutput) {
+    addRect(100, 100, 50, 50, kRed);
+    auto text = root_->add(Text::create(fonts_, {.text = "가나다", .size = 20}));
+    text->setPosition(300, 100);
+    SDL_Surface* out = drawFrame(Size{1920, 1280});
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(litPixels(out, {200, 200, 100, 100}), 100 * 100);
+    // The text fills its doubled box, drawn from a face twice the size rather than stretched.
+    const SDL_Rect box{600, 200, static_cast<int>(text->width() * 2), static_cast<int>(text->height() * 2)};
+    EXPECT_GT(litPixels(out, box), box.w * box.h / 10);
+    EXPECT_EQ(litPixels(out, {box.x + box.w + 4, box.y, 40, box.h}), 0);
+}
+
+}  // namespace
+}  // namespace platform
