@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace libs::enum_ {
+
+// The parameters every scrolling list is created with. One counter of scroll events serves every list: a tick
+// sound plays every SCROLLVIEW_END_DELAY events after the last press.
+class svParam {
+  public:
+    using PlayEffect = std::function<void(int effect)>;
+
+    explicit svParam(PlayEffect playEffect);
+
+    // 0.35 on Android, 0.935 on every other platform.
+    static double friction(std::string_view platformName);
+
+    // The scroll-view listener. phase is empty for an event without one. Gives false for a press (the list
+    // keeps handling it) and true otherwise.
+    bool listener(std::string_view phase);
+
+    int scrollDelay() const { return scrollDelay_; }
+
+  private:
+    PlayEffect playEffect_;
+    int scrollDelay_ = 0;
+};
+
+}  // namespace libs::enum_
