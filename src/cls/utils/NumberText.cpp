@@ -14,3 +14,15 @@ std::string numberText(double value) {
 }
 
 }  // namespace cls::utils
+
+namespace cls::utils {
+
+std::string scalarText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return value.dump();
+    if (value.is_number()) return numberText(value.get<double>());
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    return "";
+}
+
+}  // namespace cls::utils

@@ -4,17 +4,6 @@
 
 namespace libs::model {
 
-namespace {
-
-std::string asText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return cls::utils::numberText(value.get<double>());
-    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
-    return "";
-}
-
-}  // namespace
-
 StaticDatabase& StaticDatabase::getDb(const std::string& name) {
     auto it = connections_.find(name);
     if (it == connections_.end())
@@ -34,14 +23,14 @@ std::pair<std::string, platform::SqlParams> StaticDatabase::build(const Select& 
     const char* joiner = " WHERE ";
     for (const auto& [column, value] : query.equal) {
         sql += joiner + column + " = ?";
-        params.emplace_back(asText(value));
+        params.emplace_back(cls::utils::scalarText(value));
         joiner = " AND ";
     }
     for (const auto& [column, values] : query.inList) {
         sql += joiner + column + " in (";
         for (std::size_t i = 0; i < values.size(); ++i) {
             sql += i ? ",?" : "?";
-            params.emplace_back(asText(values[i]));
+            params.emplace_back(cls::utils::scalarText(values[i]));
         }
         sql += ")";
         joiner = " AND ";

@@ -6,13 +6,6 @@ namespace libs::model {
 
 namespace {
 
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return cls::utils::numberText(value.get<double>());
-    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    return value.dump();
-}
-
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -22,7 +15,8 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 std::string TextModel::fill(std::string text, const TextValues& values) {
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (!values[i].is_null()) replaceAll(text, "{" + std::to_string(i) + "}", valueText(values[i]));
+        if (!values[i].is_null())
+            replaceAll(text, "{" + std::to_string(i) + "}", cls::utils::scalarText(values[i]));
     return text;
 }
 

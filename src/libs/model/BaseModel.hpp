@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientHooks.hpp"
+#include "libs/model/HttpPoster.hpp"
+#include "libs/model/StaticDatabase.hpp"
+#include "libs/model/Wire.hpp"
+#include "platform/log/Logger.hpp"
+
+namespace config {
+struct Application;
+}
+namespace ui {
+class MasterData;
+}
+
+namespace libs::model {
+
+class BaseModel;
+
+// The completion of one command: the decoded reply, absent when the body was empty or not JSON.
+struct CustomEvent {
+    std::string name = "CET_COMPLETE";
+    BaseModel* target = nullptr;
+    std::optional<nlohmann::json> data;
+};
+
+using Completion = std::function<void(const CustomEvent&)>;
+
+// The client's one channel to the servers: builds each command's body, posts it to the current server base
+// with the login cookie, and hands the decoded reply to the completion of the request that sent it. A
+// transport failure goes to the server-connection dialog, whose retry sends the same command again to the
+// same completion.
+class RequestLayer {
+  public:
+    static constexpr int64_t kTimeoutMs = 5000;
+
+    RequestLayer(config::Application& application, ui::MasterData& masterData, ClientHooks& hooks,
+                 HttpPoster poster);
+
+    void send(BaseModel& model, const std::string& command, const CommandValues& values, Completion done);
+    // The target of a command under the current server base.
+    std::string urlFor(const std::string& command) const;
+
+  private:
+    void received(BaseModel& model, const std::string& command, const CommandValues& values, Completion done,
+                  const PostReply& reply, const std::weak_ptr<bool>& modelAlive);
+
+    config::Application& application_;
+    ui::MasterData& masterData_;
+    ClientHooks& hooks_;
+    HttpPoster poster_;
+    platform::Logger log_{"BaseModel"};
+};
+
+// A model instance: sends commands through the request layer and reads the static database.
+class BaseModel {
+  public:
+    BaseModel(RequestLayer& layer, StaticDatabase& db) : layer_(layer), db_(db) {}
+    virtual ~BaseModel() = default;
+    BaseModel(const BaseModel&) = delete;
+    BaseModel& operator=(const BaseModel&) = delete;
+
+    void call(const std::string& command, const CommandValues& values, Completion done);
+    StaticDatabase& getDb(const std::string& name) { return db_.getDb(name); }
+
+    // The last decoded reply; cleared when a reply or failure arrives.
+    std::optional<nlohmann::json> data;
+    int inFlight() const { return inFlight_; }
+
+  private:
+    friend class RequestLayer;
+    RequestLayer& layer_;
+    StaticDatabase& db_;
+    int inFlight_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace libs::model
