@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ClientHooks.hpp"
+#include "config.hpp"
+#include "libs/model/AppLifecycle.hpp"
+#include "libs/model/BaseModel.hpp"
+#include "libs/model/StaticDatabase.hpp"
+#include "libs/utils/BaseVariables.hpp"
+#include "libs/utils/MyText.hpp"
+#include "platform/store/Directories.hpp"
+#include "ui/MasterData.hpp"
+#include "ui/var/Selections.hpp"
+
+namespace platform {
+class EventLoop;
+class FontLibrary;
+class ImageLibrary;
+class DeviceInfo;
+}  // namespace platform
+
+// The platform facilities the client runs on, made by the program (or a test) that makes the client.
+struct PlatformContext {
+    platform::EventLoop& loop;
+    platform::FontLibrary& fonts;
+    platform::ImageLibrary& images;
+    platform::DeviceInfo& device;
+    platform::Directories directories;
+    libs::model::HttpPoster poster;
+};
+
+// Owner of the client's shared state: the configuration, the text lookup, the user-record store, the request
+// layer and the other tables every screen reads. One is made by the program and afresh by each test.
+class Client {
+  public:
+    Client(PlatformContext platform, const config::BuildSettings& settings);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // The client being run. Only valid while one exists.
+    static Client& current();
+
+    PlatformContext platform;
+    config::Application application;
+    libs::utils::BaseVariables global;
+    ClientHooks hooks;
+    libs::model::StaticDatabase staticDb;
+    libs::utils::MyText text;
+    ui::MasterData masterData;
+    ui::var::Selections var;
+    libs::model::RequestLayer requests;
+    libs::model::AppLifecycle lifecycle;
+
+  private:
+    int systemListener_ = 0;
+};
