@@ -18,6 +18,9 @@ constexpr std::size_t kImageTextureBudget = 256u << 20;
 constexpr std::size_t kLineTextureBudget = 32u << 20;
 constexpr std::size_t kMaxRememberedFailures = 256;
 constexpr double kPlaceholderFontSize = 10;
+// No line of any screen is longer; a longer one (text from outside) is cut rather than rendered into a huge
+// texture.
+constexpr std::size_t kMaxLineBytes = 2048;
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -56,6 +59,14 @@ double scaleOf(const Affine& t) {
 std::vector<Point> mapped(std::vector<Point> points, const Affine& t) {
     for (Point& p : points) p = t.apply(p);
     return points;
+}
+
+// The line cut to at most kMaxLineBytes, at a character boundary.
+std::string_view shownPart(const std::string& line) {
+    if (line.size() <= kMaxLineBytes) return line;
+    std::size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return std::string_view(line).substr(0, end);
 }
 
 std::string baseName(const std::string& path) {
@@ -215,12 +226,14 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     return texture;
 }
 
-SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, const std::string& line) {
+SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, std::string_view line) {
     lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
+    const std::size_t textStart = lineKey_.size();
     lineKey_.append(line);
     if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
     if (failed_.count(lineKey_)) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = rendered ? SDL_CreateTextureFromSurface(renderer_, rendered) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
     if (!texture) {
@@ -267,7 +280,7 @@ void SdlRenderer::copy(SDL_Texture* texture, const Rect& source, const Rect& des
 }
 
 void SdlRenderer::fillSpans(const std::vector<PixelSpan>& spans, const Color& color) {
-    if (spans.empty()) return;
+    if (spans.empty() || toByte(color.a) == 0) return;
     std::vector<SDL_Rect> rows;
     rows.reserve(spans.size());
     for (const PixelSpan& s : spans) rows.push_back({s.x, s.y, s.width, 1});
@@ -293,9 +306,10 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
         drawPlaceholder(draw);
         return;
     }
+    const Color& tint = draw.paint.tint;
+    if (toByte(tint.a * draw.paint.alpha) == 0) return;
     SDL_Texture* texture = imageTexture(*draw.image);
     if (!texture) return;
-    const Color& tint = draw.paint.tint;
     SDL_SetTextureColorMod(texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
     SDL_SetTextureAlphaMod(texture, toByte(tint.a * draw.paint.alpha));
     copy(texture, draw.source, draw.dest, screen_.transform() * draw.paint.transform);
@@ -389,10 +403,10 @@ void SdlRenderer::drawText(const TextDraw& draw) {
     }
     const Affine toOutput = screen_.transform() * draw.paint.transform;
     const Color color = painted(draw.color, draw.paint);
+    if (toByte(color.a) == 0) return;
     for (std::size_t i = 0; i < draw.lines.size(); ++i) {
-        const std::string& line = draw.lines[i];
-        if (line.empty()) continue;
-        SDL_Texture* texture = lineTexture(*face, line);
+        if (draw.lines[i].empty()) continue;
+        SDL_Texture* texture = lineTexture(*face, shownPart(draw.lines[i]));
         if (!texture) continue;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -71,7 +72,7 @@ class SdlRenderer : public Renderer {
                 SDL_Renderer* renderer);
     Size outputSize() const;
     SDL_Texture* imageTexture(const LoadedImage& image);
-    SDL_Texture* lineTexture(const FontFace& face, const std::string& line);
+    SDL_Texture* lineTexture(const FontFace& face, std::string_view line);
     // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
     void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
     // Shapes in an object's own space, filled by whole pixels within the clip.
