@@ -179,6 +179,7 @@ bool DisplayObject::dispatchTap(const TapEvent& event) {
 
 Affine DisplayObject::localTransform() const {
     const Point p = pivot();
+    if (rotation_ == 0) return {xScale_, 0, 0, yScale_, x_ - xScale_ * p.x, y_ - yScale_ * p.y};
     return Affine::translation(x_, y_) * Affine::rotation(rotation_) * Affine::scale(xScale_, yScale_) *
            Affine::translation(-p.x, -p.y);
 }
