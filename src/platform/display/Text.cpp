@@ -14,7 +14,7 @@ std::shared_ptr<Text> Text::create(FontLibrary& fonts, TextOptions options) {
 }
 
 void Text::layout() {
-    face_ = fonts_.face(options_.font, options_.size);
+    face_ = fonts_.faceFor(options_.font, options_.size, options_.text);
     if (!face_) {
         lines_ = {options_.text};
         lineHeight_ = options_.size;

@@ -95,6 +95,26 @@ const FontFace* FontLibrary::face(const std::string& requested, double size) {
     return result;
 }
 
+const FontFace* FontLibrary::faceFor(const std::string& name, double size, std::string_view text) {
+    const FontFace* named = face(name, size);
+    if (!named || named->name.rfind("Nanum", 0) == 0 || named->name == kSystemFont) return named;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = sequenceLength(lead);
+        if (lead >= 0x80 && i + length <= text.size()) {
+            uint32_t codepoint = lead & (0xFF >> (length + 1));
+            for (std::size_t k = 1; k < length; ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
+            if (!TTF_GlyphIsProvided32(named->font, codepoint)) {
+                const bool bold =
+                    named->name.find("Bold") != std::string::npos || named->name == kSystemBoldFont;
+                return face(bold ? "NanumGothicBold" : "NanumGothic", size);
+            }
+        }
+        i += length;
+    }
+    return named;
+}
+
 double FontLibrary::lineWidth(const FontFace& face, std::string_view line) const {
     if (line.empty()) return 0;
     int w = 0, h = 0;

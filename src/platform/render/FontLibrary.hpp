@@ -33,6 +33,9 @@ class FontLibrary {
 
     // Unknown names fall back to the system font. Null only when no font file can be opened at all.
     const FontFace* face(const std::string& name, double size);
+    // The face for a text: the named one, or the label font of the same weight when the named one lacks a
+    // glyph of the text (the Helvetica stand-ins have no Korean).
+    const FontFace* faceFor(const std::string& name, double size, std::string_view text);
     double lineWidth(const FontFace& face, std::string_view line) const;
     // Breaks at "\n", then between words, and inside a word (between characters) that is wider than the box.
     std::vector<std::string> wrap(const FontFace& face, std::string_view text, double maxWidth) const;

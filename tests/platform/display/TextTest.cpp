@@ -48,6 +48,14 @@ TEST_F(TextTest, SettersUpdateLayoutAndAreNoOpsOnceRemoved) {
     EXPECT_EQ(text->color(), (Color{1, 1, 1, 1}));
 }
 
+TEST_F(TextTest, KoreanInTheHelveticaStandInUsesTheLabelFont) {
+    const std::string korean = "확인";
+    auto helvetica = Text::create(fonts, {.text = korean, .font = "Helvetica-Bold", .size = 18});
+    auto nanum = Text::create(fonts, {.text = korean, .font = "NanumGothicBold", .size = 18});
+    EXPECT_DOUBLE_EQ(helvetica->width(), nanum->width());
+    EXPECT_EQ(fonts.faceFor("Helvetica-Bold", 18, "OK")->name, "Helvetica-Bold");
+}
+
 TEST_F(TextTest, UnknownFontsFallBackToTheSystemFont) {
     auto text = Text::create(fonts, {.text = "abc", .font = "NoSuchFont", .size = 16});
     EXPECT_GT(text->width(), 0);
