@@ -1,0 +1,117 @@
+// standin-server: the login server and N game servers of the client's protocol on 127.0.0.1.
+//   standin-server [--port P] [--servers N] [--state FILE] [--settings FILE] [--static-db FILE]
+//   [--version-file FILE]
+// Serves until SIGINT or SIGTERM.
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "standin/StandinServer.hpp"
+
+namespace {
+
+struct CommandLine {
+    int port = 8080;
+    int servers = 2;
+    std::optional<std::filesystem::path> state;
+    std::filesystem::path settings = STANDIN_DEFAULT_SETTINGS;
+    std::filesystem::path staticDb = STANDIN_DEFAULT_STATIC_DB;
+    std::filesystem::path versionFile = STANDIN_DEFAULT_VERSION_FILE;
+};
+
+void usage() {
+    std::cerr << "usage: standin-server [--port P] [--servers N] [--state FILE] [--settings FILE]"
+                 " [--static-db FILE] [--version-file FILE]\n";
+}
+
+std::optional<int> parseCount(const char* text, int min, int max) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used == std::strlen(text) && value >= min && value <= max) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandLine> parse(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const char* value = argv[++i];
+        if (option == "--port") {
+            const auto port = parseCount(value, 0, 65535);
+            if (!port) return std::nullopt;
+            line.port = *port;
+        } else if (option == "--servers") {
+            const auto servers = parseCount(value, 1, 100);
+            if (!servers) return std::nullopt;
+            line.servers = *servers;
+        } else if (option == "--state") {
+            line.state = value;
+        } else if (option == "--settings") {
+            line.settings = value;
+        } else if (option == "--static-db") {
+            line.staticDb = value;
+        } else if (option == "--version-file") {
+            line.versionFile = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+// The client version of data/ver.txt as the number "GetVerC" answers.
+nlohmann::json readClientVersion(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json version = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || !version.is_number())
+        throw std::runtime_error(path.string() + " does not hold a version number");
+    return version;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto line = parse(argc, argv);
+    if (!line) {
+        usage();
+        return 2;
+    }
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before any thread starts: only sigwait below sees them
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        standin::ServerOptions options;
+        options.settings = standin::loadSettings(line->settings);
+        options.staticDb = line->staticDb;
+        options.clientVersion = readClientVersion(line->versionFile);
+        options.gameServers = line->servers;
+        options.stateFile = line->state;
+        options.logToConsole = true;
+        standin::StandinServer server(std::move(options));
+        server.start(line->port);
+        std::cout << "standin-server: login server " << server.loginBase() << ", " << line->servers
+                  << " game servers" << std::endl;
+        int received = 0;
+        sigwait(&signals, &received);
+        server.stop();
+    } catch (const std::exception& error) {
+        std::cerr << "standin-server: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "standin/GameState.hpp"
+
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace standin {
+
+Account* GameState::accountByGuid(const std::string& guid) {
+    const auto it = accounts_.find(guid);
+    return it == accounts_.end() ? nullptr : &it->second;
+}
+
+Account* GameState::accountWhere(const std::function<bool(const Account&)>& match) {
+    for (auto& [guid, account] : accounts_) {
+        if (match(account)) return &account;
+    }
+    return nullptr;
+}
+
+Account* GameState::accountByUserId(const std::string& userId) {
+    return accountWhere([&](const Account& a) { return a.talpoId.empty() && a.userId == userId; });
+}
+
+Account* GameState::accountByTalpoId(const std::string& talpoId) {
+    return accountWhere([&](const Account& a) { return !a.talpoId.empty() && a.talpoId == talpoId; });
+}
+
+Account& GameState::addAccount(Account account) {
+    const std::string guid = account.guid;
+    return accounts_.insert_or_assign(guid, std::move(account)).first->second;
+}
+
+Character* GameState::character(int serverId, const std::string& guid) {
+    const auto it = characters_.find({serverId, guid});
+    return it == characters_.end() ? nullptr : &it->second;
+}
+
+Character* GameState::characterByName(int serverId, const std::string& name) {
+    for (auto& [key, character] : characters_) {
+        if (key.first == serverId && character.user.value("Name", "") == name) return &character;
+    }
+    return nullptr;
+}
+
+Character* GameState::characterById(int serverId, std::int64_t id) {
+    for (auto& [key, character] : characters_) {
+        if (key.first == serverId && character.id == id) return &character;
+    }
+    return nullptr;
+}
+
+Character& GameState::addCharacter(int serverId, Character character) {
+    const std::string guid = character.guid;
+    return characters_.insert_or_assign({serverId, guid}, std::move(character)).first->second;
+}
+
+void GameState::removeCharacter(int serverId, const std::string& guid) {
+    characters_.erase({serverId, guid});
+}
+
+bool GameState::hasAnyCharacter(const std::string& guid) const {
+    for (const auto& [key, character] : characters_) {
+        if (key.second == guid) return true;
+    }
+    return false;
+}
+
+nlohmann::json GameState::toJson() const {
+    nlohmann::json accounts = nlohmann::json::array();
+    for (const auto& [guid, account] : accounts_) {
+        accounts.push_back({{"guid", account.guid},
+                            {"userId", account.userId},
+                            {"talpoId", account.talpoId},
+                            {"passwordSalt", account.passwordSalt},
+                            {"passwordHash", account.passwordHash}});
+    }
+    nlohmann::json characters = nlohmann::json::array();
+    for (const auto& [key, character] : characters_) {
+        characters.push_back({{"serverId", key.first},
+                              {"id", character.id},
+                              {"guid", character.guid},
+                              {"user", character.user},
+                              {"heroes", character.heroes},
+                              {"attendanceWeek", character.attendanceWeek},
+                              {"attendance", character.attendance}});
+    }
+    return {{"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}};
+}
+
+GameState GameState::fromJson(const nlohmann::json& document) {
+    GameState state;
+    try {
+        state.lastId_ = document.at("lastId").get<std::int64_t>();
+        for (const auto& entry : document.at("accounts")) {
+            state.addAccount(
+                Account{entry.at("guid").get<std::string>(), entry.at("userId").get<std::string>(),
+                        entry.at("talpoId").get<std::string>(), entry.at("passwordSalt").get<std::string>(),
+                        entry.at("passwordHash").get<std::string>()});
+        }
+        for (const auto& entry : document.at("characters")) {
+            state.addCharacter(
+                entry.at("serverId").get<int>(),
+                Character{entry.at("id").get<std::int64_t>(), entry.at("guid").get<std::string>(),
+                          entry.at("user"), entry.at("heroes"),
+                          entry.at("attendanceWeek").get<std::int64_t>(), entry.at("attendance").get<int>()});
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(std::string("malformed state: ") + error.what());
+    }
+    return state;
+}
+
+void GameState::save(const std::filesystem::path& path) const {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        std::filesystem::permissions(
+            temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        out << toJson().dump(1);
+        if (!out.flush()) throw std::runtime_error("cannot write state file " + temporary.string());
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        throw std::runtime_error("cannot replace state file " + path.string() + ": " + error.message());
+}
+
+GameState GameState::load(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) return {};
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read state file " + path.string());
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded()) throw std::runtime_error("state file " + path.string() + " is not JSON");
+    return fromJson(document);
+}
+
+}  // namespace standin

@@ -1,0 +1,207 @@
+#include "standin/StandinServer.hpp"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "standin/ErrorCode.hpp"
+
+namespace standin {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr std::size_t kMaxBody = 1 << 20;
+
+const char* endpointFile(Endpoint endpoint) {
+    return endpoint == Endpoint::Msg ? "Msg.ashx" : "Gateway.ashx";
+}
+
+// The value of "vkt" in a Cookie header ("vkt=...; other=...").
+std::optional<std::string> loginCookie(const httplib::Request& request) {
+    if (!request.has_header("Cookie")) return std::nullopt;
+    const std::string header = request.get_header_value("Cookie");
+    std::size_t start = 0;
+    while (start < header.size()) {
+        const std::size_t end = std::min(header.find(';', start), header.size());
+        std::string pair = header.substr(start, end - start);
+        pair.erase(0, pair.find_first_not_of(' '));
+        if (pair.starts_with("vkt=")) return pair.substr(4);
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+bool servedBy(ServerKind kind, int serverId) {
+    return kind == ServerKind::Any || (kind == ServerKind::Login) == (serverId == 0);
+}
+
+// Writes the fault's reply; false for a stall, after which the request is answered normally.
+bool answerWithFault(const TakenFault& fault, httplib::Response& response, Faults& faults,
+                     std::chrono::milliseconds stall) {
+    switch (fault.kind) {
+        case FaultKind::Stall:
+            faults.stall(fault, stall);
+            return false;
+        case FaultKind::CloseConnection:
+            // A body that is never written makes the server drop the connection before any body byte.
+            response.set_content_provider(1, kJson,
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+        case FaultKind::EmptyBody:
+            response.set_content("", kJson);
+            return true;
+        case FaultKind::NotJson:
+            response.set_content("<html>Service Unavailable</html>", "text/html");
+            return true;
+        case FaultKind::Http500:
+            response.status = 500;
+            response.set_content("Internal Server Error", "text/plain");
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+StandinServer::StandinServer(ServerOptions options)
+    : options_(std::move(options)), data_(options_.staticDb), commands_(makeCommandTable()) {
+    GameState state = options_.stateFile ? GameState::load(*options_.stateFile) : GameState();
+    world_ = std::make_unique<World>(World{options_.settings,
+                                           data_,
+                                           options_.clock,
+                                           options_.clientVersion,
+                                           {},
+                                           std::move(state),
+                                           Sessions(options_.settings.cookieSigningKey)});
+    for (int id = 1; id <= options_.gameServers; ++id) {
+        world_->servers.push_back(ServerEntry{id, "Stand-in " + std::to_string(id), "", 1});
+    }
+}
+
+StandinServer::~StandinServer() {
+    stop();
+}
+
+int StandinServer::start(int port) {
+    http_ = std::make_unique<httplib::Server>();
+    // cpp-httplib writes headers and body apart: without TCP_NODELAY each reply waits for a delayed ACK.
+    http_->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    });
+    http_->set_payload_max_length(kMaxBody);
+    http_->Post(
+        R"(/(Gateway|Msg)\.ashx)", [this](const httplib::Request& request, httplib::Response& response) {
+            handle(request, response, 0, request.matches[1] == "Msg" ? Endpoint::Msg : Endpoint::Gateway);
+        });
+    http_->Post(R"(/s/(\d{1,6})/(Gateway|Msg)\.ashx)",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    const int serverId = std::stoi(request.matches[1]);
+                    const Endpoint endpoint = request.matches[2] == "Msg" ? Endpoint::Msg : Endpoint::Gateway;
+                    if (serverId < 1 || serverId > options_.gameServers) {
+                        response.status = 404;
+                        response.set_content(errorReply(ecode::WrongServer).dump(), kJson);
+                        return;
+                    }
+                    handle(request, response, serverId, endpoint);
+                });
+
+    port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
+    if (port_ <= 0)
+        throw std::runtime_error("cannot bind " + std::string(kHost) + ":" + std::to_string(port));
+    {
+        std::lock_guard lock(mutex_);
+        for (ServerEntry& server : world_->servers) server.url = gameBase(server.id);
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    return port_;
+}
+
+void StandinServer::stop() {
+    faults_.shutDown();
+    if (http_) http_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string StandinServer::loginBase() const {
+    return "http://" + std::string(kHost) + ":" + std::to_string(port_) + "/";
+}
+
+std::string StandinServer::gameBase(int serverId) const {
+    return loginBase() + "s/" + std::to_string(serverId) + "/";
+}
+
+void StandinServer::setServerStatus(int serverId, int status) {
+    std::lock_guard lock(mutex_);
+    for (ServerEntry& server : world_->servers) {
+        if (server.id == serverId) server.status = status;
+    }
+}
+
+void StandinServer::handle(const httplib::Request& request, httplib::Response& response, int serverId,
+                           Endpoint endpoint) {
+    const std::optional<std::string> cookie = loginCookie(request);
+    const auto command = parseBody(request.body);
+    // The fault is taken before the request is logged: a test that sees the request in the log and then
+    // releases the stalls always releases this one.
+    const auto fault = command ? faults_.take(command->name) : std::nullopt;
+    requestLog_.add(LoggedRequest{serverId, endpointFile(endpoint), command ? command->name : "",
+                                  command ? command->values : std::vector<std::string>{}, cookie,
+                                  request.body});
+    if (!command) {
+        response.set_content(errorReply(ecode::MalformedBody).dump(), kJson);
+        if (options_.logToConsole) std::cerr << "standin: server " << serverId << ": malformed body\n";
+        return;
+    }
+    if (fault && answerWithFault(*fault, response, faults_, options_.settings.stall)) return;
+    const nlohmann::json reply = dispatch(*command, serverId, endpoint, cookie);
+    // The whole reply goes out at once, with its length.
+    response.set_content(reply.dump(), kJson);
+    if (options_.logToConsole) {
+        const auto code = reply.is_object() ? reply.value("ECode", 0) : 0;
+        std::cerr << "standin: server " << serverId << " " << endpointFile(endpoint) << " " << command->name
+                  << " -> " << code << '\n';
+    }
+}
+
+nlohmann::json StandinServer::dispatch(const WireCommand& command, int serverId, Endpoint endpoint,
+                                       const std::optional<std::string>& cookie) {
+    const CommandSpec* spec = commands_.find(command.name);
+    if (!spec) return errorReply(ecode::UnknownCommand);
+    if (!servedBy(spec->server, serverId) || spec->endpoint != endpoint)
+        return errorReply(ecode::WrongServer);
+
+    std::lock_guard lock(mutex_);
+    std::optional<Session> session = cookie ? world_->sessions.find(*cookie) : std::nullopt;
+    if (spec->needsLogin && !(session && session->validOn(serverId))) return errorReply(ecode::NotLoggedIn);
+
+    CommandContext context(*world_, serverId, command.values, std::move(session), cookie.value_or(""));
+    nlohmann::json reply;
+    try {
+        reply = spec->handler(context);
+    } catch (const CommandError& error) {
+        return errorReply(error.code);
+    } catch (const std::exception& error) {
+        std::cerr << "standin: " << command.name << " failed: " << error.what() << '\n';
+        return errorReply(ecode::InternalError);
+    }
+    if (spec->changesState) saveState();
+    return reply;
+}
+
+void StandinServer::saveState() {
+    if (!options_.stateFile) return;
+    try {
+        world_->state.save(*options_.stateFile);
+    } catch (const std::exception& error) {
+        std::cerr << "standin: " << error.what() << '\n';
+    }
+}
+
+}  // namespace standin

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "standin/Clock.hpp"
+#include "standin/CommandTable.hpp"
+#include "standin/Faults.hpp"
+#include "standin/RequestLog.hpp"
+#include "standin/Settings.hpp"
+#include "standin/StaticData.hpp"
+#include "standin/Wire.hpp"
+#include "standin/World.hpp"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace standin {
+
+struct ServerOptions {
+    Settings settings;
+    std::filesystem::path staticDb;    // data/static.db
+    nlohmann::json clientVersion = 0;  // what "GetVerC" answers
+    int gameServers = 1;
+    std::optional<std::filesystem::path> stateFile;  // loaded at start, saved after each change
+    Clock clock = systemNow;
+    bool logToConsole = false;  // one line per request (command and result, never values or cookies)
+};
+
+// The login server and the game servers in one process, on 127.0.0.1. The login server's base is
+// loginBase(); game server n (from 1) is at gameBase(n), the `Url` that "GetServerList" gives for it.
+class StandinServer {
+  public:
+    // Loads the static data and the state file; throws std::runtime_error when either cannot be read.
+    explicit StandinServer(ServerOptions options);
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Binds the port (0: any free port) and serves on threads of its own. Returns the port; throws
+    // std::runtime_error when the port cannot be bound.
+    int start(int port = 0);
+    // Ends every stall, stops serving and waits for the serving thread. Safe to call twice.
+    void stop();
+
+    int port() const { return port_; }
+    std::string loginBase() const;
+    std::string gameBase(int serverId) const;
+
+    Faults& faults() { return faults_; }
+    RequestLog& requestLog() { return requestLog_; }
+    void setServerStatus(int serverId, int status);
+
+    // Runs `f` with the world under the server's lock, for tests that prepare or inspect state.
+    template <class F>
+    auto withWorld(F&& f) {
+        std::lock_guard lock(mutex_);
+        return f(*world_);
+    }
+
+  private:
+    void handle(const httplib::Request& request, httplib::Response& response, int serverId,
+                Endpoint endpoint);
+    nlohmann::json dispatch(const WireCommand& command, int serverId, Endpoint endpoint,
+                            const std::optional<std::string>& cookie);
+    void saveState();
+
+    ServerOptions options_;
+    StaticData data_;
+    CommandTable commands_;
+    std::mutex mutex_;
+    std::unique_ptr<World> world_;
+    Faults faults_;
+    RequestLog requestLog_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+}  // namespace standin
