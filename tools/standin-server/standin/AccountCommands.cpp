@@ -117,20 +117,15 @@ void checkName(const World& world, const std::string& name) {
     }
 }
 
-// The account "Register" creates a character for: the cookie's, else the account token's, else the
-// messenger user's.
-Account* registeringAccount(CommandContext& ctx, const std::string& token, const std::string& talpoId) {
+// The account "Register" creates a character for: the cookie's, else the account token's. The messenger user
+// id it also carries is no credential, so it alone is not enough.
+Account* registeringAccount(CommandContext& ctx, const std::string& token) {
     World& world = ctx.world;
     if (ctx.session && ctx.session->validOn(ctx.serverId))
         return world.state.accountByGuid(ctx.session->guid);
-    if (!token.empty() && token != "0") {
-        if (Account* account = world.state.accountWhere(
-                [&](const Account& a) { return equalConstantTime(token, authToken(world, a.guid)); })) {
-            return account;
-        }
-    }
-    if (!talpoId.empty() && talpoId != "0") return world.state.accountByTalpoId(talpoId);
-    return nullptr;
+    if (token.empty() || token == "0") return nullptr;
+    return world.state.accountWhere(
+        [&](const Account& a) { return equalConstantTime(token, authToken(world, a.guid)); });
 }
 
 nlohmann::json serverList(const World& world) {
@@ -197,7 +192,7 @@ nlohmann::json registerCharacter(CommandContext& ctx) {
     const std::string name = ctx.text(0);
     const std::int64_t race = ctx.integer(1);
     if (race < 0 || race > 2) throw CommandError{ecode::BadValue};
-    const Account* account = registeringAccount(ctx, ctx.text(2), ctx.text(4));
+    const Account* account = registeringAccount(ctx, ctx.text(2));
     if (!account) throw CommandError{ecode::NotLoggedIn};
     if (world.state.character(ctx.serverId, account->guid)) throw CommandError{ecode::CharacterExists};
     checkName(world, name);
