@@ -13,6 +13,11 @@ int code(const Reply& reply) {
     return reply.json.is_object() ? reply.json.value("ECode", 1) : 1;
 }
 
+// The token with its first digit changed.
+std::string corrupted(const std::string& token) {
+    return (token.starts_with('0') ? "1" : "0") + token.substr(1);
+}
+
 TEST_F(StandinTest, LoginServerListsTheGameServersWithUsableUrls) {
     const Reply reply = post(0, "GetServerList");
     ASSERT_TRUE(reply.json.is_array()) << reply.body;
@@ -118,7 +123,7 @@ TEST_F(StandinTest, LoginChecksPasswordsAndTokens) {
     const Reply automatic = autoLogin(token, clientId);
     EXPECT_EQ(code(automatic), 0);
     EXPECT_EQ(automatic.json.value("gUid", ""), guid);
-    EXPECT_EQ(code(autoLogin("0" + token.substr(1), clientId)), ecode::BadToken);
+    EXPECT_EQ(code(autoLogin(corrupted(token), clientId)), ecode::BadToken);
     EXPECT_EQ(code(autoLogin(token, "other-client")), ecode::BadClientId);
     EXPECT_EQ(code(post(0, "LoginVX", {"erin", "", "d", "1", "12", "app", "6", "not base64!"})),
               ecode::BadToken);
@@ -133,8 +138,7 @@ TEST_F(StandinTest, LoginChecksPasswordsAndTokens) {
     EXPECT_EQ(messenger("talpo42").json.value("gUid", ""), first.json.value("gUid", "-"));
     EXPECT_NE(first.json.value("gUid", ""), guid);
 
-    EXPECT_EQ(code(post(1, "LoginCheckVX", {guid, "0" + token.substr(1), "d", "m", "1", "5"})),
-              ecode::BadToken);
+    EXPECT_EQ(code(post(1, "LoginCheckVX", {guid, corrupted(token), "d", "m", "1", "5"})), ecode::BadToken);
 }
 
 TEST_F(StandinTest, DevelopmentLoginGivesACookieForEveryGameServer) {
