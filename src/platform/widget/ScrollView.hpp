@@ -48,7 +48,6 @@ class ScrollView : public Group {
     static std::shared_ptr<ScrollView> create(EventLoop& loop, ScrollViewOptions options);
 
     Group& content() { return *content_; }
-    Size viewportSize() const { return {options_.width, options_.height}; }
     void setScrollSize(std::optional<double> width, std::optional<double> height);
     Size scrollSize() const;
     // The content's offset: (0, 0) at its start, negative once scrolled towards its end.
@@ -63,8 +62,6 @@ class ScrollView : public Group {
     void takeFocus(const TouchEvent& event);
     bool isDragging() const { return dragging_; }
     bool isMoving() const { return xMotion_.isMoving() || yMotion_.isMoving(); }
-    void setFriction(double friction) { options_.friction = friction; }
-    void setListener(ScrollListener listener) { options_.listener = std::move(listener); }
 
   private:
     struct Sample {

@@ -48,7 +48,6 @@ class Slider : public Group {
     // Rounded to a whole value and kept within 0 to 100.
     void setValue(double value);
     void setListener(SliderListener listener) { listener_ = std::move(listener); }
-    Size trackSize() const { return track_; }
 
   private:
     Slider(Stage& stage, const SliderTheme& theme) : stage_(stage), theme_(theme) {}
