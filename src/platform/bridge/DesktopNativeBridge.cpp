@@ -1,0 +1,115 @@
+#include "platform/bridge/DesktopNativeBridge.hpp"
+
+#include "platform/loop/EventLoop.hpp"
+#include "platform/native/NativeUi.hpp"
+
+namespace platform {
+
+namespace {
+
+// What a store dialog answers for the outcome setting: T store cancel is -2, Google Play's is 1.
+int resultFor(DesktopPurchaseOutcome outcome, bool tstore) {
+    switch (outcome) {
+        case DesktopPurchaseOutcome::Complete:
+            return 0;
+        case DesktopPurchaseOutcome::Cancel:
+            return tstore ? -2 : 1;
+        case DesktopPurchaseOutcome::Fail:
+            break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+DesktopNativeBridge::DesktopNativeBridge(EventLoop& loop, DesktopBridgeConfig config, NativeUi& ui,
+                                         LocalNotifications& notifications, Messenger& messenger)
+    : loop_(loop),
+      config_(std::move(config)),
+      ui_(ui),
+      notifications_(notifications),
+      messenger_(messenger),
+      nextFrame_(loop) {}
+
+void DesktopNativeBridge::tstoreCheck(const std::string& appId) {
+    storePages_.push_back(appId);
+    log_.info("store page opened", appId);
+}
+
+void DesktopNativeBridge::webView(const std::string& url, ResultCallback callback) {
+    WebViewOptions options;
+    options.width = loop_.stage().contentWidth();
+    options.height = loop_.stage().contentHeight();
+    options.url = url;
+    options.onClosed = [this, callback = std::move(callback)] {
+        nextFrame_.post([callback] {
+            if (callback) callback("closed");
+        });
+    };
+    ui_.showWebPopup(std::move(options));
+}
+
+void DesktopNativeBridge::notification(int id, int badge, double minutes, const std::string& title,
+                                       const std::string&, const std::string& message) {
+    if (auto it = notificationIds_.find(id); it != notificationIds_.end()) notifications_.cancel(it->second);
+    NotificationRequest request;
+    request.secondsFromNow = minutes * 60;
+    request.alert = message;
+    request.badge = badge;
+    request.custom = {{"id", id}};
+    const NotificationId handle = notifications_.schedule(std::move(request));
+    if (handle) notificationIds_[id] = handle;
+    log_.debug("notification", {{"id", id}, {"minutes", minutes}, {"title", title}});
+}
+
+void DesktopNativeBridge::notificationCancel(int kind, int id) {
+    if (kind == kCancelAllNotifications) {
+        notifications_.cancelAll();
+        notificationIds_.clear();
+    } else if (kind == kCancelOneNotification) {
+        if (auto it = notificationIds_.find(id); it != notificationIds_.end()) {
+            notifications_.cancel(it->second);
+            notificationIds_.erase(it);
+        }
+    } else {
+        log_.warn("unknown notification cancel kind", kind);
+    }
+}
+
+bool DesktopNativeBridge::deliverPushMessage(const std::string& message) {
+    if (!push_) return false;
+    nextFrame_.post([this, message] {
+        if (push_) push_(0, message);
+    });
+    return true;
+}
+
+void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::string& first,
+                                          const std::string& second, PurchaseCallback callback) {
+    const bool tstore = kind == "tstore";
+    if (!tstore && kind != "google") {
+        log_.warn("unknown purchase kind", kind);
+        nextFrame_.post([callback = std::move(callback)] {
+            if (callback) callback(-1, "", "");
+        });
+        return;
+    }
+    const int result = resultFor(config_.purchaseOutcome, tstore);
+    const std::string product = tstore ? second : first;
+    std::string proof, signature;
+    if (result == 0 && tstore) proof = first;
+    if (result == 0 && !tstore) {
+        const std::string number = std::to_string(nextTransaction_++);
+        proof = nlohmann::json{{"productId", product},
+                               {"orderId", "desktop-order-" + number},
+                               {"purchaseToken", "desktop-token-" + number}}
+                    .dump();
+        signature = "desktop-signature";
+    }
+    log_.debug("store dialog", {{"kind", kind}, {"product", product}, {"result", result}});
+    nextFrame_.post([callback = std::move(callback), result, proof, signature] {
+        if (callback) callback(result, proof, signature);
+    });
+}
+
+}  // namespace platform

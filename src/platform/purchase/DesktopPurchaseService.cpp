@@ -1,0 +1,59 @@
+#include "platform/purchase/DesktopPurchaseService.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+TransactionState stateFor(DesktopPurchaseOutcome outcome) {
+    switch (outcome) {
+        case DesktopPurchaseOutcome::Complete:
+            return TransactionState::Purchased;
+        case DesktopPurchaseOutcome::Cancel:
+            return TransactionState::Cancelled;
+        case DesktopPurchaseOutcome::Fail:
+            break;
+    }
+    return TransactionState::Failed;
+}
+
+}  // namespace
+
+DesktopPurchaseService::DesktopPurchaseService(EventLoop& loop, DesktopPurchaseOutcome outcome)
+    : outcome_(outcome), nextFrame_(loop) {}
+
+void DesktopPurchaseService::purchase(const std::vector<std::string>& productIds) {
+    if (!listener_) {
+        log_.warn("purchase refused: the store was not started with a listener");
+        return;
+    }
+    for (const std::string& productId : productIds) {
+        const int number = nextTransaction_++;
+        Transaction transaction;
+        transaction.identifier = "desktop-" + std::to_string(number);
+        transaction.state = stateFor(outcome_);
+        transaction.productIdentifier = productId;
+        if (transaction.state == TransactionState::Purchased)
+            transaction.receipt = "desktop-receipt-" + std::to_string(number);
+        if (transaction.state == TransactionState::Failed) {
+            transaction.errorType = "desktop";
+            transaction.errorString = "purchase failed by the developer setting";
+        }
+        log_.debug("purchase requested", {{"product", productId}, {"transaction", transaction.identifier}});
+        nextFrame_.post([this, transaction = std::move(transaction)] { deliver(transaction); });
+    }
+}
+
+void DesktopPurchaseService::deliver(const Transaction& transaction) {
+    unfinished_.push_back(transaction);
+    if (listener_) listener_(transaction);
+}
+
+void DesktopPurchaseService::finishTransaction(const Transaction& transaction) {
+    const auto removed = std::erase_if(
+        unfinished_, [&](const Transaction& open) { return open.identifier == transaction.identifier; });
+    log_.debug("transaction finished", {{"transaction", transaction.identifier}, {"known", removed > 0}});
+}
+
+}  // namespace platform

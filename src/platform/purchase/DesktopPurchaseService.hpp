@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/log/Logger.hpp"
+#include "platform/native/NextFrame.hpp"
+#include "platform/purchase/DesktopPurchaseOutcome.hpp"
+#include "platform/purchase/PurchaseService.hpp"
+
+namespace platform {
+
+class EventLoop;
+
+// A store without a store: each product asked for ends as the outcome setting says, reported to the listener
+// on the next frame with a dummy receipt. Reported transactions stay unfinished until the app finishes them.
+class DesktopPurchaseService final : public PurchaseService {
+  public:
+    explicit DesktopPurchaseService(EventLoop& loop,
+                                    DesktopPurchaseOutcome outcome = DesktopPurchaseOutcome::Complete);
+
+    bool isAvailable() const override { return true; }
+    void init(TransactionListener listener) override { listener_ = std::move(listener); }
+    bool canMakePurchases() const override { return true; }
+    void purchase(const std::vector<std::string>& productIds) override;
+    void finishTransaction(const Transaction& transaction) override;
+
+    void setOutcome(DesktopPurchaseOutcome outcome) { outcome_ = outcome; }
+    const std::vector<Transaction>& unfinished() const { return unfinished_; }
+
+  private:
+    void deliver(const Transaction& transaction);
+
+    DesktopPurchaseOutcome outcome_;
+    Logger log_{"purchase"};
+    TransactionListener listener_;
+    std::vector<Transaction> unfinished_;
+    int nextTransaction_ = 1;
+    NextFrame nextFrame_;
+};
+
+}  // namespace platform

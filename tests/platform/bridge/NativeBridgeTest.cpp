@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/bridge/DesktopNativeBridge.hpp"
+#include "platform/bridge/RecordingNativeBridge.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/messenger/DesktopMessenger.hpp"
+#include "platform/native/DesktopNativeUi.hpp"
+#include "platform/notify/DesktopLocalNotifications.hpp"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+class DesktopNativeBridgeTest : public ::testing::Test {
+  protected:
+    static DesktopBridgeConfig config() {
+        DesktopBridgeConfig c;
+        c.account = "player@example.com";
+        return c;
+    }
+
+    ManualClock clock;
+    EventLoop loop{clock, 960, 640};
+    FontLibrary fonts;
+    DesktopNativeUi ui{loop, fonts};
+    DesktopLocalNotifications notifications{loop};
+    DesktopMessenger messenger{loop, {}};
+    DesktopNativeBridge bridge{loop, config(), ui, notifications, messenger};
+};
+
+TEST_F(DesktopNativeBridgeTest, NotificationsAreKeptUnderTheBridgesIds) {
+    bridge.notification(7, 1, 90, "title", "ticker", "attendance");
+    bridge.notification(1, 1, 70, "title", "ticker", "gather");
+    bridge.notification(7, 1, 30, "title", "ticker", "attendance again");
+    auto pending = notifications.pending();
+    ASSERT_EQ(pending.size(), 2u) << "a second notification of an id replaces the first";
+    EXPECT_EQ(pending[0].dueMs, 30 * 60 * 1000);
+    EXPECT_EQ(pending[0].request.alert, "attendance again");
+    EXPECT_EQ(pending[0].request.badge, 1);
+
+    bridge.notificationCancel(NativeBridge::kCancelOneNotification, 7);
+    ASSERT_EQ(notifications.pending().size(), 1u);
+    EXPECT_EQ(notifications.pending()[0].request.alert, "gather");
+    bridge.notificationCancel(NativeBridge::kCancelAllNotifications, 0);
+    EXPECT_TRUE(notifications.pending().empty());
+}
+
+struct StoreCase {
+    const char* kind;
+    DesktopPurchaseOutcome outcome;
+    int result;
+    bool hasProof;
+};
+
+class DesktopBridgePurchaseTest : public DesktopNativeBridgeTest,
+                                  public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(DesktopBridgePurchaseTest, TheStoreDialogAnswersAsTheSettingSaysOnTheNextFrame) {
+    const StoreCase& c = GetParam();
+    bridge.setPurchaseOutcome(c.outcome);
+    const bool tstore = std::string(c.kind) == "tstore";
+    std::optional<json> result;
+    std::string first, second;
+    bridge.purchaseRequest(c.kind, tstore ? "TID-42" : "gem_100", tstore ? "gem_100" : "",
+                           [&](const json& r, const std::string& a, const std::string& b) {
+                               result = r;
+                               first = a;
+                               second = b;
+                           });
+    EXPECT_FALSE(result);
+    loop.runFrame();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, c.result);
+    EXPECT_EQ(!first.empty(), c.hasProof);
+    if (c.hasProof && tstore) {
+        EXPECT_EQ(first, "TID-42");
+    }
+    if (c.hasProof && !tstore) {
+        EXPECT_EQ(json::parse(first)["productId"], "gem_100");
+        EXPECT_FALSE(second.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DesktopBridgePurchaseTest,
+                         ::testing::Values(StoreCase{"tstore", DesktopPurchaseOutcome::Complete, 0, true},
+                                           StoreCase{"tstore", DesktopPurchaseOutcome::Cancel, -2, false},
+                                           StoreCase{"google", DesktopPurchaseOutcome::Complete, 0, true},
+                                           StoreCase{"google", DesktopPurchaseOutcome::Cancel, 1, false},
+                                           StoreCase{"google", DesktopPurchaseOutcome::Fail, -1, false},
+                                           StoreCase{"unknown", DesktopPurchaseOutcome::Complete, -1,
+                                                     false}));
+
+TEST_F(DesktopNativeBridgeTest, TheWebViewIsAPopupWhoseClosingIsReported) {
+    std::optional<json> result;
+    bridge.webView("https://platform.example/page?authToken=secret", [&](const json& r) { result = r; });
+    loop.runFrame();
+    auto popup = ui.webPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->url(), "https://platform.example/page?authToken=secret");
+    EXPECT_FALSE(result);
+    ui.cancelWebPopup();
+    loop.runFrame();
+    EXPECT_TRUE(result);
+}
+
+TEST_F(DesktopNativeBridgeTest, ValuesComeFromTheConfigurationAndPushMessagesReachTheKeptFunction) {
+    EXPECT_EQ(bridge.getAccount(), "player@example.com");
+    EXPECT_FALSE(bridge.getPUID().empty());
+    EXPECT_FALSE(bridge.getRegistrationId().empty());
+    EXPECT_EQ(&bridge.talpo(), &messenger);
+    EXPECT_FALSE(bridge.deliverPushMessage("lost"));
+
+    std::vector<std::string> messages;
+    bridge.receiveMsg([&](const json&, const std::string& message) { messages.push_back(message); });
+    EXPECT_TRUE(bridge.deliverPushMessage("maintenance at 10:00"));
+    EXPECT_TRUE(messages.empty());
+    loop.runFrame();
+    EXPECT_EQ(messages, std::vector<std::string>{"maintenance at 10:00"});
+
+    bridge.tstoreCheck("OA00012345");
+    EXPECT_EQ(bridge.storePagesOpened(), std::vector<std::string>{"OA00012345"});
+}
+
+TEST(RecordingNativeBridgeTest, RecordsCallsAndHandsTheTestsAnswersBack) {
+    RecordingNativeBridge bridge;
+    bridge.notification(6, 1, 899, "t", "k", "arena");
+    bridge.notificationCancel(NativeBridge::kCancelAllNotifications, 0);
+    std::vector<json> results;
+    bridge.purchaseRequest(
+        "google", "gem_100", "",
+        [&](const json& r, const std::string&, const std::string&) { results.push_back(r); });
+    EXPECT_EQ(bridge.getAccount(), "test@example.com");
+    EXPECT_TRUE(bridge.answerPurchase("0", "data", "sig"));
+    EXPECT_FALSE(bridge.answerPurchase(0, "", ""));
+    EXPECT_EQ(results, std::vector<json>{"0"});
+
+    ASSERT_EQ(bridge.callsNamed("notification").size(), 1u);
+    EXPECT_EQ(bridge.callsNamed("notification")[0].args, json({6, 1, 899, "t", "k", "arena"}));
+    EXPECT_EQ(bridge.callsNamed("notificationCancel")[0].args, json({1, 0}));
+    bridge.tstoreCheck("APP");
+    EXPECT_EQ(bridge.calls().back().args, json::array({"APP"}));
+
+    bridge.talpo().talpoPlusFriend();
+    EXPECT_EQ(bridge.talpo().calls(), std::vector<std::string>{"talpoPlusFriend"});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/log/LogCapture.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/purchase/DesktopPurchaseService.hpp"
+
+namespace platform {
+namespace {
+
+struct OutcomeCase {
+    const char* setting;
+    TransactionState state;
+    bool hasReceipt;
+    bool hasError;
+};
+
+class DesktopPurchaseServiceTest : public ::testing::TestWithParam<OutcomeCase> {
+  protected:
+    ManualClock clock;
+    EventLoop loop{clock, 960, 640};
+};
+
+TEST_P(DesktopPurchaseServiceTest, ThePurchaseEndsAsTheSettingSaysOnTheNextFrame) {
+    const OutcomeCase& c = GetParam();
+    const auto outcome = parseDesktopPurchaseOutcome(c.setting);
+    ASSERT_TRUE(outcome);
+    DesktopPurchaseService store(loop, *outcome);
+    std::vector<Transaction> seen;
+    store.init([&](const Transaction& t) { seen.push_back(t); });
+    ASSERT_TRUE(store.isAvailable() && store.canMakePurchases());
+
+    store.purchase({"gem_pack_100"});
+    EXPECT_TRUE(seen.empty()) << "transactions never arrive inside the purchase call";
+    loop.runFrame();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].state, c.state);
+    EXPECT_EQ(seen[0].productIdentifier, "gem_pack_100");
+    EXPECT_EQ(!seen[0].receipt.empty(), c.hasReceipt);
+    EXPECT_EQ(!seen[0].errorString.empty(), c.hasError);
+
+    ASSERT_EQ(store.unfinished().size(), 1u);
+    store.finishTransaction(seen[0]);
+    EXPECT_TRUE(store.unfinished().empty());
+    loop.runFrame();
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, DesktopPurchaseServiceTest,
+                         ::testing::Values(OutcomeCase{"complete", TransactionState::Purchased, true, false},
+                                           OutcomeCase{"cancel", TransactionState::Cancelled, false, false},
+                                           OutcomeCase{"fail", TransactionState::Failed, false, true}));
+
+TEST(DesktopPurchaseOutcomeTest, UnknownSettingsAreNotAnOutcome) {
+    EXPECT_FALSE(parseDesktopPurchaseOutcome("Complete"));
+    EXPECT_FALSE(parseDesktopPurchaseOutcome(""));
+}
+
+TEST(DesktopPurchaseServiceStartTest, APurchaseBeforeTheStoreIsStartedIsRefusedAndTheSettingCanChange) {
+    ManualClock clock;
+    EventLoop loop(clock, 960, 640);
+    DesktopPurchaseService store(loop);
+    LogCapture logs;
+    store.purchase({"gem_pack_100"});
+    EXPECT_TRUE(logs.contains("purchase refused", LogLevel::Warn));
+
+    std::vector<Transaction> seen;
+    store.init([&](const Transaction& t) { seen.push_back(t); });
+    store.setOutcome(DesktopPurchaseOutcome::Cancel);
+    store.purchase({"a", "b"});
+    loop.runFrame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].identifier, seen[1].identifier);
+    EXPECT_EQ(seen[1].state, TransactionState::Cancelled);
+}
+
+}  // namespace
+}  // namespace platform
