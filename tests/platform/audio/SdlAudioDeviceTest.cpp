@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +42,28 @@ void writeWav(const std::filesystem::path& file, int ms) {
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(dataBytes));
 }
 
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* previous = std::getenv(name);
+        if (previous) previous_ = previous;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (previous_)
+            setenv(name_, previous_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
 // The mixer runs on its own thread in real time, so these tests run the loop on the real clock and wait for
 // the mixer's report with a generous time-out.
 class SdlAudioDeviceTest : public ::testing::Test {
@@ -53,6 +77,7 @@ class SdlAudioDeviceTest : public ::testing::Test {
         return Files(Directories{dir.path() / "res", dir.path() / "docs", dir.path() / "tmp"});
     }
 
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};  // the output that needs no sound hardware
     testing::TempDir dir;
     RealClock clock;
     EventLoop loop{clock, 960, 640};
@@ -114,14 +139,11 @@ TEST_F(SdlAudioDeviceTest, MissingAndUndecodableFilesGiveNoClip) {
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutAnAudioDriverEveryCallFailsQuietly) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    auto audio = SdlAudioDevice::open(loop, files());
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
+    std::unique_ptr<SdlAudioDevice> audio;
+    {
+        ScopedEnv noDriver("SDL_AUDIODRIVER", "no-such-driver");
+        audio = SdlAudioDevice::open(loop, files());
+    }
 
     LogCapture logs;
     EXPECT_FALSE(audio->available());
