@@ -10,7 +10,8 @@
 namespace platform {
 
 // How a playback ended: `completed` is true when it ran to its end, false when it was stopped (by `stop`, a
-// fade-out, another clip started on its channel or the device closing).
+// fade-out or another clip started on its channel). Playbacks still running when the device closes end
+// unreported.
 struct PlaybackEnd {
     int channel = 0;
     std::string clip;

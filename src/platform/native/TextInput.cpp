@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr double kCaretWidth = 2;
+constexpr double kBorderInset = 1;
 const Color kPlaceholderColor{0.6, 0.6, 0.6, 1};
 const Color kBorderColor{0.55, 0.55, 0.55, 1};
 const Color kFocusColor{0.25, 0.5, 0.95, 1};
@@ -40,7 +41,7 @@ TextInput::TextInput(FontLibrary& fonts, const TextInputOptions& options, bool m
 }
 
 void TextInput::build() {
-    background_ = Shape::rect(0, 0, size_.width, size_.height);
+    background_ = Shape::rect(kBorderInset, kBorderInset, size_.width, size_.height);
     background_->setHitTestable(true);
     insert(background_);
     label_ = Text::create(fonts_, {.font = font_, .size = fontSize_});
@@ -57,7 +58,8 @@ void TextInput::build() {
 
 void TextInput::refresh() {
     setMask(Mask{size_});
-    background_->setSize(size_.width, size_.height);
+    // Inset so that the clip to the box keeps every side of the border.
+    background_->setSize(size_.width - 2 * kBorderInset, size_.height - 2 * kBorderInset);
     if (hasBackground_) background_->setFillColor({1, 1, 1, 1});
     background_->setFilled(hasBackground_);
     background_->setStrokeColor(focused_ ? kFocusColor : kBorderColor);
