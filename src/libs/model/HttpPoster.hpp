@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+class HttpTransport;
+}
+
 namespace libs::model {
 
 // What the request layer needs of HTTP: one POST, answered on the event loop.
@@ -19,5 +23,8 @@ struct PostReply {
 using Headers = std::vector<std::pair<std::string, std::string>>;
 using HttpPoster = std::function<void(const std::string& url, const std::string& body, const Headers& headers,
                                       int64_t timeoutMs, std::function<void(PostReply)> done)>;
+
+// Posts through the platform's HTTP transport; any HTTP status is a reply, no answer is a transport failure.
+HttpPoster posterFor(platform::HttpTransport& transport);
 
 }  // namespace libs::model
