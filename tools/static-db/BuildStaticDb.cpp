@@ -1,5 +1,5 @@
-// Turns the SQL script of the static game data into an SQLite database file.
-// Usage: build-static-db SCRIPT.sql OUTPUT.db
+// Turns the SQL scripts of the static game data into an SQLite database file, running them in the order given.
+// Usage: build-static-db OUTPUT.db SCRIPT.sql [SCRIPT.sql ...]
 // The database is written beside the output under a temporary name and renamed into place, so a reader (or a
 // second build running at the same time) never sees a half-written file.
 
@@ -44,17 +44,20 @@ bool runScript(const std::filesystem::path& dbPath, const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: build-static-db SCRIPT.sql OUTPUT.db\n";
+    if (argc < 3) {
+        std::cerr << "usage: build-static-db OUTPUT.db SCRIPT.sql [SCRIPT.sql ...]\n";
         return 2;
     }
-    const std::filesystem::path scriptPath = argv[1];
-    const std::filesystem::path outputPath = argv[2];
+    const std::filesystem::path outputPath = argv[1];
 
     std::string script;
-    if (!readFile(scriptPath, script)) {
-        std::cerr << "build-static-db: cannot read " << scriptPath << '\n';
-        return 1;
+    for (int i = 2; i < argc; ++i) {
+        std::string part;
+        if (!readFile(argv[i], part)) {
+            std::cerr << "build-static-db: cannot read " << argv[i] << '\n';
+            return 1;
+        }
+        script += part + "\n";
     }
 
     std::filesystem::path temporary = outputPath;
