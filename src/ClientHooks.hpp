@@ -29,6 +29,15 @@ struct ClientHooks {
     std::function<void()> pushAlertAllCancel;
     // The name of the current scene, for the screens that behave differently on one of them.
     std::function<std::string()> currentSceneName;
+    // The error box: a message, and a function run when the player closes it.
+    std::function<void(const std::string& message, std::function<void()> onClose)> alert;
+    // The HUD context menu: whether it exists now, and its regional-specialty test of a feature id (true when
+    // an owned region has that specialty), asked without a button.
+    std::function<bool()> menuExists;
+    std::function<bool(int featureId)> menuCheckActivitySpecial;
+    // The music and effect players switched on or off.
+    std::function<void(bool on)> myStreamSwitch;
+    std::function<void(bool on)> myEffectSwitch;
 };
 
 // Runs a hook when it is set.
