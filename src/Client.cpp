@@ -20,7 +20,8 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       masterData(platform.loop.timers(), platform.loop.clock(), hooks),
       var(masterData),
       requests(application, masterData, hooks, platform.poster),
-      lifecycle(requests, staticDb, application, masterData, hooks) {
+      lifecycle(requests, staticDb, application, masterData, hooks),
+      myLink(platform.loop.scenes(), platform.device) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);

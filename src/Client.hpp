@@ -7,6 +7,7 @@
 #include "libs/model/StaticDatabase.hpp"
 #include "libs/utils/BaseVariables.hpp"
 #include "libs/utils/MyText.hpp"
+#include "libs/utils/myLink.hpp"
 #include "platform/store/Directories.hpp"
 #include "ui/MasterData.hpp"
 #include "ui/var/Selections.hpp"
@@ -50,6 +51,7 @@ class Client {
     ui::var::Selections var;
     libs::model::RequestLayer requests;
     libs::model::AppLifecycle lifecycle;
+    libs::utils::MyLink myLink;
 
   private:
     int systemListener_ = 0;

@@ -9,18 +9,24 @@
 #include <memory>
 #include <sstream>
 
+#include "Client.hpp"
+#include "Main.hpp"
+#include "app/ClientSettings.hpp"
 #include "app/CommandLine.hpp"
+#include "libs/model/HttpPoster.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/input/InputScript.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/log/Logger.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/net/CurlHttpTransport.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/store/Directories.hpp"
+#include "platform/store/Files.hpp"
 
 namespace {
 
@@ -87,6 +93,9 @@ int main(int argc, char** argv) {
         script = std::move(result.steps);
     }
 
+    const auto settings = app::loadClientSettings(CLIENT_SETTINGS_FILE, options.serverUrl);
+    if (!settings) return 2;
+
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -94,7 +103,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int status = 0;
     {
-        const platform::DeviceInfo device = platform::DeviceInfo::desktop();
+        platform::DeviceInfo device = platform::DeviceInfo::desktop();
         const platform::ContentConfig content = platform::selectContent(device.model());
         const platform::Directories dirs = platform::Directories::desktop();
         platform::createWritableDirectories(dirs);
@@ -122,7 +131,12 @@ int main(int argc, char** argv) {
                                                [&](const std::string& name) { screenshots.write(name); });
             if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
 
-            log().info("client started");
+            platform::CurlHttpTransport http(loop, platform::Files(dirs));
+            Client client(PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(http)},
+                          *settings);
+            Main main(client);
+            loop.postSystem(platform::SystemEventType::Start);
+            main.run();
             loop.run();
             screenshots.write("final");
         }

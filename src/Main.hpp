@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/input/SystemEvents.hpp"
+#include "platform/log/Logger.hpp"
+
+class Client;
+
+// The start of the client: prepares the device, registers the application-wide listeners (back key, tapped
+// local notification, memory warning) and opens the first scene.
+class Main {
+  public:
+    explicit Main(Client& client);
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // Points the server base at the login server, runs the install-attribution check and opens the splash
+    // scene, or the login scene in the simulator.
+    void run();
+
+    bool isIOS() const { return isIOS_; }
+
+  private:
+    bool onKey(const platform::KeyEvent& event);
+    void onNotification(const nlohmann::json& custom);
+    void onMemoryWarning();
+
+    Client& client_;
+    bool isIOS_ = false;
+    int listeners_[3] = {0, 0, 0};
+    platform::Logger log_{"main"};
+};
