@@ -120,6 +120,8 @@ int StandinServer::start(int port) {
         for (ServerEntry& server : world_->servers) server.url = gameBase(server.id);
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the serving loop runs would be lost and leave the thread serving for ever.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port_;
 }
 
