@@ -19,6 +19,7 @@ bool SdlInput::pump() {
 }
 
 void SdlInput::handle(const SDL_Event& event) {
+    if (filter_ && filter_(event)) return;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -17,6 +17,8 @@ class SdlInput {
     using ToLogical = std::function<Point(Point windowPixel)>;
 
     SdlInput(EventLoop& loop, ToLogical toLogical) : loop_(loop), toLogical_(std::move(toLogical)) {}
+    // Sees every event first; an event it returns true for goes no further (typed text for a focused field).
+    void setEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
     // Polls every pending SDL event; false once the window was closed.
     bool pump();
     void handle(const SDL_Event& event);
@@ -24,6 +26,7 @@ class SdlInput {
   private:
     EventLoop& loop_;
     ToLogical toLogical_;
+    std::function<bool(const SDL_Event&)> filter_;
     bool mouseDown_ = false;
     bool closed_ = false;
 };
