@@ -5,6 +5,7 @@
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogLevel.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/store/Files.hpp"
 
 namespace {
 
@@ -21,7 +22,13 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       var(masterData),
       requests(application, masterData, hooks, platform.poster),
       lifecycle(requests, staticDb, application, masterData, hooks),
-      myLink(platform.loop.scenes(), platform.device) {
+      myLink(platform.loop.scenes(), platform.device),
+      optionStore(platform::Files(platform.directories)),
+      option(optionStore, masterData, hooks),
+      labels(platform.fonts, platform.loop.stage().contentWidth()),
+      imageEx(platform.images),
+      images(platform.images, staticDb, application.db.staticName, masterData),
+      validator(masterData, staticDb, application.db.staticName, text, hooks) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);

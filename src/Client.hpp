@@ -1,14 +1,21 @@
 #pragma once
 
 #include "ClientHooks.hpp"
+#include "cls/utils/ImageEx.hpp"
+#include "cls/utils/MyLabel.hpp"
 #include "config.hpp"
 #include "libs/model/AppLifecycle.hpp"
 #include "libs/model/BaseModel.hpp"
 #include "libs/model/StaticDatabase.hpp"
 #include "libs/utils/BaseVariables.hpp"
+#include "libs/utils/MyImage.hpp"
+#include "libs/utils/MyOption.hpp"
 #include "libs/utils/MyText.hpp"
+#include "libs/utils/MyValidator.hpp"
 #include "libs/utils/myLink.hpp"
+#include "platform/device/Random.hpp"
 #include "platform/store/Directories.hpp"
+#include "platform/store/OptionStore.hpp"
 #include "ui/MasterData.hpp"
 #include "ui/var/Selections.hpp"
 
@@ -52,6 +59,13 @@ class Client {
     libs::model::RequestLayer requests;
     libs::model::AppLifecycle lifecycle;
     libs::utils::MyLink myLink;
+    platform::Random random;
+    platform::OptionStore optionStore;
+    libs::utils::MyOption option;
+    cls::utils::MyLabel labels;
+    cls::utils::ImageEx imageEx;
+    libs::utils::MyImage images;
+    libs::utils::MyValidator validator;
 
   private:
     int systemListener_ = 0;
