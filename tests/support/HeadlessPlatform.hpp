@@ -1,0 +1,42 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+
+#include "config.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/ImageLibrary.hpp"
+#include "platform/store/Directories.hpp"
+#include "support/TempDir.hpp"
+
+namespace testsupport {
+
+inline config::BuildSettings developmentSettings() {
+    std::ifstream in(CLIENT_SETTINGS_FILE);
+    std::stringstream text;
+    text << in.rdbuf();
+    return *config::parseBuildSettings(text.str()).settings;
+}
+
+// The platform a test client runs on: the manual clock, the shipped resources, and documents and temporary
+// directories of its own.
+struct HeadlessPlatform {
+    HeadlessPlatform() {
+        platform::createWritableDirectories(directories);
+        device.setModel("Desktop");
+        device.setPlatformName("Android");
+    }
+
+    TempDir dir;
+    platform::Directories directories{CLIENT_SOURCE_DIR, dir.path() / "documents", dir.path() / "tmp"};
+    platform::ManualClock clock;
+    platform::EventLoop loop{clock, 960, 640};
+    platform::FontLibrary fonts;
+    platform::ImageLibrary images{
+        {directories.resourceDir, directories.documentsDir, directories.temporaryDir}};
+    platform::DeviceInfo device;
+};
+
+}  // namespace testsupport
