@@ -28,12 +28,19 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       labels(platform.fonts, platform.loop.stage().contentWidth()),
       imageEx(platform.images),
       images(platform.images, staticDb, application.db.staticName, masterData),
-      validator(masterData, staticDb, application.db.staticName, text, hooks) {
+      validator(masterData, staticDb, application.db.staticName, text, hooks),
+      auth(platform::Files(platform.directories), application.auth),
+      platformInfo(application, platform.device, masterData),
+      deviceUtil(platform.device, platform.nativeCode),
+      talpo(platform.device, application.constant.STORE_TYPE, &platform.messenger, platform.nativeCode),
+      cpiCheck(application, auth, deviceUtil, platform.poster,
+               libs::utils::attributionKeysFrom(settings.extra)) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);
     application.server.url = application.server.loginserver;
     hooks.currentSceneName = [this] { return platform.loop.scenes().currentSceneName(); };
+    hooks.cpiCheck = [this] { cpiCheck.check(); };
     systemListener_ = platform.loop.system().onSystem(
         [this](platform::SystemEventType type) { lifecycle.onSystemEvent(type); });
     assert(!currentClient && "one client at a time");

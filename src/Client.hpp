@@ -8,22 +8,33 @@
 #include "libs/model/BaseModel.hpp"
 #include "libs/model/StaticDatabase.hpp"
 #include "libs/utils/BaseVariables.hpp"
+#include "libs/utils/CPICheckUtil.hpp"
+#include "libs/utils/DeviceUtil.hpp"
+#include "libs/utils/MyAuth.hpp"
 #include "libs/utils/MyImage.hpp"
 #include "libs/utils/MyOption.hpp"
 #include "libs/utils/MyText.hpp"
 #include "libs/utils/MyValidator.hpp"
+#include "libs/utils/TalpoUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/device/Random.hpp"
 #include "platform/store/Directories.hpp"
 #include "platform/store/OptionStore.hpp"
 #include "ui/MasterData.hpp"
 #include "ui/var/Selections.hpp"
+#include "ui/var/TolvarPlatformInfo.hpp"
 
 namespace platform {
+class AudioDevice;
 class EventLoop;
 class FontLibrary;
 class ImageLibrary;
 class DeviceInfo;
+class LocalNotifications;
+class Messenger;
+class NativeBridge;
+class NativeUi;
+class PurchaseService;
 }  // namespace platform
 
 // The platform facilities the client runs on, made by the program (or a test) that makes the client.
@@ -34,6 +45,12 @@ struct PlatformContext {
     platform::DeviceInfo& device;
     platform::Directories directories;
     libs::model::HttpPoster poster;
+    platform::NativeUi& nativeUi;
+    platform::LocalNotifications& notifications;
+    platform::PurchaseService& purchases;
+    platform::AudioDevice& audio;
+    platform::Messenger& messenger;      // the messenger library (iOS)
+    platform::NativeBridge* nativeCode;  // the native bridge (Android); null where there is none
 };
 
 // Owner of the client's shared state: the configuration, the text lookup, the user-record store, the request
@@ -66,6 +83,11 @@ class Client {
     cls::utils::ImageEx imageEx;
     libs::utils::MyImage images;
     libs::utils::MyValidator validator;
+    libs::utils::MyAuth auth;
+    ui::var::TolvarPlatformInfo platformInfo;
+    libs::utils::DeviceUtil deviceUtil;
+    libs::utils::TalpoUtil talpo;
+    libs::utils::CPICheckUtil cpiCheck;
 
   private:
     int systemListener_ = 0;

@@ -40,6 +40,7 @@ class EndToEnd {
     platform::ManualClock& clock() { return platform_.clock; }
     standin::StandinServer& server() { return server_; }
     platform::RecordingRenderer& renderer() { return renderer_; }
+    HeadlessPlatform& platform() { return platform_; }
 
     // Pumps the loop on the manual clock (HTTP on real sockets) until the predicate holds.
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs = 10'000) {

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "Client.hpp"
 #include "config.hpp"
+#include "platform/DesktopServices.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/render/FontLibrary.hpp"
@@ -37,6 +40,23 @@ struct HeadlessPlatform {
     platform::ImageLibrary images{
         {directories.resourceDir, directories.documentsDir, directories.temporaryDir}};
     platform::DeviceInfo device;
+    platform::DesktopServices services{loop, fonts, nlohmann::json::object()};
+    platform::RecordingAudioDevice audio{loop};
+
+    PlatformContext context(libs::model::HttpPoster poster) {
+        return {loop,
+                fonts,
+                images,
+                device,
+                directories,
+                std::move(poster),
+                services.nativeUi,
+                services.notifications,
+                services.purchases,
+                audio,
+                services.messenger,
+                &services.bridge};
+    }
 };
 
 }  // namespace testsupport

@@ -25,6 +25,7 @@ class TestClient {
     platform::DeviceInfo& device() { return platform_.device; }
     FakePoster& posts() { return poster_; }
     const platform::Directories& directories() const { return platform_.directories; }
+    HeadlessPlatform& platform() { return platform_; }
 
   private:
     HeadlessPlatform platform_;
