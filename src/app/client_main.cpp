@@ -135,7 +135,18 @@ int main(int argc, char** argv) {
             if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));
-            Client client(PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(http)},
+            platform::DesktopServices services(loop, fonts,
+                                               settings->extra.value("desktop", nlohmann::json::object()));
+            platform::SdlTextInput textInput(services.nativeUi);
+            input.setEventFilter([&](const SDL_Event& event) { return textInput.handle(event); });
+            services.nativeUi.setExitHook([&] { loop.quit(); });
+            services.notifications.setDeliveryListener([&](const platform::ScheduledNotification& due) {
+                loop.postNotification(due.request.custom);
+            });
+            auto audio = platform::SdlAudioDevice::open(loop, platform::Files(dirs));
+            Client client(PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(http),
+                                          services.nativeUi, services.notifications, services.purchases,
+                                          *audio, services.messenger, &services.bridge},
                           *settings);
             Main main(client);
             loop.postSystem(platform::SystemEventType::Start);
