@@ -24,10 +24,7 @@ class EndToEnd {
         config::BuildSettings settings = developmentSettings();
         settings.servers.loginserver[static_cast<std::size_t>(settings.target - 1)] = server_.loginBase();
         platform_.loop.setRenderer(&renderer_);
-        client_ = std::make_unique<Client>(
-            PlatformContext{platform_.loop, platform_.fonts, platform_.images, platform_.device,
-                            platform_.directories, libs::model::posterFor(*http_)},
-            settings);
+        client_ = std::make_unique<Client>(platform_.context(libs::model::posterFor(*http_)), settings);
     }
     ~EndToEnd() {
         client_.reset();

@@ -13,10 +13,7 @@ class TestClient {
   public:
     explicit TestClient(const std::string& environment = "device") {
         platform_.device.setEnvironment(environment);
-        client_ = std::make_unique<Client>(
-            PlatformContext{platform_.loop, platform_.fonts, platform_.images, platform_.device,
-                            platform_.directories, poster_.poster()},
-            developmentSettings());
+        client_ = std::make_unique<Client>(platform_.context(poster_.poster()), developmentSettings());
     }
 
     Client& client() { return *client_; }
