@@ -29,11 +29,13 @@ struct ClientHooks {
     std::function<void()> pushAlertAllCancel;
     // The name of the current scene, for the screens that behave differently on one of them.
     std::function<std::string()> currentSceneName;
-    // Start-up: the exit dialog of the back key, the cancel of every local notification after a tapped one, the
-    // install-attribution check.
+    // Start-up: the exit dialog of the back key, the cancel of every local notification after a tapped one,
+    // the install-attribution check.
     std::function<void()> doExit;
     std::function<void()> notificationCancel;
     std::function<void()> cpiCheck;
+    // The effect player: plays effect sound n (`EffectType`).
+    std::function<void(int effect)> playEffect;
     // The error box: a message, and a function run when the player closes it.
     std::function<void(const std::string& message, std::function<void()> onClose)> alert;
     // The HUD context menu: whether it exists now, and its regional-specialty test of a feature id (true when

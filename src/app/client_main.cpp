@@ -30,6 +30,7 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "platform/store/Directories.hpp"
 #include "platform/store/Files.hpp"
+#include "ui/Scenes.hpp"
 
 namespace {
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
                                           services.nativeUi, services.notifications, services.purchases,
                                           *audio, services.messenger, &services.bridge},
                           *settings);
+            ui::registerScenes(client);
             Main main(client);
             loop.postSystem(platform::SystemEventType::Start);
             main.run();
