@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Scenes, EveryRegisteredSceneHasANavigationEntryOrIsAStartScene) {
+TEST(Scenes, ThePlatformPageOpensThroughItsNavigationEntry) {
     testsupport::TestClient t;
     ui::registerScenes(t.client());
     EXPECT_TRUE(t.loop().scenes().isRegistered("ui.popup.TolvarWebView"));

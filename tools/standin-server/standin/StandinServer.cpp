@@ -112,6 +112,14 @@ int StandinServer::start(int port) {
                     handle(request, response, serverId, endpoint);
                 });
 
+    // The install-attribution check: the form is logged as it came (endpoint "AdPopcornCPICheck") and
+    // accepted.
+    http_->Post(
+        "/AdPOPcorn/2/api/Mobile/MobileService.svc/AdPopcornCPICheck",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            requestLog_.add(LoggedRequest{0, "AdPopcornCPICheck", "", {}, std::nullopt, request.body});
+            response.set_content(R"({"Result":true})", kJson);
+        });
     port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("cannot bind " + std::string(kHost) + ":" + std::to_string(port));
