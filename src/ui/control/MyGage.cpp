@@ -1,0 +1,39 @@
+#include "ui/control/MyGage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cls/utils/NumberText.hpp"
+
+namespace ui::control {
+
+std::string MyGage::barImage(const std::string& color) {
+    return "res/image/ui/ingame/ingame_gage_" + (color == "greenheight" ? std::string("green") : color) +
+           ".png";
+}
+
+std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Spec& spec) {
+    auto gauge = std::shared_ptr<MyGage>(new MyGage(spec));
+    gauge->gage_ =
+        gauge->add(context.images.newImage(barImage(spec.color), 0, 0, spec.maxWidth, spec.maxHeight));
+    if (spec.bLabel)
+        gauge->label_ = gauge->add(context.labels.create({.x = spec.maxWidth - kLabelRightInset,
+                                                          .size = kLabelSize,
+                                                          .color = spec.textColor,
+                                                          .align = cls::utils::Align::Right}));
+    gauge->update(spec.value, spec.maxValue);
+    return gauge;
+}
+
+void MyGage::update(double value, std::optional<double> max) {
+    if (max) spec_.maxValue = *max;
+    value_ = std::max(value, kMinimumValue);
+    // A maximum of 0 or less has no share to show: the bar stays at its smallest.
+    const double width = spec_.maxValue > 0 ? value_ / spec_.maxValue * spec_.maxWidth : kMinimumValue;
+    gage_->setSize(width, spec_.maxHeight);
+    if (!label_) return;
+    label_->update(cls::utils::numberText(std::floor(value_)));
+    label_->setY((spec_.maxHeight - label_->height()) / 2 + kLabelDrop);
+}
+
+}  // namespace ui::control

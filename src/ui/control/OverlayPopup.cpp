@@ -1,0 +1,59 @@
+#include "ui/control/OverlayPopup.hpp"
+
+#include "libs/enum/EffectType.hpp"
+#include "platform/log/Logger.hpp"
+#include "ui/control/MyEffect.hpp"
+
+namespace ui::control {
+
+namespace EffectType = libs::enum_::EffectType;
+
+OverlayPopup::OverlayPopup(const ControlContext& context, std::string popupTypeName, Options options)
+    : context_(context), popupTypeName_(std::move(popupTypeName)), options_(options) {}
+
+std::shared_ptr<BasePopup> OverlayPopup::open(const Build& build, std::function<void()> onClose) {
+    if (options_.singleInstance && activity()) return nullptr;
+    auto popupType = libs::enum_::PopupType::make(popupTypeName_);
+    if (!popupType) {
+        platform::Logger("OverlayPopup").error("no popup size row", popupTypeName_);
+        return nullptr;
+    }
+    if (options_.openSound) context_.effects.play(EffectType::C_OPEN);
+
+    // The close function runs once, however often it is called.
+    auto handle = std::make_shared<platform::Ref<BasePopup>>();
+    auto closed = std::make_shared<bool>(false);
+    std::function<void()> closeFn = [this, handle, closed, onClose = std::move(onClose)] {
+        if (*closed) return;
+        *closed = true;
+        close(*handle, onClose);
+    };
+    auto frame = BasePopup::create(context_, *popupType, closeFn);
+    *handle = frame;
+    if (options_.singleInstance) open_ = frame;
+    frame->setAlpha(0);
+    context_.loop.stage().root().insert(frame);
+    if (build) build(*frame, closeFn);
+    context_.loop.transitions().to(frame, {.timeMs = kFadeMs, .alpha = 1.0});
+    frame->toFrontCloseButton();
+    return frame;
+}
+
+void OverlayPopup::close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose) {
+    if (onClose) onClose();
+    if (open_.get() == frame.get()) open_.reset();
+    context_.effects.play(EffectType::C_CLOSE);
+    auto shown = frame.lock();
+    if (!shown) return;
+    context_.loop.transitions().cancelFor(shown.get());
+    if (!options_.fadeOnClose) {
+        shown->removeSelf();
+        return;
+    }
+    platform::Ref<BasePopup> fading = shown;
+    context_.loop.transitions().to(shown, {.timeMs = kFadeMs, .alpha = 0.0, .onComplete = [fading] {
+                                               fading.with([](BasePopup& f) { f.removeSelf(); });
+                                           }});
+}
+
+}  // namespace ui::control

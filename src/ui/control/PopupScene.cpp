@@ -1,0 +1,68 @@
+#include "ui/control/PopupScene.hpp"
+
+#include "libs/enum/EffectType.hpp"
+#include "platform/log/Logger.hpp"
+#include "ui/control/MyEffect.hpp"
+
+namespace ui::control {
+
+namespace EffectType = libs::enum_::EffectType;
+
+void liftView(const std::shared_ptr<platform::Group>& view) {
+    if (!view) return;
+    platform::Group* parent = view->parent();
+    if (parent && parent->parent())
+        parent->parent()->insert(view);
+    else
+        view->toFront();
+}
+
+PopupScene::PopupScene(const ControlContext& context, std::string popupTypeName, Options options)
+    : context_(context), popupTypeName_(std::move(popupTypeName)), options_(options) {}
+
+void PopupScene::create(platform::Group& view, const platform::SceneParams& params) {
+    auto popupType = libs::enum_::PopupType::make(popupTypeName_);
+    if (!popupType) {
+        platform::Logger("PopupScene").error("no popup size row", popupTypeName_);
+        popupType = libs::enum_::PopupRecord{};
+    }
+    std::function<void()> onClose;
+    if (options_.closeButton) onClose = [this] { close(); };
+    auto frame = BasePopup::create(context_, *popupType, std::move(onClose));
+    view.insert(frame);
+    content_ = frame;
+    buildContent(*frame, params);
+}
+
+void PopupScene::willEnter(platform::Group& view, const platform::SceneParams& params) {
+    liftView(this->view());
+    (void)view;
+    if (options_.openSound == OpenSound::OnWillEnter) context_.effects.play(EffectType::C_OPEN);
+    content_.with([&](BasePopup& frame) { refresh(frame, params); });
+}
+
+void PopupScene::enter(platform::Group& view, const platform::SceneParams& params) {
+    (void)view;
+    (void)params;
+    if (options_.openSound == OpenSound::OnEnter) context_.effects.play(EffectType::C_OPEN);
+    content_.with([](BasePopup& frame) {
+        frame.tabToFront();
+        frame.toFrontCloseButton();
+    });
+}
+
+void PopupScene::exit(platform::Group& view) {
+    (void)view;
+    content_.with([this](BasePopup& frame) { stopRunning(frame); });
+}
+
+void PopupScene::close() {
+    context_.effects.play(EffectType::C_CLOSE);
+    auto frame = content_.lock();
+    if (options_.shrinkOnClose && frame)
+        frame->closeAni([this] { goBack(); });
+    else
+        goBack();
+}
+
+}  // namespace ui::control
