@@ -1,0 +1,10 @@
+#include "libs/service/ArrangeService.hpp"
+
+namespace libs::service {
+
+void ArrangeService::Arrange(ServiceCallback callback) {
+    send(model_, libs::model::BuildingModel::Arrange(),
+         Delivery::replyOrCode({kUserField, {"Reward", ReplyField::Type::Object}}), std::move(callback));
+}
+
+}  // namespace libs::service
