@@ -34,16 +34,13 @@ void PopupScene::create(platform::Group& view, const platform::SceneParams& para
     buildContent(*frame, params);
 }
 
-void PopupScene::willEnter(platform::Group& view, const platform::SceneParams& params) {
-    liftView(this->view());
-    (void)view;
+void PopupScene::willEnter(platform::Group&, const platform::SceneParams& params) {
+    liftView(view());
     if (options_.openSound == OpenSound::OnWillEnter) context_.effects.play(EffectType::C_OPEN);
     content_.with([&](BasePopup& frame) { refresh(frame, params); });
 }
 
-void PopupScene::enter(platform::Group& view, const platform::SceneParams& params) {
-    (void)view;
-    (void)params;
+void PopupScene::enter(platform::Group&, const platform::SceneParams&) {
     if (options_.openSound == OpenSound::OnEnter) context_.effects.play(EffectType::C_OPEN);
     content_.with([](BasePopup& frame) {
         frame.tabToFront();
@@ -51,8 +48,7 @@ void PopupScene::enter(platform::Group& view, const platform::SceneParams& param
     });
 }
 
-void PopupScene::exit(platform::Group& view) {
-    (void)view;
+void PopupScene::exit(platform::Group&) {
     content_.with([this](BasePopup& frame) { stopRunning(frame); });
 }
 
