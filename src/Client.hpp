@@ -18,8 +18,10 @@
 #include "libs/utils/TalpoUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/device/Random.hpp"
+#include "platform/sprite/SheetCache.hpp"
 #include "platform/store/Directories.hpp"
 #include "platform/store/OptionStore.hpp"
+#include "sheets/SheetLibrary.hpp"
 #include "ui/MasterData.hpp"
 #include "ui/var/Selections.hpp"
 #include "ui/var/TolvarPlatformInfo.hpp"
@@ -88,6 +90,8 @@ class Client {
     libs::utils::DeviceUtil deviceUtil;
     libs::utils::TalpoUtil talpo;
     libs::utils::CPICheckUtil cpiCheck;
+    platform::SheetCache sheetCache;
+    sheets::SheetLibrary sheets;
 
   private:
     int systemListener_ = 0;
