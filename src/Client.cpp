@@ -2,9 +2,12 @@
 
 #include <cassert>
 
+#include "cls/utils/JsonRead.hpp"
+#include "libs/enum/DeviceInfo.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogLevel.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/native/NativeUi.hpp"
 #include "platform/store/Files.hpp"
 
 namespace {
@@ -34,13 +37,37 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       deviceUtil(platform.device, platform.nativeCode),
       talpo(platform.device, application.constant.STORE_TYPE, &platform.messenger, platform.nativeCode),
       cpiCheck(application, auth, deviceUtil, platform.poster,
-               libs::utils::attributionKeysFrom(settings.extra)) {
+               libs::utils::attributionKeysFrom(settings.extra)),
+      sheetCache(platform.images, platform.loop.clock(), platform.loop.frameListeners()),
+      sheets(sheetCache),
+      commonService(libs::model::ModelContext::of(*this)),
+      baseFunction({hooks, text, masterData, platform.loop, labels, platform.device, random,
+                    [this](int actionId, libs::service::ServiceCallback done) {
+                        commonService.coinAction(actionId, std::move(done));
+                    }}),
+      effects(platform.audio),
+      stream({platform.audio, platform.loop.timers(), random, [this] { return option.getBGM(); },
+              [this] { return static_cast<int>(cls::utils::jsonInt(masterData.User, "RaceId")); },
+              [this] { return fieldBackground(); }, [this] { return currentMap; }}),
+      download(platform.http, platform::Files(platform.directories)),
+      controls{platform.loop,
+               imageEx,
+               labels,
+               text,
+               effects,
+               [this](const std::string& key) { return baseFunction.checkActivity(key); },
+               [this] { return var.selectedBuilding.data; },
+               [this] { platform.nativeUi.setKeyboardFocus(nullptr); },
+               libs::enum_::DeviceInfo::isIPad(platform.device.model())} {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);
     application.server.url = application.server.loginserver;
     hooks.currentSceneName = [this] { return platform.loop.scenes().currentSceneName(); };
     hooks.cpiCheck = [this] { cpiCheck.check(); };
+    hooks.playEffect = [this](int effect) { effects.play(effect); };
+    hooks.myEffectSwitch = [this](bool on) { on ? effects.on() : effects.off(); };
+    hooks.myStreamSwitch = [this](bool on) { on ? stream.on() : stream.off(); };
     systemListener_ = platform.loop.system().onSystem(
         [this](platform::SystemEventType type) { lifecycle.onSystemEvent(type); });
     assert(!currentClient && "one client at a time");
@@ -51,6 +78,15 @@ Client::~Client() {
     platform.loop.system().remove(systemListener_);
     staticDb.closeAll();
     currentClient = nullptr;
+}
+
+std::optional<int> Client::fieldBackground() {
+    const auto region = var.selectedRegion().selMapId;
+    if (!region) return std::nullopt;
+    const auto row = staticDb.getDb(application.db.staticName)
+                         .selectFirst({.from = "t_SDWorld", .columns = "bg", .equal = {{"id", *region}}});
+    if (!row || !row->contains("bg")) return std::nullopt;
+    return static_cast<int>(cls::utils::jsonInt(*row, "bg"));
 }
 
 Client& Client::current() {

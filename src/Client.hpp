@@ -7,6 +7,8 @@
 #include "libs/model/AppLifecycle.hpp"
 #include "libs/model/BaseModel.hpp"
 #include "libs/model/StaticDatabase.hpp"
+#include "libs/service/CommonService.hpp"
+#include "libs/utils/BaseFunction.hpp"
 #include "libs/utils/BaseVariables.hpp"
 #include "libs/utils/CPICheckUtil.hpp"
 #include "libs/utils/DeviceUtil.hpp"
@@ -23,6 +25,10 @@
 #include "platform/store/OptionStore.hpp"
 #include "sheets/SheetLibrary.hpp"
 #include "ui/MasterData.hpp"
+#include "ui/control/ControlContext.hpp"
+#include "ui/control/Download.hpp"
+#include "ui/control/MyEffect.hpp"
+#include "ui/control/MyStream.hpp"
 #include "ui/var/Selections.hpp"
 #include "ui/var/TolvarPlatformInfo.hpp"
 
@@ -32,6 +38,7 @@ class EventLoop;
 class FontLibrary;
 class ImageLibrary;
 class DeviceInfo;
+class HttpTransport;
 class LocalNotifications;
 class Messenger;
 class NativeBridge;
@@ -47,6 +54,7 @@ struct PlatformContext {
     platform::DeviceInfo& device;
     platform::Directories directories;
     libs::model::HttpPoster poster;
+    platform::HttpTransport& http;  // downloads
     platform::NativeUi& nativeUi;
     platform::LocalNotifications& notifications;
     platform::PurchaseService& purchases;
@@ -92,7 +100,20 @@ class Client {
     libs::utils::CPICheckUtil cpiCheck;
     platform::SheetCache sheetCache;
     sheets::SheetLibrary sheets;
+    libs::service::CommonService commonService;
+    libs::utils::BaseFunction baseFunction;
+    // The map the player is on: 1 town, 2 region, 3 world.
+    int currentMap = 1;
+    ui::control::MyEffect effects;
+    ui::control::MyStream stream;
+    ui::control::Download download;
+    ui::control::ControlContext controls;
+    platform::SheetCache sheetCache;
+    sheets::SheetLibrary sheets;
 
   private:
+    // `bg` of the region the region map shows, for its music.
+    std::optional<int> fieldBackground();
+
     int systemListener_ = 0;
 };

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
             });
             auto audio = platform::SdlAudioDevice::open(loop, platform::Files(dirs));
             Client client(PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(http),
-                                          services.nativeUi, services.notifications, services.purchases,
+                                          http, services.nativeUi, services.notifications, services.purchases,
                                           *audio, services.messenger, &services.bridge},
                           *settings);
             ui::registerScenes(client);

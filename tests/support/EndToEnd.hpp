@@ -24,7 +24,8 @@ class EndToEnd {
         config::BuildSettings settings = developmentSettings();
         settings.servers.loginserver[static_cast<std::size_t>(settings.target - 1)] = server_.loginBase();
         platform_.loop.setRenderer(&renderer_);
-        client_ = std::make_unique<Client>(platform_.context(libs::model::posterFor(*http_)), settings);
+        client_ =
+            std::make_unique<Client>(platform_.context(libs::model::posterFor(*http_), *http_), settings);
     }
     ~EndToEnd() {
         client_.reset();

@@ -9,6 +9,7 @@
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/net/FakeHttpTransport.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/store/Directories.hpp"
@@ -43,13 +44,17 @@ struct HeadlessPlatform {
     platform::DesktopServices services{loop, fonts, nlohmann::json::object()};
     platform::RecordingAudioDevice audio{loop};
 
-    PlatformContext context(libs::model::HttpPoster poster) {
+    platform::FakeHttpTransport fakeHttp{loop};
+
+    // The context of a client on this platform, posting through `poster` and downloading through `http`.
+    PlatformContext context(libs::model::HttpPoster poster, platform::HttpTransport& http) {
         return {loop,
                 fonts,
                 images,
                 device,
                 directories,
                 std::move(poster),
+                http,
                 services.nativeUi,
                 services.notifications,
                 services.purchases,

@@ -13,7 +13,8 @@ class TestClient {
   public:
     explicit TestClient(const std::string& environment = "device") {
         platform_.device.setEnvironment(environment);
-        client_ = std::make_unique<Client>(platform_.context(poster_.poster()), developmentSettings());
+        client_ = std::make_unique<Client>(platform_.context(poster_.poster(), platform_.fakeHttp),
+                                           developmentSettings());
     }
 
     Client& client() { return *client_; }

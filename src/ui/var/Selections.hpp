@@ -20,6 +20,10 @@ class Selections {
 
     SelectedRegion& selectedRegion();
     SelectedWorld& selectedWorld();
+    // The building record the town selected last (`data`: id, name, pos, MainLv, siteId...; empty before).
+    struct SelectedBuilding {
+        nlohmann::json data = nlohmann::json::object();
+    } selectedBuilding;
     SelectedResearch selectedResearch;
     SelectedTraining selectedTraining;
 
