@@ -98,8 +98,6 @@ class Client {
     libs::utils::DeviceUtil deviceUtil;
     libs::utils::TalpoUtil talpo;
     libs::utils::CPICheckUtil cpiCheck;
-    platform::SheetCache sheetCache;
-    sheets::SheetLibrary sheets;
     libs::service::CommonService commonService;
     libs::utils::BaseFunction baseFunction;
     // The map the player is on: 1 town, 2 region, 3 world.
