@@ -98,6 +98,8 @@ class Client {
     libs::utils::DeviceUtil deviceUtil;
     libs::utils::TalpoUtil talpo;
     libs::utils::CPICheckUtil cpiCheck;
+    platform::SheetCache sheetCache;
+    sheets::SheetLibrary sheets;
     libs::service::CommonService commonService;
     libs::utils::BaseFunction baseFunction;
     // The map the player is on: 1 town, 2 region, 3 world.
@@ -106,8 +108,6 @@ class Client {
     ui::control::MyStream stream;
     ui::control::Download download;
     ui::control::ControlContext controls;
-    platform::SheetCache sheetCache;
-    sheets::SheetLibrary sheets;
 
   private:
     // `bg` of the region the region map shows, for its music.
