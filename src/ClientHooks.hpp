@@ -1,9 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace platform {
+class Group;
+}
 
 // Calls from the protocol and core layers into screens built on top of them (dialogs, HUD, town, notification
 // planner). Each screen fills in its hooks when it is built; an empty hook does nothing, so the lower layers
@@ -45,6 +51,17 @@ struct ClientHooks {
     // The music and effect players switched on or off.
     std::function<void(bool on)> myStreamSwitch;
     std::function<void(bool on)> myEffectSwitch;
+    // A modal dialog (`new` of MyAlert): the content, the button captions (none: one confirm button) and the
+    // function that gets the 1-based index of the tapped button.
+    std::function<void(std::shared_ptr<platform::Group> content, std::vector<std::string> captions,
+                       std::function<void(int index)> onButton)>
+        dialog;
+    // Entering a login scene: the music and effect players made afresh, the map objects removed with their
+    // screen-fixed controls, and the HUD (menu, resource bar, HUD group) removed; the next login builds it
+    // anew.
+    std::function<void()> rebuildSoundPlayers;
+    std::function<void()> removeMaps;
+    std::function<void()> removeHud;
 };
 
 // Runs a hook when it is set.
