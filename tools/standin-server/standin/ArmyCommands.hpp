@@ -1,0 +1,17 @@
+#pragma once
+
+#include "standin/CommandTable.hpp"
+
+// The command families of heroes, items, research and training, battles and the combat modes.
+namespace standin {
+
+void registerResearchCommands(CommandTable& table);
+void registerHeroCommands(CommandTable& table);
+void registerItemCommands(CommandTable& table);
+void registerBattleCommands(CommandTable& table);
+void registerCombatModeCommands(CommandTable& table);
+
+// A game-server command that needs a login.
+CommandSpec armyCommand(Handler handler, bool changesState);
+
+}  // namespace standin

@@ -1,0 +1,177 @@
+#include "standin/ArmyState.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "standin/ArmyErrorCode.hpp"
+#include "standin/CommandTable.hpp"
+#include "standin/ErrorCode.hpp"
+
+namespace standin::army {
+namespace {
+
+struct TroopType {
+    int popuValue;
+    int draftLevel;
+};
+
+// The troop types of the shipped static data (t_SDMilitary) with the user level that opens each.
+const std::map<int, TroopType>& troopTable() {
+    static const std::map<int, TroopType> table = {
+        {1, {1, 1}},   {11, {1, 1}},  {12, {1, 2}},  {101, {2, 3}}, {102, {2, 3}},
+        {111, {1, 5}}, {112, {1, 5}}, {113, {1, 5}}, {121, {3, 7}},
+    };
+    return table;
+}
+
+constexpr std::array kResourceKeys = {"Gold", "Lumber", "Stone", "Iron", "Stamina"};
+
+std::array<std::int64_t, 5> amounts(const Cost& cost) {
+    return {cost.gold, cost.lumber, cost.stone, cost.iron, cost.stamina};
+}
+
+}  // namespace
+
+nlohmann::json& serverState(Character& character) {
+    nlohmann::json& state = character.user["ServerState"];
+    if (!state.is_object()) state = nlohmann::json::object();
+    return state;
+}
+
+nlohmann::json& hero(Character& character, std::int64_t heroId) {
+    for (auto& entry : character.heroes) {
+        if (entry.value("Id", std::int64_t{0}) == heroId) return entry;
+    }
+    throw CommandError{ecode::army::NoSuchHero};
+}
+
+void requireIdle(const nlohmann::json& hero) {
+    if (hero.value("State", kHeroIdle) != kHeroIdle) throw CommandError{ecode::army::HeroBusy};
+}
+
+nlohmann::json makeHero(std::int64_t id, const std::string& name, int classId, int faceId) {
+    nlohmann::json items = nlohmann::json::array();
+    for (int slot = 0; slot < kEquipmentSlots; ++slot) items.push_back({{"Id", 0}});
+    nlohmann::json formation = nlohmann::json::array();
+    for (int cell = 0; cell < kFormationCells; ++cell) formation.push_back({{"Id", 0}, {"Count", 0}});
+    return {{"Id", id},
+            {"NamedId", 0},
+            {"Name", name},
+            {"ClassId", classId},
+            {"FaceId", faceId},
+            {"Lv", 1},
+            {"Exp", 0},
+            {"ExpMax", 100},
+            {"Stat", {10 + classId, 10 + classId}},
+            {"StatItem", {0, 0}},
+            {"StatBonus", {0, 0}},
+            {"LeadershipMax", 100},
+            {"LeadershipMaxItem", 0},
+            {"SkillSlot", {{"Id", 0}}},
+            {"Items", items},
+            {"MilFormed", formation},
+            {"State", kHeroIdle},
+            {"Rebirth", 0}};
+}
+
+std::int64_t heroStat(const nlohmann::json& hero, std::size_t index) {
+    std::int64_t total = 0;
+    for (const char* key : {"Stat", "StatItem", "StatBonus"}) {
+        const auto it = hero.find(key);
+        if (it != hero.end() && it->is_array() && index < it->size() && (*it)[index].is_number())
+            total += (*it)[index].get<std::int64_t>();
+    }
+    return total;
+}
+
+void addHeroExp(nlohmann::json& hero, std::int64_t exp) {
+    std::int64_t total = hero.value("Exp", std::int64_t{0}) + exp;
+    std::int64_t expMax = std::max<std::int64_t>(1, hero.value("ExpMax", std::int64_t{100}));
+    while (total >= expMax) {
+        total -= expMax;
+        hero["Lv"] = hero.value("Lv", 1) + 1;
+        hero["LeadershipMax"] = hero.value("LeadershipMax", 100) + 10;
+        expMax += expMax / 2;
+    }
+    hero["Exp"] = total;
+    hero["ExpMax"] = expMax;
+}
+
+std::optional<int> popuValue(int troopType) {
+    const auto it = troopTable().find(troopType);
+    if (it == troopTable().end()) return std::nullopt;
+    return it->second.popuValue;
+}
+
+int draftLevel(int troopType) {
+    const auto it = troopTable().find(troopType);
+    return it == troopTable().end() ? 0 : it->second.draftLevel;
+}
+
+const std::vector<int>& troopTypes() {
+    static const std::vector<int> types = [] {
+        std::vector<int> ids;
+        for (const auto& [id, type] : troopTable()) ids.push_back(id);
+        return ids;
+    }();
+    return types;
+}
+
+bool canPay(const nlohmann::json& user, const Cost& cost) {
+    const nlohmann::json& res = user.contains("Res") ? user["Res"] : nlohmann::json::object();
+    const auto needed = amounts(cost);
+    for (std::size_t i = 0; i < kResourceKeys.size(); ++i) {
+        if (res.value(kResourceKeys[i], std::int64_t{0}) < needed[i]) return false;
+    }
+    return true;
+}
+
+void pay(nlohmann::json& user, const Cost& cost) {
+    if (!canPay(user, cost)) throw CommandError{ecode::army::NotEnoughResources};
+    const auto needed = amounts(cost);
+    nlohmann::json& res = user["Res"];
+    for (std::size_t i = 0; i < kResourceKeys.size(); ++i)
+        res[kResourceKeys[i]] = res.value(kResourceKeys[i], std::int64_t{0}) - needed[i];
+}
+
+void gain(nlohmann::json& user, const Cost& gained) {
+    const auto added = amounts(gained);
+    nlohmann::json& res = user["Res"];
+    for (std::size_t i = 0; i < kResourceKeys.size(); ++i)
+        res[kResourceKeys[i]] =
+            std::max<std::int64_t>(0, res.value(kResourceKeys[i], std::int64_t{0}) + added[i]);
+}
+
+nlohmann::json costBlock(const Cost& cost) {
+    nlohmann::json block = nlohmann::json::object();
+    const auto needed = amounts(cost);
+    for (std::size_t i = 0; i < kResourceKeys.size(); ++i) {
+        block[kResourceKeys[i]] = -needed[i];
+        block[std::string(kResourceKeys[i]) + "Eff"] = 0;
+    }
+    return block;
+}
+
+nlohmann::json& listEntry(nlohmann::json& user, const char* key, std::size_t index) {
+    nlohmann::json& list = user[key];
+    if (!list.is_array()) list = nlohmann::json::array();
+    while (list.size() <= index) list.push_back(0);
+    return list[index];
+}
+
+nlohmann::json clientUser(const Character& character) {
+    nlohmann::json user = character.user;
+    if (user.is_object()) user.erase("ServerState");
+    return user;
+}
+
+nlohmann::json userAndHeroes(const Character& character) {
+    return {{"ECode", ecode::Ok}, {"User", clientUser(character)}, {"Heroes", character.heroes}};
+}
+
+nlohmann::json userOnly(const Character& character) {
+    return {{"ECode", ecode::Ok}, {"User", clientUser(character)}};
+}
+
+}  // namespace standin::army
