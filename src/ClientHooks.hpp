@@ -1,15 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace platform {
+class DisplayObject;
 class Group;
-}
+}  // namespace platform
+
+// A town site's tap area in the coordinates of the town map group, with the building type it holds (0 for an
+// empty site).
+struct TownSiteArea {
+    int siteId = 0;
+    int type = 0;
+    double x = 0, y = 0, width = 0, height = 0;
+};
 
 // Calls from the protocol and core layers into screens built on top of them (dialogs, HUD, town, notification
 // planner). Each screen fills in its hooks when it is built; an empty hook does nothing, so the lower layers
@@ -29,6 +40,17 @@ struct ClientHooks {
     std::function<bool()> townExists;
     std::function<void(const nlohmann::json& buildings, int level)> townUpdateBuilding;
     std::function<void(const nlohmann::json& user)> townUpdateBuildingDeco;
+    // The town's sites in order (the training lock reads them); empty while there is no town.
+    std::function<nlohmann::json()> townBuildingList;
+    // Drops the town's building selection; the building type of the selected site (none without one); the
+    // sites in site order; the group that pans and zooms with the town map.
+    std::function<void()> townDeselect;
+    std::function<std::optional<int>()> townSelectedType;
+    std::function<std::vector<TownSiteArea>()> townSites;
+    std::function<std::shared_ptr<platform::Group>()> townMapGroup;
+    // The region map's reset; the world map's marks of the regions open to expansion.
+    std::function<void()> regionMapReset;
+    std::function<void(bool show)> worldShowExpandable;
     // Local notifications and the away-notification planner.
     std::function<void()> notificationAllCancel;
     std::function<void()> pushAlertSetting;
@@ -48,6 +70,34 @@ struct ClientHooks {
     // an owned region has that specialty), asked without a button.
     std::function<bool()> menuExists;
     std::function<bool(int featureId)> menuCheckActivitySpecial;
+    // The dialog of a closed feature (`accessMenu` of MyAlert): the level it opens at.
+    std::function<void(int level)> accessMenu;
+    // The HUD as the maps use it: the context menu's button set (MenuSets), the map buttons shown and placed
+    // for a map (1 town, 2 region, 3 world), and the map buttons dimmed and inert (false) or live (true)
+    // while one map hands over to another.
+    std::function<void(int setType)> menuShow;
+    std::function<void(int map)> placeMapButtons;
+    std::function<void(bool active)> mapButtonsActive;
+    // Quest markers shown again (true) or hidden while a screen covers the maps; whether an open quest asks
+    // for a list row ("build" and a building type); a new sparkle at (x, y) marking such a row.
+    std::function<void(bool visible)> questHelperVisible;
+    std::function<bool(const std::string& kind, int id)> questHelperCheck;
+    std::function<std::shared_ptr<platform::DisplayObject>(double x, double y)> questHelperEffect;
+    // The dialog queue released by a screen that has settled (`allPop` of MyAlert); the dialog of a one-time
+    // reward received before.
+    std::function<void()> alertAllPop;
+    std::function<void()> alreadyEvent;
+    // The gem confirmation of a priced action (a MagicGemType key); `action` runs once the player confirmed
+    // and holds the gems.
+    std::function<void(int entry, std::function<void()> action)> useMagicGem;
+    // The donation's result panel for the `Bless` block of its reply.
+    std::function<void(const nlohmann::json& bless)> resultDonate;
+    // The tutorial pointer following the town map: after each drag or pinch step, and the point a flick or
+    // a pan of the map ends at (x or y, over ms).
+    std::function<void()> pointerMove;
+    std::function<void(int64_t ms, std::optional<double> x, std::optional<double> y)> pointerFlick;
+    // The notice ticker raised above a map that was entered.
+    std::function<void()> noticeToFront;
     // The music and effect players switched on or off.
     std::function<void(bool on)> myStreamSwitch;
     std::function<void(bool on)> myEffectSwitch;

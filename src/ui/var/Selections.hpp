@@ -24,6 +24,14 @@ class Selections {
     struct SelectedBuilding {
         nlohmann::json data = nlohmann::json::object();
     } selectedBuilding;
+    // The arena status of the last "ArenaInfo" reply (null: none).
+    struct SelectedArena {
+        nlohmann::json arenaInfo;
+    } selectedArena;
+    // The battle record the battle screen replays.
+    struct BattleData {
+        nlohmann::json data;
+    } battleData;
     SelectedResearch selectedResearch;
     SelectedTraining selectedTraining;
 
