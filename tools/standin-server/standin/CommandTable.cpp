@@ -40,6 +40,7 @@ CommandTable makeCommandTable() {
     CommandTable table;
     registerAccountCommands(table);
     registerCommonCommands(table);
+    registerFirstHalfCommands(table);
     registerArmyAndBattleCommands(table);
     return table;
 }

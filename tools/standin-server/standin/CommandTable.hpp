@@ -75,6 +75,7 @@ class CommandTable {
 // compItemId, invSlots. "CoinCharge": store type, receipt, account.
 void registerAccountCommands(CommandTable& table);
 void registerCommonCommands(CommandTable& table);
+void registerFirstHalfCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
 
 CommandTable makeCommandTable();

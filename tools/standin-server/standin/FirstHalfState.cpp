@@ -1,0 +1,126 @@
+#include "standin/FirstHalfState.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "standin/ArmyState.hpp"
+#include "standin/ErrorCode.hpp"
+#include "standin/FirstHalfErrorCode.hpp"
+
+namespace standin::firsthalf {
+namespace {
+
+// The welcome mail of a new player: a system news and an item mail with five pieces of silk.
+constexpr int kWelcomeNewsType = 2;
+constexpr int kItemMailType = 51;
+constexpr int kWelcomeGoods = 100;
+constexpr std::int64_t kWelcomeAmount = 5;
+
+}  // namespace
+
+nlohmann::json Mail::toJson() const {
+    nlohmann::json entry = {{"Id", id}, {"Type", type}, {"Msg", msg}, {"Dt", dt}, {"Accepted", accepted}};
+    if (!senderName.empty()) entry["SenderName"] = senderName;
+    if (regionId) entry["RegionId"] = regionId;
+    return entry;
+}
+
+std::int64_t nowSeconds(const CommandContext& ctx) {
+    return std::chrono::duration_cast<std::chrono::seconds>(ctx.world.clock().time_since_epoch()).count();
+}
+
+std::int64_t today(const CommandContext& ctx) {
+    return wireDate(ctx.world.clock()) / 1000000;
+}
+
+Player& FirstHalfState::player(CommandContext& ctx) {
+    Character& character = ctx.character();
+    ServerShare& share = server(ctx.serverId);
+    const bool fresh = !share.players.contains(character.id);
+    Player& player = share.players[character.id];
+    if (fresh) welcome(ctx, character);
+    player.lastSeen = wireDate(ctx.world.clock());
+    return player;
+}
+
+Player& FirstHalfState::playerOf(CommandContext& ctx, std::int64_t characterId) {
+    Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
+    if (!character) throw CommandError{ecode::firsthalf::NoSuchPlayer};
+    ServerShare& share = server(ctx.serverId);
+    const bool fresh = !share.players.contains(characterId);
+    Player& player = share.players[characterId];
+    if (fresh) welcome(ctx, *character);
+    return player;
+}
+
+void FirstHalfState::welcome(CommandContext& ctx, const Character& character) {
+    const std::string name = character.user.value("Name", "");
+    deliver(ctx, character.id, kSystemNews, Mail{.type = kWelcomeNewsType, .msg = name + ",1"});
+    deliver(ctx, character.id, kItemMail,
+            Mail{.type = kItemMailType,
+                 .msg = std::to_string(kWelcomeGoods) + "," + std::to_string(kWelcomeAmount),
+                 .itemId = kWelcomeGoods,
+                 .amount = kWelcomeAmount});
+}
+
+Mail& FirstHalfState::deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail) {
+    Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
+    if (!character) throw CommandError{ecode::firsthalf::NoSuchPlayer};
+    Player& player = server(ctx.serverId).players[characterId];
+    mail.id = nextId();
+    mail.dt = wireDate(ctx.world.clock());
+    player.mail[static_cast<std::size_t>(kind)].push_back(std::move(mail));
+    if (kind != kLettersSent) ++player.unread[static_cast<std::size_t>(kind)];
+    writeCounts(player, character->user);
+    return player.mail[static_cast<std::size_t>(kind)].back();
+}
+
+void FirstHalfState::writeCounts(Player& player, nlohmann::json& user) {
+    nlohmann::json counts = nlohmann::json::array();
+    for (int kind = 0; kind < kFriendRequestCount; ++kind)
+        counts.push_back({player.unread[static_cast<std::size_t>(kind)]});
+    counts.push_back({static_cast<int>(player.requests.size())});
+    user["NewsCnt"] = counts;
+}
+
+std::vector<std::size_t> pageOf(const std::vector<std::int64_t>& ids, std::int64_t anchorId,
+                                std::int64_t direction) {
+    std::vector<std::size_t> order(ids.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ids[a] > ids[b]; });
+    if (anchorId == 0) {
+        order.resize(std::min(order.size(), kPageSize));
+        return order;
+    }
+    std::vector<std::size_t> page;
+    if (direction == 1) {
+        for (const std::size_t at : order)
+            if (ids[at] < anchorId && page.size() < kPageSize) page.push_back(at);
+        return page;
+    }
+    // The page before: the entries just newer than the anchor, still shown newest first.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (ids[*it] > anchorId && page.size() < kPageSize) page.push_back(*it);
+    std::reverse(page.begin(), page.end());
+    return page;
+}
+
+std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page) {
+    std::vector<std::size_t> entries;
+    if (page < 1) return entries;
+    const std::size_t first = static_cast<std::size_t>(page - 1) * kPageSize;
+    for (std::size_t i = first; i < count && i < first + kPageSize; ++i) entries.push_back(count - 1 - i);
+    return entries;
+}
+
+CommandSpec stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+                         Endpoint endpoint) {
+    return CommandSpec{ServerKind::Game, endpoint, true, true,
+                       [state, handler](CommandContext& ctx) { return handler(ctx, *state); }};
+}
+
+nlohmann::json userReply(const Character& character) {
+    return army::userOnly(character);
+}
+
+}  // namespace standin::firsthalf

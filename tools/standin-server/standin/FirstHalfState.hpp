@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "standin/CommandTable.hpp"
+
+// What the friend, mail, charge, shop, trade, town and map commands keep besides the user record and the
+// inventory: friends, mailboxes, offers and the like. One state per server process, owned by the command
+// table's handlers and guarded by the server's lock; it is not written to the state file.
+namespace standin::firsthalf {
+
+// Mail kinds, as the client asks for them.
+inline constexpr int kSystemNews = 0;
+inline constexpr int kItemMail = 1;
+inline constexpr int kLettersReceived = 2;
+inline constexpr int kLettersSent = 3;
+inline constexpr int kMailKinds = 4;
+// `NewsCnt` entry of the pending friend requests.
+inline constexpr int kFriendRequestCount = 3;
+
+// Lists come ten entries a page.
+inline constexpr std::size_t kPageSize = 10;
+
+struct Mail {
+    std::int64_t id = 0;
+    int type = 0;
+    std::string msg;
+    std::int64_t dt = 0;
+    std::string senderName;  // letters: the other party
+    int regionId = 0;        // system news
+    bool accepted = false;   // item mail: the attachment has been taken
+    int itemId = 0;          // item mail: the attachment
+    std::int64_t amount = 0;
+
+    nlohmann::json toJson() const;
+};
+
+// A character's part of this state.
+struct Player {
+    std::array<std::vector<Mail>, kMailKinds> mail;  // oldest first
+    std::array<int, kMailKinds> unread{};
+    std::set<std::int64_t> friends;
+    std::vector<std::int64_t> requests;             // characters who asked, oldest first
+    std::map<std::int64_t, std::int64_t> giftedOn;  // friend id -> yyyymmdd of the last gift
+    std::int64_t messengerBonusOn = 0;              // yyyymmdd
+    std::int64_t lastSeen = 0;                      // wire date
+    std::optional<std::string> pendingProduct;      // the product of the last "CoinChargeTry"
+    std::set<int> rewardsTaken;                     // "GetReward" event types
+    std::set<std::string> invited;                  // messenger user ids
+    std::map<int, std::int64_t> townEffects;        // "EFFECT" id -> end, seconds since the epoch
+    std::map<int, std::int64_t> regionResetAt;      // region -> last reset, seconds since the epoch
+    int actionCount = 0;                            // picks the outcome of arrangements, donations, patrols
+};
+
+struct Offer {
+    std::int64_t id = 0;
+    std::int64_t sellerId = 0;
+    std::string sellerName;
+    int goodsId = 0;
+    int regionId = 0;
+    std::int64_t amount = 0;
+    std::int64_t price = 0;  // gold per piece
+    std::int64_t registeredAt = 0;
+};
+
+struct Conclusion {
+    std::int64_t id = 0;
+    std::int64_t sellerId = 0, buyerId = 0;
+    std::string sellerName, buyerName;
+    int goodsId = 0;
+    std::int64_t amount = 0;
+    std::int64_t price = 0;
+    std::int64_t concludedAt = 0;
+};
+
+struct ServerShare {
+    std::map<std::int64_t, Player> players;  // by character id
+    std::vector<Offer> offers;               // oldest first
+    std::vector<Conclusion> conclusions;     // oldest first
+};
+
+class FirstHalfState {
+  public:
+    // The player of the request's character, made (with its welcome mail) on first use. Marks it seen now.
+    Player& player(CommandContext& ctx);
+    // Another character's player on the request's server.
+    Player& playerOf(CommandContext& ctx, std::int64_t characterId);
+    ServerShare& server(int serverId) { return servers_[serverId]; }
+    std::int64_t nextId() { return ++lastId_; }
+    // A store proof is accepted once.
+    bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
+    std::int64_t nextTransaction() { return ++lastTransaction_; }
+
+    // Adds mail of a kind to the player and counts it unread; keeps the character's `NewsCnt` in step.
+    Mail& deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail);
+    // Writes the player's unread counts and pending friend requests into the user record's `NewsCnt`.
+    static void writeCounts(Player& player, nlohmann::json& user);
+
+  private:
+    void welcome(CommandContext& ctx, const Character& character);
+
+    std::map<int, ServerShare> servers_;
+    std::set<std::string> usedProofs_;
+    std::int64_t lastId_ = 0;
+    std::int64_t lastTransaction_ = 0;
+};
+
+// Time of the request: seconds since the epoch, and the day yyyymmdd.
+std::int64_t nowSeconds(const CommandContext& ctx);
+std::int64_t today(const CommandContext& ctx);
+
+// A page of entries ordered by id, newest (highest id) first: anchor 0 gives the first page; direction 1 the
+// page after the anchor (older entries), direction 0 the page before it (newer entries). `ids` are the ids
+// of the entries in any order; the result is their positions in page order.
+std::vector<std::size_t> pageOf(const std::vector<std::int64_t>& ids, std::int64_t anchorId,
+                                std::int64_t direction);
+// Entries of a numbered page (from 1) of a list shown newest first.
+std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page);
+
+// A game-server command that needs a login and works on this state.
+using StateHandler = nlohmann::json (*)(CommandContext&, FirstHalfState&);
+CommandSpec stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+                         Endpoint endpoint = Endpoint::Gateway);
+
+// {"ECode": 0, "User": the character's record as the client receives it}.
+nlohmann::json userReply(const Character& character);
+
+void registerFriendCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerMailCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerChargeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerShopVipCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerTradeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerTownCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerMapCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+
+}  // namespace standin::firsthalf

@@ -1,0 +1,185 @@
+// Friends in the game and through the messenger: requests, acceptance, removal, the daily gift, the friend
+// lists and the messenger-friends bonus.
+
+#include <algorithm>
+
+#include "standin/ErrorCode.hpp"
+#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/FirstHalfState.hpp"
+
+namespace standin::firsthalf {
+namespace {
+
+namespace code = ecode::firsthalf;
+
+constexpr int kTabRequests = 2;
+constexpr int kTabFriends = 3;
+// Daily counters of `CountAct`: friend gifts, messenger-friend bonuses.
+constexpr std::size_t kCountGifts = 0;
+constexpr std::size_t kCountMessengerBonus = 2;
+constexpr std::size_t kDailyCounters = 6;
+constexpr int kGiftsPerDay = 100;
+
+// The daily counter entry, the list made when the record has none.
+nlohmann::json& dailyCounter(nlohmann::json& user, std::size_t index) {
+    nlohmann::json& counters = user["CountAct"];
+    if (!counters.is_array()) counters = nlohmann::json::array();
+    while (counters.size() < kDailyCounters) counters.push_back({{"Count", 0}, {"Remain", 0}});
+    return counters[index];
+}
+
+void addHonour(nlohmann::json& user, std::int64_t points) {
+    user["Point"] = user.value("Point", std::int64_t{0}) + points;
+}
+
+Character& characterOf(CommandContext& ctx, std::int64_t id) {
+    Character* character = ctx.world.state.characterById(ctx.serverId, id);
+    if (!character) throw CommandError{code::NoSuchPlayer};
+    return *character;
+}
+
+// Asks `target` for friendship on behalf of the request's character.
+nlohmann::json request(CommandContext& ctx, FirstHalfState& state, Character* target) {
+    Character& self = ctx.character();
+    if (!target) throw CommandError{code::NoSuchPlayer};
+    if (target->id == self.id) throw CommandError{code::SelfTarget};
+    Player& mine = state.player(ctx);
+    Player& theirs = state.playerOf(ctx, target->id);
+    if (mine.friends.contains(target->id)) throw CommandError{code::AlreadyFriends};
+    if (std::find(theirs.requests.begin(), theirs.requests.end(), self.id) != theirs.requests.end())
+        throw CommandError{code::AlreadyRequested};
+    theirs.requests.push_back(self.id);
+    FirstHalfState::writeCounts(theirs, target->user);
+    return errorReply(ecode::Ok);
+}
+
+// "FrRequest": the character name typed by the player.
+nlohmann::json frRequest(CommandContext& ctx, FirstHalfState& state) {
+    return request(ctx, state, ctx.world.state.characterByName(ctx.serverId, ctx.text(0)));
+}
+
+// "FrRequestTalpo": the messenger user id of a player.
+nlohmann::json frRequestTalpo(CommandContext& ctx, FirstHalfState& state) {
+    const Account* account = ctx.world.state.accountByTalpoId(ctx.text(0));
+    return request(ctx, state, account ? ctx.world.state.character(ctx.serverId, account->guid) : nullptr);
+}
+
+bool dropRequest(Player& player, std::int64_t requesterId) {
+    return std::erase(player.requests, requesterId) > 0;
+}
+
+// "FrAccept": the id of a character who asked.
+nlohmann::json frAccept(CommandContext& ctx, FirstHalfState& state) {
+    const std::int64_t friendId = ctx.integer(0);
+    Character& self = ctx.character();
+    Player& mine = state.player(ctx);
+    if (!dropRequest(mine, friendId)) throw CommandError{code::NoSuchRequest};
+    Character& other = characterOf(ctx, friendId);
+    Player& theirs = state.playerOf(ctx, friendId);
+    mine.friends.insert(friendId);
+    theirs.friends.insert(self.id);
+    dropRequest(theirs, self.id);
+    FirstHalfState::writeCounts(mine, self.user);
+    FirstHalfState::writeCounts(theirs, other.user);
+    return userReply(self);
+}
+
+// "FrDelete": a friend's id, or the id of a character who asked.
+nlohmann::json frDelete(CommandContext& ctx, FirstHalfState& state) {
+    const std::int64_t friendId = ctx.integer(0);
+    Character& self = ctx.character();
+    Player& mine = state.player(ctx);
+    if (mine.friends.erase(friendId)) {
+        state.playerOf(ctx, friendId).friends.erase(self.id);
+    } else if (!dropRequest(mine, friendId)) {
+        throw CommandError{code::NoSuchRequest};
+    }
+    FirstHalfState::writeCounts(mine, self.user);
+    return userReply(self);
+}
+
+// "FrTrade": the daily gift to a friend; both gain one honour point.
+nlohmann::json frTrade(CommandContext& ctx, FirstHalfState& state) {
+    const std::int64_t friendId = ctx.integer(0);
+    Character& self = ctx.character();
+    Player& mine = state.player(ctx);
+    if (!mine.friends.contains(friendId)) throw CommandError{code::NotAFriend};
+    const std::int64_t day = today(ctx);
+    if (mine.giftedOn[friendId] == day) throw CommandError{code::AlreadyToday};
+    nlohmann::json& gifts = dailyCounter(self.user, kCountGifts);
+    if (gifts.value("Count", 0) >= kGiftsPerDay) throw CommandError{code::AlreadyToday};
+    mine.giftedOn[friendId] = day;
+    gifts["Count"] = gifts.value("Count", 0) + 1;
+    addHonour(self.user, 1);
+    addHonour(characterOf(ctx, friendId).user, 1);
+    return userReply(self);
+}
+
+nlohmann::json friendRow(CommandContext& ctx, FirstHalfState& state, std::int64_t id, const Player& mine) {
+    const Character& other = characterOf(ctx, id);
+    const Account* account = ctx.world.state.accountByGuid(other.guid);
+    const auto gifted = mine.giftedOn.find(id);
+    return {{"FriendId", id},
+            {"TalpoId", account ? account->talpoId : ""},
+            {"LordName", other.user.value("Name", "")},
+            {"Lv", other.user.value("Lv", 1)},
+            {"RaceId", other.user.value("RaceId", 0)},
+            {"Regions", other.user.value("Regions", 0)},
+            {"LastAccess", state.playerOf(ctx, id).lastSeen},
+            {"Tradable", gifted == mine.giftedOn.end() || gifted->second != today(ctx)}};
+}
+
+// "FrGet": tab (3 friends, 2 received requests), anchor id, direction. A bare list of friend rows.
+nlohmann::json frGet(CommandContext& ctx, FirstHalfState& state) {
+    const std::int64_t tab = ctx.integer(0);
+    if (tab != kTabFriends && tab != kTabRequests) throw CommandError{ecode::BadValue};
+    const Player& mine = state.player(ctx);
+    const std::vector<std::int64_t> ids =
+        tab == kTabFriends ? std::vector<std::int64_t>(mine.friends.begin(), mine.friends.end())
+                           : mine.requests;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const std::size_t at : pageOf(ids, ctx.integer(1), ctx.integer(2)))
+        rows.push_back(friendRow(ctx, state, ids[at], mine));
+    return rows;
+}
+
+// "FrCount": tab. A bare number.
+nlohmann::json frCount(CommandContext& ctx, FirstHalfState& state) {
+    const Player& mine = state.player(ctx);
+    return ctx.integer(0) == kTabFriends ? mine.friends.size() : mine.requests.size();
+}
+
+// "TPFriendGet": the messenger-friends bonus, once a day: an order of each kind and some stamina.
+nlohmann::json tpFriendGet(CommandContext& ctx, FirstHalfState& state) {
+    Character& self = ctx.character();
+    Player& mine = state.player(ctx);
+    const std::int64_t day = today(ctx);
+    if (mine.messengerBonusOn == day) throw CommandError{code::AlreadyToday};
+    mine.messengerBonusOn = day;
+    const nlohmann::json reward = {{"Patrol", 1}, {"Gather", 1}, {"War", 1},  {"Gold", 0},
+                                   {"Lumber", 0}, {"Stone", 0},  {"Iron", 0}, {"Stamina", 5}};
+    nlohmann::json& res = self.user["Res"];
+    for (const auto& [key, amount] : reward.items())
+        res[key] = res.value(key, std::int64_t{0}) + amount.get<std::int64_t>();
+    nlohmann::json& bonuses = dailyCounter(self.user, kCountMessengerBonus);
+    bonuses["Count"] = bonuses.value("Count", 0) + 1;
+    nlohmann::json reply = userReply(self);
+    reply["ServerTime"] = wireDate(ctx.world.clock());
+    reply["Reward"] = reward;
+    return reply;
+}
+
+}  // namespace
+
+void registerFriendCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+    table.add("FrRequest", stateCommand(state, frRequest));
+    table.add("FrRequestTalpo", stateCommand(state, frRequestTalpo));
+    table.add("FrAccept", stateCommand(state, frAccept));
+    table.add("FrDelete", stateCommand(state, frDelete));
+    table.add("FrTrade", stateCommand(state, frTrade));
+    table.add("FrGet", stateCommand(state, frGet));
+    table.add("FrCount", stateCommand(state, frCount));
+    table.add("TPFriendGet", stateCommand(state, tpFriendGet));
+}
+
+}  // namespace standin::firsthalf
