@@ -176,11 +176,11 @@ void Camera::updateParallaxPositions() {
         layer.group->setPosition(view_->x() * layer.factor, view_->y() * layer.factor);
 }
 
-platform::TransitionHandle Camera::transitionTo(platform::TransitionSpec spec) {
+platform::TransitionHandle Camera::transitionTo(platform::TransitionSpec params) {
     animation_.cancel();
-    if (spec.x) *spec.x *= view_->xScale();
-    if (spec.y) *spec.y *= view_->yScale();
-    animation_ = transitions_.to(view_, std::move(spec));
+    if (params.x) *params.x *= view_->xScale();
+    if (params.y) *params.y *= view_->yScale();
+    animation_ = transitions_.to(view_, std::move(params));
     return animation_;
 }
 

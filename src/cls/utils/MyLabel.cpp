@@ -105,28 +105,29 @@ double MyLabel::autoHeight(platform::FontLibrary& fonts, double size, double wid
     return std::floor(wrapped / line + 1e-9) * line * 1.2;
 }
 
-void MyLabel::build(Label& label, const LabelSpec& spec) const {
+void MyLabel::build(Label& label, const LabelSpec& params) const {
     platform::TextOptions options{
-        .text = convertLineBreaks(spec.text), .font = kLabelFont, .size = spec.size};
-    if (spec.width && spec.height) {
-        const double height =
-            *spec.height == 0 ? autoHeight(fonts_, spec.size, *spec.width, options.text) : *spec.height;
-        options.width = roundUpTo4(*spec.width);
+        .text = convertLineBreaks(params.text), .font = kLabelFont, .size = params.size};
+    if (params.width && params.height) {
+        const double height = *params.height == 0
+                                  ? autoHeight(fonts_, params.size, *params.width, options.text)
+                                  : *params.height;
+        options.width = roundUpTo4(*params.width);
         options.height = roundUpTo4(height);
     }
-    options.color = colorOf(spec.color.value_or(kLabelColor));
+    options.color = colorOf(params.color.value_or(kLabelColor));
     label.text_ = platform::Text::create(fonts_, std::move(options));
     label.insert(label.text_);
-    label.orgX_ = spec.x;
-    label.align_ = spec.align;
-    label.setPosition(spec.x, spec.y);
-    label.setReferencePoint(anchorOf(spec.align));
-    if (spec.x != 0) label.setX(spec.x);
+    label.orgX_ = params.x;
+    label.align_ = params.align;
+    label.setPosition(params.x, params.y);
+    label.setReferencePoint(anchorOf(params.align));
+    if (params.x != 0) label.setX(params.x);
 }
 
-std::shared_ptr<Label> MyLabel::create(const LabelSpec& spec) const {
+std::shared_ptr<Label> MyLabel::create(const LabelSpec& params) const {
     auto label = std::make_shared<Label>(Label::Key{});
-    build(*label, spec);
+    build(*label, params);
     return label;
 }
 

@@ -12,15 +12,15 @@ MyTimeLabel::~MyTimeLabel() {
 }
 
 std::shared_ptr<MyTimeLabel> MyTimeLabel::create(const MyLabel& labels, platform::Timers& timers,
-                                                 const Spec& spec) {
+                                                 const Spec& params) {
     auto label = std::make_shared<MyTimeLabel>(Key{}, timers);
-    labels.build(*label, {.text = spec.text,
-                          .x = spec.x,
-                          .y = spec.y,
-                          .size = spec.size,
-                          .color = spec.color,
-                          .align = spec.align});
-    label->setTimeLabel({.text = spec.text, .remain = spec.remain, .callback = spec.callback});
+    labels.build(*label, {.text = params.text,
+                          .x = params.x,
+                          .y = params.y,
+                          .size = params.size,
+                          .color = params.color,
+                          .align = params.align});
+    label->setTimeLabel({.text = params.text, .remain = params.remain, .callback = params.callback});
     return label;
 }
 

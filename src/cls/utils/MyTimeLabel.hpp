@@ -37,7 +37,7 @@ class MyTimeLabel : public Label {
     ~MyTimeLabel() override;
 
     static std::shared_ptr<MyTimeLabel> create(const MyLabel& labels, platform::Timers& timers,
-                                               const Spec& spec);
+                                               const Spec& params);
 
     // Restarts the count. The callback runs with the tick that reaches 0; a count of 0 or less shows 00:00
     // and runs nothing. A label that is removed stops counting.

@@ -171,11 +171,11 @@ void Scale::scale(std::optional<double> ratio, std::optional<double> dx, std::op
     const platform::Point base = pinch_ ? pinch_->base : platform::Point{zoom->xScale(), zoom->yScale()};
     const platform::Point factors = limitedFactors(base, *ratio);
     scaling_.cancel();
-    platform::TransitionSpec spec;
-    spec.timeMs = kScaleMs;
-    spec.xScale = factors.x;
-    spec.yScale = factors.y;
-    scaling_ = transitions_.to(zoom->shared_from_this(), std::move(spec));
+    platform::TransitionSpec params;
+    params.timeMs = kScaleMs;
+    params.xScale = factors.x;
+    params.yScale = factors.y;
+    scaling_ = transitions_.to(zoom->shared_from_this(), std::move(params));
     clampOffset();
 }
 

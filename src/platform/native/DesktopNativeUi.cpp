@@ -102,15 +102,15 @@ void DesktopNativeUi::pressKey(EditKey key) {
     }
 }
 
-AlertId DesktopNativeUi::showAlert(AlertSpec spec) {
+AlertId DesktopNativeUi::showAlert(AlertSpec params) {
     const AlertId id = nextAlertId_++;
     const Size content{loop_.stage().contentWidth(), loop_.stage().contentHeight()};
-    auto panel = SystemAlert::create(fonts_, content, id, spec, [this, id](int index) {
+    auto panel = SystemAlert::create(fonts_, content, id, params, [this, id](int index) {
         closeAlert(id, {AlertEvent::Action::Clicked, index});
     });
     alertLayer_->insert(panel);
     keepOnTop();
-    alerts_.push_back({id, panel, std::move(spec.listener)});
+    alerts_.push_back({id, panel, std::move(params.listener)});
     log_.debug("alert shown", {{"id", id}, {"title", panel->title()}});
     return id;
 }

@@ -21,14 +21,14 @@ std::shared_ptr<Shape> swallowingDim(Size content) {
 
 }  // namespace
 
-SystemAlert::SystemAlert(AlertId id, const AlertSpec& spec)
-    : id_(id), title_(spec.title), message_(spec.message), buttons_(spec.buttons) {
+SystemAlert::SystemAlert(AlertId id, const AlertSpec& params)
+    : id_(id), title_(params.title), message_(params.message), buttons_(params.buttons) {
     if (buttons_.empty()) buttons_.push_back("OK");
 }
 
 std::shared_ptr<SystemAlert> SystemAlert::create(FontLibrary& fonts, Size content, AlertId id,
-                                                 const AlertSpec& spec, std::function<void(int)> onButton) {
-    auto alert = std::shared_ptr<SystemAlert>(new SystemAlert(id, spec));
+                                                 const AlertSpec& params, std::function<void(int)> onButton) {
+    auto alert = std::shared_ptr<SystemAlert>(new SystemAlert(id, params));
     alert->build(fonts, content, std::move(onButton));
     return alert;
 }

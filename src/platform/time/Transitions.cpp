@@ -11,8 +11,8 @@ namespace {
 
 enum Property { Alpha, X, Y, XScale, YScale, Rotation, PropertyCount };
 
-std::array<std::optional<double>, PropertyCount> targetsOf(const TransitionSpec& spec) {
-    return {spec.alpha, spec.x, spec.y, spec.xScale, spec.yScale, spec.rotation};
+std::array<std::optional<double>, PropertyCount> targetsOf(const TransitionSpec& params) {
+    return {params.alpha, params.x, params.y, params.xScale, params.yScale, params.rotation};
 }
 
 double read(const DisplayObject& o, int p) {
@@ -61,7 +61,7 @@ struct TransitionHandle::State {
     const Clock* clock = nullptr;
     std::weak_ptr<DisplayObject> object;
     bool hasObject = false;
-    TransitionSpec spec;
+    TransitionSpec params;
     int64_t startMs = 0;  // when the change begins, after the delay
     int64_t pausedAtMs = 0;
     bool started = false, paused = false, done = false;
@@ -91,22 +91,22 @@ bool TransitionHandle::isActive() const {
     return s && !s->done;
 }
 
-TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec) {
+TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, TransitionSpec params) {
     auto state = std::make_shared<TransitionHandle::State>();
     state->clock = &clock_;
     state->object = object;
     state->hasObject = object != nullptr;
-    state->startMs = clock_.nowMs() + std::max<int64_t>(0, spec.delayMs);
-    state->to = targetsOf(spec);
-    state->spec = std::move(spec);
+    state->startMs = clock_.nowMs() + std::max<int64_t>(0, params.delayMs);
+    state->to = targetsOf(params);
+    state->params = std::move(params);
     running_.push_back(state);
     return TransitionHandle(state);
 }
 
-TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec) {
+TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object, TransitionSpec params) {
     if (!object) return {};
-    const auto start = targetsOf(spec);
-    TransitionSpec back = spec;
+    const auto start = targetsOf(params);
+    TransitionSpec back = params;
     back.alpha = back.x = back.y = back.xScale = back.yScale = back.rotation = std::nullopt;
     std::array<std::optional<double>*, PropertyCount> slots = {&back.alpha,  &back.x,      &back.y,
                                                                &back.xScale, &back.yScale, &back.rotation};
@@ -119,10 +119,10 @@ TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object,
 }
 
 TransitionHandle Transitions::delay(int64_t ms, std::function<void()> onComplete) {
-    TransitionSpec spec;
-    spec.timeMs = ms;
-    spec.onComplete = std::move(onComplete);
-    return to(nullptr, std::move(spec));
+    TransitionSpec params;
+    params.timeMs = ms;
+    params.onComplete = std::move(onComplete);
+    return to(nullptr, std::move(params));
 }
 
 void Transitions::cancelFor(const DisplayObject* object) {
@@ -153,13 +153,13 @@ void Transitions::update() {
         }
         const int64_t elapsed = now - s->startMs;
         const double fraction =
-            s->spec.timeMs <= 0 ? 1.0 : std::min(1.0, double(elapsed) / double(s->spec.timeMs));
-        const double eased = fraction >= 1.0 ? 1.0 : s->spec.easing(fraction);
+            s->params.timeMs <= 0 ? 1.0 : std::min(1.0, double(elapsed) / double(s->params.timeMs));
+        const double eased = fraction >= 1.0 ? 1.0 : s->params.easing(fraction);
         for (int p = 0; p < PropertyCount && object; ++p)
             if (s->to[p]) write(*object, p, *s->from[p] + (*s->to[p] - *s->from[p]) * eased);
         if (fraction >= 1.0) {
             s->done = true;
-            if (s->spec.onComplete) s->spec.onComplete();
+            if (s->params.onComplete) s->params.onComplete();
         }
     }
     std::erase_if(running_, [](const auto& s) { return s->done; });

@@ -13,7 +13,7 @@ namespace platform {
 
 class Clock;
 
-// Target values of a transition; absent ones are left alone. A spec with no values serves as a delay.
+// Target values of a transition; absent ones are left alone. A params with no values serves as a delay.
 struct TransitionSpec {
     int64_t timeMs = 500;
     int64_t delayMs = 0;
@@ -41,9 +41,9 @@ class TransitionHandle {
 class Transitions {
   public:
     explicit Transitions(const Clock& clock) : clock_(clock) {}
-    TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec);
-    // Sets the object to the spec's values at once and animates back to the values it had.
-    TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionSpec spec);
+    TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionSpec params);
+    // Sets the object to the params's values at once and animates back to the values it had.
+    TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionSpec params);
     // A timed call with no object, for sequencing.
     TransitionHandle delay(int64_t ms, std::function<void()> onComplete);
     void cancelFor(const DisplayObject* object);

@@ -45,23 +45,23 @@ void MyButton::build(MyButtonType kind, const std::string& caption, CaptionAlign
     down_->setVisible(false);
     disable_->setVisible(false);
 
-    cls::utils::LabelSpec spec{
+    cls::utils::LabelSpec params{
         .text = caption, .size = kCaptionSize, .color = libs::enum_::MyColorCode::get("WHITE")};
     switch (align) {
         case CaptionAlign::Center:
-            spec.x = size_.width / 2;
-            spec.align = cls::utils::Align::Center;
+            params.x = size_.width / 2;
+            params.align = cls::utils::Align::Center;
             break;
         case CaptionAlign::Left:
-            spec.x = kCaptionInset;
+            params.x = kCaptionInset;
             break;
         case CaptionAlign::Right:
-            spec.x = size_.width - kCaptionInset;
-            spec.y = kRightCaptionTop;
-            spec.align = cls::utils::Align::Right;
+            params.x = size_.width - kCaptionInset;
+            params.y = kRightCaptionTop;
+            params.align = cls::utils::Align::Right;
             break;
     }
-    txt_ = add(context_.labels.create(spec));
+    txt_ = add(context_.labels.create(params));
     if (align == CaptionAlign::Center) txt_->setY(size_.height / 2);
     if (align == CaptionAlign::Left) txt_->setY((size_.height - txt_->height()) / 2);
     listenToTouches(true);

@@ -12,16 +12,16 @@ std::string MyGage::barImage(const std::string& color) {
            ".png";
 }
 
-std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Spec& spec) {
-    auto gauge = std::shared_ptr<MyGage>(new MyGage(spec));
+std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Spec& params) {
+    auto gauge = std::shared_ptr<MyGage>(new MyGage(params));
     gauge->gage_ =
-        gauge->add(context.images.newImage(barImage(spec.color), 0, 0, spec.maxWidth, spec.maxHeight));
-    if (spec.bLabel)
-        gauge->label_ = gauge->add(context.labels.create({.x = spec.maxWidth - kLabelRightInset,
+        gauge->add(context.images.newImage(barImage(params.color), 0, 0, params.maxWidth, params.maxHeight));
+    if (params.bLabel)
+        gauge->label_ = gauge->add(context.labels.create({.x = params.maxWidth - kLabelRightInset,
                                                           .size = kLabelSize,
-                                                          .color = spec.textColor,
+                                                          .color = params.textColor,
                                                           .align = cls::utils::Align::Right}));
-    gauge->update(spec.value, spec.maxValue);
+    gauge->update(params.value, params.maxValue);
     return gauge;
 }
 

@@ -31,7 +31,7 @@ class MyGage : public platform::Group {
         bool bLabel = true;
     };
 
-    static std::shared_ptr<MyGage> create(const ControlContext& context, const Spec& spec);
+    static std::shared_ptr<MyGage> create(const ControlContext& context, const Spec& params);
     static std::string barImage(const std::string& color);
 
     // A new value and, when given, a new maximum.
@@ -43,7 +43,7 @@ class MyGage : public platform::Group {
     const cls::utils::Label* label() const { return label_.get(); }
 
   private:
-    explicit MyGage(Spec spec) : spec_(std::move(spec)) {}
+    explicit MyGage(Spec params) : spec_(std::move(params)) {}
 
     Spec spec_;
     double value_ = 0;

@@ -104,14 +104,14 @@ TEST_F(CameraTest, DragKeepsTheTouchsOffsetAndClamps) {
 
 TEST_F(CameraTest, DragAndNewAnimationsCancelARunningAnimation) {
     camera.setScale(2, 2);
-    platform::TransitionSpec spec;
-    spec.timeMs = 100;
-    spec.x = -50;
-    camera.transitionTo(spec);
+    platform::TransitionSpec params;
+    params.timeMs = 100;
+    params.x = -50;
+    camera.transitionTo(params);
     loop.advance(120);
     expectAt({-100, 0});  // given in unscaled units
-    spec.x = -200;
-    camera.transitionTo(spec);
+    params.x = -200;
+    camera.transitionTo(params);
     drag(TouchPhase::Began, 0, 0);
     loop.advance(120);
     expectAt({-100, 0});
