@@ -4,6 +4,7 @@
 
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/DeviceInfo.hpp"
+#include "libs/service/ShopService.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogLevel.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -41,6 +42,24 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       sheetCache(platform.images, platform.loop.clock(), platform.loop.frameListeners()),
       sheets(sheetCache),
       commonService(libs::model::ModelContext::of(*this)),
+      textSource([this](libs::enum_::TextField field, std::string_view type, std::string_view id,
+                        std::span<const std::string> values) {
+          const libs::model::TextValues filled(values.begin(), values.end());
+          return field == libs::enum_::TextField::Name
+                     ? text.getName(std::string(type), std::string(id), filled)
+                     : text.getDesc(std::string(type), std::string(id), filled);
+      }),
+      buttonData(textSource),
+      magicGemType(textSource,
+                   [this](std::string_view reader) {
+                       if (reader != libs::enum_::MagicGemType::kCoinPriceReader)
+                           return nlohmann::json::array();
+                       nlohmann::json rows = nlohmann::json::array();
+                       for (auto& row :
+                            libs::service::ShopService(libs::model::ModelContext::of(*this)).getCoinPrice())
+                           rows.push_back(std::move(row));
+                       return rows;
+                   }),
       baseFunction({hooks, text, masterData, platform.loop, labels, platform.device, random,
                     [this](int actionId, libs::service::ServiceCallback done) {
                         commonService.coinAction(actionId, std::move(done));
@@ -65,6 +84,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     application.server.url = application.server.loginserver;
     hooks.currentSceneName = [this] { return platform.loop.scenes().currentSceneName(); };
     hooks.cpiCheck = [this] { cpiCheck.check(); };
+    masterData.setGradeReader([this](int level) { return commonService.getGrade(level); });
     hooks.playEffect = [this](int effect) { effects.play(effect); };
     hooks.myEffectSwitch = [this](bool on) { on ? effects.on() : effects.off(); };
     hooks.myStreamSwitch = [this](bool on) { on ? stream.on() : stream.off(); };

@@ -4,6 +4,8 @@
 #include "cls/utils/ImageEx.hpp"
 #include "cls/utils/MyLabel.hpp"
 #include "config.hpp"
+#include "libs/enum/ButtonData.hpp"
+#include "libs/enum/MagicGemType.hpp"
 #include "libs/model/AppLifecycle.hpp"
 #include "libs/model/BaseModel.hpp"
 #include "libs/model/StaticDatabase.hpp"
@@ -101,6 +103,10 @@ class Client {
     platform::SheetCache sheetCache;
     sheets::SheetLibrary sheets;
     libs::service::CommonService commonService;
+    // The vocabulary tables that read texts and rows when they are built.
+    libs::enum_::TextSource textSource;
+    libs::enum_::ButtonData buttonData;
+    libs::enum_::MagicGemType magicGemType;
     libs::utils::BaseFunction baseFunction;
     // The map the player is on: 1 town, 2 region, 3 world.
     int currentMap = 1;
