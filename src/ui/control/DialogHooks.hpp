@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "ClientHooks.hpp"
+#include "ui/control/MyAlert.hpp"
+
+class Client;
+
+namespace ui::control {
+
+// The dialogs' context on a client: its user store, services and settings; the process ends through the
+// native layer, and the store page opens only where the native bridge exists.
+MyAlertContext makeAlertContext(Client& client, const ControlContext& controls,
+                                std::function<void()> startLevelTutorial = {});
+
+// Connects the lower layers to the dialogs: the request layer's retry/exit dialog, the level-up notices of
+// the user store, the modal dialog of the screens below, the error box behind `alert` and the exit dialog of
+// the back key.
+void installDialogHooks(ClientHooks& hooks, MyAlert& alert);
+
+}  // namespace ui::control
