@@ -2,6 +2,11 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/Town.hpp"
+#include "ui/popup/Arrange.hpp"
+#include "ui/popup/BuildingList.hpp"
+#include "ui/popup/Donate.hpp"
+#include "ui/popup/Exchange.hpp"
 #include "ui/popup/TolvarWebView.hpp"
 
 namespace ui {
@@ -15,6 +20,15 @@ void registerScenes(Client& client) {
                                   [&client](int effect) { callHook(client.hooks.playEffect, effect); }},
             client.platformInfo);
     });
+    scenes.registerScene(Town::kSceneName, [&client] { return std::make_unique<Town>(client); });
+    scenes.registerScene(popup::BuildingList::kSceneName,
+                         [&client] { return std::make_unique<popup::BuildingList>(client); });
+    scenes.registerScene(popup::Arrange::kSceneName,
+                         [&client] { return std::make_unique<popup::Arrange>(client); });
+    scenes.registerScene(popup::Donate::kSceneName,
+                         [&client] { return std::make_unique<popup::Donate>(client); });
+    scenes.registerScene(popup::Exchange::kSceneName,
+                         [&client] { return std::make_unique<popup::Exchange>(client); });
 }
 
 }  // namespace ui
