@@ -4,8 +4,6 @@
 
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/CoinAct.hpp"
-#include "libs/service/ShopService.hpp"
-#include "libs/utils/MyText.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/display/Shapes.hpp"
 #include "ui/MasterData.hpp"
@@ -132,22 +130,6 @@ std::shared_ptr<ProclamationButton> UseMagicGem::newProclamationBtn(platform::Po
     button->setScale(scale, scale);
     blinkAlpha(controls.loop.transitions(), button, std::nullopt);
     return button;
-}
-
-libs::enum_::MagicGemType makeMagicGemType(const libs::utils::MyText& text,
-                                           const libs::service::ShopService& shop) {
-    libs::enum_::TextSource texts([&text](libs::enum_::TextField field, std::string_view type,
-                                          std::string_view id, std::span<const std::string> values) {
-        const libs::model::TextValues filled(values.begin(), values.end());
-        return field == libs::enum_::TextField::Name
-                   ? text.getName(std::string(type), std::string(id), filled)
-                   : text.getDesc(std::string(type), std::string(id), filled);
-    });
-    return libs::enum_::MagicGemType(std::move(texts), [&shop](std::string_view) {
-        nlohmann::json rows = nlohmann::json::array();
-        for (const auto& row : shop.getCoinPrice()) rows.push_back(row);
-        return rows;
-    });
 }
 
 }  // namespace ui::control

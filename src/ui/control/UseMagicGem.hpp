@@ -13,10 +13,6 @@
 
 namespace libs::utils {
 class MyLink;
-class MyText;
-}  // namespace libs::utils
-namespace libs::service {
-class ShopService;
 }
 namespace ui {
 class MasterData;

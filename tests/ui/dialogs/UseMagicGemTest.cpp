@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "libs/service/ShopService.hpp"
 #include "support/TestClient.hpp"
 #include "ui/dialogs/DialogHarness.hpp"
 
@@ -14,8 +13,7 @@ using ui::control::OrderKind;
 struct UseMagicGemTest : ::testing::Test {
     testsupport::TestClient t;
     dialogtest::DialogHarness h{t.client(), t.platform()};
-    libs::service::ShopService shop{libs::model::ModelContext::of(t.client())};
-    MagicGemType gems = ui::control::makeMagicGemType(t.client().text, shop);
+    MagicGemType& gems = t.client().magicGemType;
     std::vector<int64_t> shown;
     std::vector<int> chargeTypes;
     int charges = 0, actions = 0;
