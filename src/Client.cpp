@@ -4,7 +4,9 @@
 
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/DeviceInfo.hpp"
+#include "libs/service/EventService.hpp"
 #include "libs/service/ShopService.hpp"
+#include "libs/utils/PushAlertClient.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogLevel.hpp"
 #include "platform/loop/EventLoop.hpp"
@@ -77,13 +79,22 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
                [this](const std::string& key) { return baseFunction.checkActivity(key); },
                [this] { return var.selectedBuilding.data; },
                [this] { platform.nativeUi.setKeyboardFocus(nullptr); },
-               libs::enum_::DeviceInfo::isIPad(platform.device.model())} {
+               libs::enum_::DeviceInfo::isIPad(platform.device.model())},
+      notify(platform.device, platform.notifications, platform.nativeCode),
+      attendance([this] {
+          return libs::service::EventService(libs::model::ModelContext::of(*this)).getEventData(5);
+      }),
+      pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);
     application.server.url = application.server.loginserver;
     hooks.currentSceneName = [this] { return platform.loop.scenes().currentSceneName(); };
     hooks.cpiCheck = [this] { cpiCheck.check(); };
+    hooks.notificationAllCancel = [this] { notify.allCancel(); };
+    hooks.notificationCancel = [this] { notify.cancel(); };
+    hooks.pushAlertSetting = [this] { pushAlert.setting(); };
+    hooks.pushAlertAllCancel = [this] { pushAlert.allCancle(); };
     masterData.setGradeReader([this](int level) { return commonService.getGrade(level); });
     hooks.playEffect = [this](int effect) { effects.play(effect); };
     hooks.myEffectSwitch = [this](bool on) { on ? effects.on() : effects.off(); };

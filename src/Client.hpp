@@ -19,6 +19,8 @@
 #include "libs/utils/MyOption.hpp"
 #include "libs/utils/MyText.hpp"
 #include "libs/utils/MyValidator.hpp"
+#include "libs/utils/NotificationUtil.hpp"
+#include "libs/utils/PushAlert.hpp"
 #include "libs/utils/TalpoUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/device/Random.hpp"
@@ -31,6 +33,7 @@
 #include "ui/control/Download.hpp"
 #include "ui/control/MyEffect.hpp"
 #include "ui/control/MyStream.hpp"
+#include "ui/popup/AttendanceEvent.hpp"
 #include "ui/var/Selections.hpp"
 #include "ui/var/TolvarPlatformInfo.hpp"
 
@@ -114,6 +117,10 @@ class Client {
     ui::control::MyStream stream;
     ui::control::Download download;
     ui::control::ControlContext controls;
+    // Local notifications and the away-notification planner.
+    libs::utils::NotificationUtil notify;
+    ui::popup::AttendanceEvent attendance;
+    libs::utils::PushAlert pushAlert;
 
   private:
     // `bg` of the region the region map shows, for its music.
