@@ -120,6 +120,15 @@ int StandinServer::start(int port) {
             requestLog_.add(LoggedRequest{0, "AdPopcornCPICheck", "", {}, std::nullopt, request.body});
             response.set_content(R"({"Result":true})", kJson);
         });
+    // The server notice file, logged (endpoint "notice.txt", the query as body) and answered as set.
+    http_->Get("/s/notice.txt", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t mark = request.target.find('?');
+        const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
+        requestLog_.add(LoggedRequest{0, "notice.txt", "", {}, std::nullopt, query});
+        std::lock_guard lock(mutex_);
+        response.status = noticeStatus_;
+        response.set_content(noticeBody_, kJson);
+    });
     port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("cannot bind " + std::string(kHost) + ":" + std::to_string(port));
@@ -152,6 +161,12 @@ void StandinServer::setServerStatus(int serverId, int status) {
     for (ServerEntry& server : world_->servers) {
         if (server.id == serverId) server.status = status;
     }
+}
+
+void StandinServer::setServerNotice(int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    noticeStatus_ = status;
+    noticeBody_ = std::move(body);
 }
 
 void StandinServer::handle(const httplib::Request& request, httplib::Response& response, int serverId,

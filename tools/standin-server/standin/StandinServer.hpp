@@ -58,6 +58,8 @@ class StandinServer {
     Faults& faults() { return faults_; }
     RequestLog& requestLog() { return requestLog_; }
     void setServerStatus(int serverId, int status);
+    // What GET "/s/notice.txt" answers: the server notice file (404 until one is set).
+    void setServerNotice(int status, std::string body);
 
     // Runs `f` with the world under the server's lock, for tests that prepare or inspect state.
     template <class F>
@@ -78,6 +80,8 @@ class StandinServer {
     CommandTable commands_;
     std::mutex mutex_;
     std::unique_ptr<World> world_;
+    int noticeStatus_ = 404;
+    std::string noticeBody_;
     Faults faults_;
     RequestLog requestLog_;
     std::unique_ptr<httplib::Server> http_;
