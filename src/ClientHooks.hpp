@@ -34,6 +34,8 @@ struct ClientHooks {
     std::function<void(const std::string& heroName, int level)> heroLvUp;
     // HUD and markers.
     std::function<void()> questHelperNew;
+    // The quest markers made anew when a map is entered (`new(true)` of QuestHelper).
+    std::function<void()> questHelperReset;
     std::function<void()> menuRefresh;
     std::function<void()> checkMapButtons;
     // Town: present only while the town map exists.

@@ -143,7 +143,7 @@ void Town::enter(platform::Group&, const platform::SceneParams&) {
         });
     cooltimeCallback();
     callHook(client_.hooks.questHelperVisible, true);
-    callHook(client_.hooks.questHelperNew);
+    callHook(client_.hooks.questHelperReset);
     callHook(client_.hooks.noticeToFront);
 }
 

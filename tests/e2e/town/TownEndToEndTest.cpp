@@ -170,6 +170,31 @@ TEST_F(TownEndToEnd, TheWarehouseChecksHoldingsCountsDownAndResetsForGems) {
     EXPECT_EQ(client.masterData.User["CoolTimeAct"][0]["Remain"], 0);
 }
 
+TEST_F(TownEndToEnd, AnArrangementClosesTheScreenAndFloatsTheRewardOverTheWarehouse) {
+    build(1, 101);
+    ui::Town& town = enterTown();
+    const platform::Point site = town.map()->site(1)->pos();
+    const auto gainsOver = [&] {
+        int count = 0;
+        for (const auto& child : town.map()->group()->children()) {
+            auto* group = dynamic_cast<platform::Group*>(child.get());
+            if (group && group->numChildren() == 2 && group->x() == site.x - 50 && group->y() <= site.y - 40)
+                ++count;
+        }
+        return count;
+    };
+    for (const bool selected : {false, true}) {
+        if (selected) tap(centreOf(*town.map()->site(1)->hitArea));
+        enter(ui::popup::Arrange::kSceneName, [&] { client.myLink.goArrange(); });
+        auto& arrange = sceneOf<ui::popup::Arrange>(e2e.loop().scenes());
+        tap(centreOf(*arrange.executeButton()));
+        ASSERT_TRUE(
+            e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
+        EXPECT_EQ(gainsOver(), selected ? 2 : 1) << selected;
+    }
+    EXPECT_EQ(logOf("ArrangeWarehouse").size(), 2u);
+}
+
 TEST_F(TownEndToEnd, AFailedArrangementShowsItsErrorText) {
     // No warehouse on the server: the command is refused.
     enterTown();
