@@ -195,15 +195,15 @@ void Login::sendLoginVX(const std::string& id, const std::string& password) {
 
 void Login::loginVXReceived(const std::string& id, const nlohmann::json& reply) {
     waiting_ = false;
-    const auto code = reply.is_object() ? libs::utils::replyCode(reply) : std::nullopt;
     const std::string failure = client_.text.getName("UI", "TEXT_LOGIN_FAIL");
+    const std::optional<int> code = reply.is_object() ? libs::utils::replyCode(reply) : std::nullopt;
     if (!code) {
         showError(failure);
         return;
     }
-    if (*code != 0) {
-        log_.warn("login refused", *code);
-        const std::string known = cls::utils::StringEx::trim(client_.text.getDesc("ERROR_AUTH", *code));
+    if (const int refused = code.value(); refused != 0) {
+        log_.warn("login refused", refused);
+        const std::string known = cls::utils::StringEx::trim(client_.text.getDesc("ERROR_AUTH", refused));
         showError(known.empty() ? failure : known);
         return;
     }
