@@ -12,6 +12,8 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "platform/store/Files.hpp"
+#include "ui/MapHandOver.hpp"
+#include "ui/control/DialogHooks.hpp"
 
 namespace {
 
@@ -84,7 +86,9 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       attendance([this] {
           return libs::service::EventService(libs::model::ModelContext::of(*this)).getEventData(5);
       }),
-      pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)) {
+      pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)),
+      alert(ui::control::makeAlertContext(*this, controls)),
+      login(*this, libs::utils::developmentLoginFrom(settings.extra)) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);
@@ -95,6 +99,13 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     hooks.notificationCancel = [this] { notify.cancel(); };
     hooks.pushAlertSetting = [this] { pushAlert.setting(); };
     hooks.pushAlertAllCancel = [this] { pushAlert.allCancle(); };
+    ui::control::installDialogHooks(hooks, alert);
+    hooks.hideActivityIndicator = [this] { platform.nativeUi.setActivityIndicator(false); };
+    hooks.rebuildSoundPlayers = [this] {
+        stream.init();
+        option.getSOUND() ? effects.on() : effects.off();
+    };
+    hooks.removeMaps = [this] { ui::MapHandOver::removeMaps(platform.loop.scenes()); };
     masterData.setGradeReader([this](int level) { return commonService.getGrade(level); });
     hooks.playEffect = [this](int effect) { effects.play(effect); };
     hooks.myEffectSwitch = [this](bool on) { on ? effects.on() : effects.off(); };

@@ -14,6 +14,7 @@
 #include "libs/utils/BaseVariables.hpp"
 #include "libs/utils/CPICheckUtil.hpp"
 #include "libs/utils/DeviceUtil.hpp"
+#include "libs/utils/LoginRoad.hpp"
 #include "libs/utils/MyAuth.hpp"
 #include "libs/utils/MyImage.hpp"
 #include "libs/utils/MyOption.hpp"
@@ -31,6 +32,7 @@
 #include "ui/MasterData.hpp"
 #include "ui/control/ControlContext.hpp"
 #include "ui/control/Download.hpp"
+#include "ui/control/MyAlert.hpp"
 #include "ui/control/MyEffect.hpp"
 #include "ui/control/MyStream.hpp"
 #include "ui/popup/AttendanceEvent.hpp"
@@ -121,6 +123,9 @@ class Client {
     libs::utils::NotificationUtil notify;
     ui::popup::AttendanceEvent attendance;
     libs::utils::PushAlert pushAlert;
+    ui::control::MyAlert alert;
+    // The way into the game; made last, from everything above.
+    libs::utils::LoginRoad login;
 
   private:
     // `bg` of the region the region map shows, for its music.

@@ -2,11 +2,13 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/popup/Arrange.hpp"
 #include "ui/popup/BuildingList.hpp"
 #include "ui/popup/Donate.hpp"
 #include "ui/popup/Exchange.hpp"
+#include "ui/popup/Information.hpp"
 #include "ui/popup/TolvarWebView.hpp"
 
 namespace ui {
@@ -29,6 +31,12 @@ void registerScenes(Client& client) {
                          [&client] { return std::make_unique<popup::Donate>(client); });
     scenes.registerScene(popup::Exchange::kSceneName,
                          [&client] { return std::make_unique<popup::Exchange>(client); });
+    scenes.registerScene(popup::Information::kSceneName, [&client] {
+        return std::make_unique<popup::Information>(client.controls, client.masterData,
+                                                    libs::model::ModelContext::of(client),
+                                                    [&client] { client.myLink.goTownFade(); });
+    });
+    registerLoginScenes(client, client.login);
 }
 
 }  // namespace ui

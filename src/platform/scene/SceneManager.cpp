@@ -124,14 +124,14 @@ void SceneManager::finish(const std::string& from, const std::string& to, const 
     previous_ = from;
     current_ = to;
     Scene* next = scene(to);
-    Scene* old = scene(from);
-    if (old && old->view_) resetView(*old->view_);
+    if (Scene* old = scene(from); old && old->view_) resetView(*old->view_);
     if (next && next->view_) {
         next->view_->setAlpha(1);
         next->view_->setPosition(0, 0);
         next->enter(*next->view_, params);
     }
-    if (old && old->view_) old->exit(*old->view_);
+    // `enter` may have removed the scene left (a login scene removes every other one).
+    if (Scene* old = scene(from); old && old->view_) old->exit(*old->view_);
     changing_ = false;
     if (!pending_.empty()) defer_.post([this] { startNext(); });
 }

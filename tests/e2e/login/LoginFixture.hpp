@@ -9,7 +9,6 @@
 #include "libs/utils/LoginRoad.hpp"
 #include "platform/native/DesktopNativeUi.hpp"
 #include "support/EndToEnd.hpp"
-#include "ui/LoginScenes.hpp"
 #include "ui/Scenes.hpp"
 
 namespace logintest {
@@ -48,18 +47,15 @@ struct LoginRoadTest : ::testing::Test {
 
     testsupport::EndToEnd e2e;
     Client& client = e2e.client();
-    std::unique_ptr<libs::utils::LoginRoad> road;
+    libs::utils::LoginRoad* road = &client.login;
     std::vector<std::string> errors;
     std::vector<ErrorBox> errorBoxes;
     std::vector<Dialog> dialogs;
     int exits = 0;
 
     LoginRoadTest() {
-        // The development build and the stand-in disagree on the messenger client id; the stand-in's is used.
-        client.application.constant.CLIENT_ID =
-            standin::loadSettings(STANDIN_SETTINGS_PATH).messengerClientId;
+        client.login.developmentLogin = libs::utils::DevelopmentLogin{"dev-id", "dev-pw"};
         ui::registerScenes(client);
-        client.hooks.hideActivityIndicator = [this] { nativeUi().setActivityIndicator(false); };
         client.hooks.alert = [this](const std::string& message, std::function<void()> onClose) {
             errors.push_back(message);
             errorBoxes.push_back({message, std::move(onClose)});
@@ -69,9 +65,6 @@ struct LoginRoadTest : ::testing::Test {
             dialogs.push_back({firstLabelText(*content), std::move(captions), std::move(onButton)});
         };
         nativeUi().setExitHook([this] { ++exits; });
-        road = std::make_unique<libs::utils::LoginRoad>(client,
-                                                        libs::utils::DevelopmentLogin{"dev-id", "dev-pw"});
-        ui::registerLoginScenes(client, *road);
         for (const char* name : {kChoiceServer, kCreateAccount, "ui.Town"})
             scenes().registerScene(name, [] { return std::make_unique<StubScene>(); });
     }

@@ -101,6 +101,28 @@ TEST_F(SceneManagerTest, ChangesRequestedInHandlersWaitForTheSafePoint) {
     EXPECT_NE(std::find(log.begin(), log.end(), "town:enter:fromSplash"), log.end());
 }
 
+TEST_F(SceneManagerTest, ASceneThatRemovesTheOthersOnEnterIsEnteredSafely) {
+    loop.scenes().registerScene("login", [this] {
+        struct Login : RecordingScene {
+            SceneManager& scenes;
+            Login(std::vector<std::string>& log, SceneManager& s) : RecordingScene("login", log), scenes(s) {}
+            void enter(Group& view, const SceneParams& p) override {
+                RecordingScene::enter(view, p);
+                scenes.removeAll();
+            }
+        };
+        return std::make_unique<Login>(log, loop.scenes());
+    });
+    loop.scenes().gotoScene("town");
+    loop.advance(0);
+    loop.scenes().gotoScene("login", SceneEffect::Fade, 200);
+    loop.advance(300);
+    EXPECT_EQ(loop.scenes().currentSceneName(), "login");
+    EXPECT_EQ(loop.scenes().scene("town"), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "town:destroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "town:exit"), 0);
+}
+
 TEST_F(SceneManagerTest, SceneViewsShareTheStageWithOtherLayers) {
     auto hud = loop.stage().root().add(Group::create());
     loop.scenes().gotoScene("town");
