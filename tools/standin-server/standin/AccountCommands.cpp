@@ -102,7 +102,7 @@ void markAttendance(World& world, Character& character) {
 
 nlohmann::json entryReply(World& world, const Character& character) {
     return {{"ECode", ecode::Ok},
-            {"User", character.user},
+            {"User", clientUser(character)},
             {"Heroes", character.heroes},
             {"Att", character.attendance},
             {"Time", wireDate(world.clock())}};

@@ -160,12 +160,6 @@ nlohmann::json& listEntry(nlohmann::json& user, const char* key, std::size_t ind
     return list[index];
 }
 
-nlohmann::json clientUser(const Character& character) {
-    nlohmann::json user = character.user;
-    if (user.is_object()) user.erase("ServerState");
-    return user;
-}
-
 nlohmann::json userAndHeroes(const Character& character) {
     return {{"ECode", ecode::Ok}, {"User", clientUser(character)}, {"Heroes", character.heroes}};
 }

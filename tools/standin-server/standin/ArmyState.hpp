@@ -58,8 +58,6 @@ nlohmann::json costBlock(const Cost& cost);
 // Entry `index` of a numeric list field of the user record (ResearchLv, TrainingLv), grown as needed.
 nlohmann::json& listEntry(nlohmann::json& user, const char* key, std::size_t index);
 
-// The user record as the client receives it (without the server's own state).
-nlohmann::json clientUser(const Character& character);
 // {ECode 0, User, Heroes}.
 nlohmann::json userAndHeroes(const Character& character);
 // {ECode 0, User}.

@@ -158,7 +158,7 @@ nlohmann::json warExp(CommandContext& ctx) {
             user["ExpRegionId"] = kNoExpansion;
             user["ExpWarStatus"] = 0;
         }
-        reply["User"] = army::clientUser(character);
+        reply["User"] = clientUser(character);
     }
     return reply;
 }
@@ -178,7 +178,7 @@ nlohmann::json ladderBattle(Character& character, nlohmann::json& hero, const ch
         user[counter] = run + 1;
         if (std::string(counter) == "Challenge")
             user["ChallengeHiScore"] = std::max(user.value("ChallengeHiScore", 0), run + 1);
-        reply["User"] = army::clientUser(character);
+        reply["User"] = clientUser(character);
     }
     return reply;
 }
@@ -211,7 +211,7 @@ nlohmann::json arenaBattle(CommandContext& ctx) {
     const Side champion = enemySide(combat::kChampionLord, combat::kChampionHero, 650, 4);
     nlohmann::json reply = fightAndApply(character, hero, champion, 0, winRewards(4, 0));
     combat::recordArenaBattle(character, reply["Data"].value("Result", 0) == battle::kResultWin);
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 
@@ -223,7 +223,7 @@ nlohmann::json baseWarBattle(CommandContext& ctx) {
     const Side defender = enemySide(combat::kDefenderLord, combat::kDefenderHero, 660, 5);
     nlohmann::json reply = fightAndApply(character, hero, defender, 0, winRewards(5, 0));
     combat::recordRaceWarBattle(character, reply["Data"]);
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 

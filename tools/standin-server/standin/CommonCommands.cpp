@@ -73,7 +73,7 @@ nlohmann::json coinAction(CommandContext& ctx, std::optional<std::int64_t> param
     if (coin < row->coin) throw CommandError{ecode::NotEnoughGems};
     user["Coin"] = coin - row->coin;
     character.user = std::move(user);
-    return {{"ECode", ecode::Ok}, {"User", character.user}, {"Heroes", character.heroes}};
+    return {{"ECode", ecode::Ok}, {"User", clientUser(character)}, {"Heroes", character.heroes}};
 }
 
 CommandSpec game(Handler handler, bool changesState) {

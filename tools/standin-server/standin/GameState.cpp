@@ -6,6 +6,12 @@
 
 namespace standin {
 
+nlohmann::json clientUser(const Character& character) {
+    nlohmann::json user = character.user;
+    if (user.is_object()) user.erase("ServerState");
+    return user;
+}
+
 Account* GameState::accountByGuid(const std::string& guid) {
     const auto it = accounts_.find(guid);
     return it == accounts_.end() ? nullptr : &it->second;

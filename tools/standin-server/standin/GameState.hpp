@@ -19,7 +19,8 @@ struct Account {
     std::string passwordHash;
 };
 
-// A character on one game server. `user` and `heroes` are the records as the client receives them.
+// A character on one game server. `user` is the user record with the server's own state under "ServerState";
+// `heroes` the hero list as the client receives it.
 struct Character {
     std::int64_t id = 0;
     std::string guid;
@@ -28,6 +29,9 @@ struct Character {
     std::int64_t attendanceWeek = 0;  // yyyymmdd of the Monday the mask belongs to
     int attendance = 0;               // bit n: day n of that week (0 Monday) attended
 };
+
+// The user record as the client receives it (without the server's own state).
+nlohmann::json clientUser(const Character& character);
 
 // Every account and character, in memory, optionally saved to and loaded from a JSON file.
 class GameState {

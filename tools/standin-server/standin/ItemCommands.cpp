@@ -83,7 +83,7 @@ nlohmann::json useItem(CommandContext& ctx) {
         reply["ItemId"] = kChestItem;
         reply["Amount"] = kChestAmount;
     }
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 
@@ -157,7 +157,7 @@ nlohmann::json enchant(CommandContext& ctx) {
                             {"effValue", before},       {"effValue_now", before + kEnchantStep}};
     inventory.takeItem(material, level);
     inventory.takeItem(kCrystal, level);
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 
@@ -212,7 +212,7 @@ nlohmann::json decomposition(CommandContext& ctx) {
         inventory.add(kCrystal, 1);
         reply.update({{"ItemId", kCrystal}, {"Amount", 1}, {"LvFrom", 1}, {"LvTo", 2}});
     }
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 
@@ -240,7 +240,7 @@ nlohmann::json useElixir(CommandContext& ctx) {
                             {"ItemId", itemIdOf(item)},  {"ElixirId", elixirId},
                             {"EffValue", kElixirEffect}, {"Amount", left}};
     inventory.take(elixirSlot, 1);
-    reply["User"] = army::clientUser(character);
+    reply["User"] = clientUser(character);
     return reply;
 }
 
