@@ -190,6 +190,8 @@ TEST_F(ArmyCommands, ABattleLeavesTheHeroItsSurvivorsAndPaysItsRewards) {
     EXPECT_EQ(user["Res"].value("Gold", 0),
               before["User"]["Res"].value("Gold", 0) + record["ResDelta"][0].get<int>());
     EXPECT_EQ(user.value("Point", 0), before["User"].value("Point", 0) + record["BPoint"][0].get<int>());
+    EXPECT_FALSE(send("GetUserInfo").json["User"].contains("ServerState"))
+        << "the server's own state stays home";
 }
 
 TEST_F(ArmyCommands, ArenaInfoOfTheRegisteredArenaIsNullUntilTheHeroRegisters) {
