@@ -6,6 +6,7 @@
 #include "libs/enum/DeviceInfo.hpp"
 #include "libs/service/EventService.hpp"
 #include "libs/service/ShopService.hpp"
+#include "libs/utils/LogoutUtil.hpp"
 #include "libs/utils/PushAlertClient.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogLevel.hpp"
@@ -88,7 +89,12 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       }),
       pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)),
       alert(ui::control::makeAlertContext(*this, controls)),
-      login(*this, libs::utils::developmentLoginFrom(settings.extra)) {
+      login(*this, libs::utils::developmentLoginFrom(settings.extra)),
+      secede(platform.loop.timers(), platform.poster, platformInfo, application.server.gatewayFileName,
+             {.unlinkMessenger = [this] { talpo.talpoUnregister(libs::utils::protalpoLogout); },
+              .removeTutorialStart = {},
+              .deleteQuestEffect = {},
+              .goLoginPage = [this] { login.loginUtil.goLoginPage(); }}) {
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);

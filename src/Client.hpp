@@ -22,6 +22,7 @@
 #include "libs/utils/MyValidator.hpp"
 #include "libs/utils/NotificationUtil.hpp"
 #include "libs/utils/PushAlert.hpp"
+#include "libs/utils/SecedeUtil.hpp"
 #include "libs/utils/TalpoUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/device/Random.hpp"
@@ -126,6 +127,8 @@ class Client {
     ui::control::MyAlert alert;
     // The way into the game; made last, from everything above.
     libs::utils::LoginRoad login;
+    // The deletion of the account on every game server, which outlives the screen that asks for it.
+    libs::utils::SecedeUtil secede;
 
   private:
     // `bg` of the region the region map shows, for its music.

@@ -114,6 +114,11 @@ struct ClientHooks {
     std::function<void()> rebuildSoundPlayers;
     std::function<void()> removeMaps;
     std::function<void()> removeHud;
+    // Entering the game: the HUD built (`showFrame` of Main) before the first user record is stored; the
+    // tutorial set up for the stored user, its next step started when `next`, and its topic list opened once
+    // it is done when `showList`.
+    std::function<void()> showFrame;
+    std::function<void(bool next, bool showList)> tutorialStart;
 };
 
 // Runs a hook when it is set.

@@ -2,6 +2,7 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/EnterScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/popup/Arrange.hpp"
@@ -37,6 +38,7 @@ void registerScenes(Client& client) {
                                                     [&client] { client.myLink.goTownFade(); });
     });
     registerLoginScenes(client, client.login);
+    registerEnterScenes(client);
 }
 
 }  // namespace ui
