@@ -25,7 +25,7 @@ constexpr double kNameGap = 12, kNameSize = 25;
 constexpr double kButtonsBottom = 24, kButtonsGap = 30;
 constexpr double kBannerSize = 20;
 constexpr double kFlagWidth = 50, kFlagHeight = 54;
-constexpr double kServerNameSize = 24, kStatusSize = 20, kServerTextTop = 8;
+constexpr double kServerNameSize = 24, kStatusSize = 20, kServerTextTop = 6, kStatusGap = 12;
 constexpr double kVersionSize = 27, kVersionRight = 20, kVersionBottom = 50;
 constexpr double kSecedeScale = 0.5, kSecedeAlpha = 0.5, kSecedeInset = 10;
 constexpr double kDimmedAlpha = 0.5;
@@ -172,7 +172,7 @@ void ChoiceServer::addServerButton(const nlohmann::json& entry, std::size_t inde
                                                 .align = cls::utils::Align::Center}));
     button.group->insert(client_.labels.create({.text = "(" + status->word + ")",
                                                 .x = kServerWidth / 2,
-                                                .y = kServerTextTop + kServerNameSize + 4,
+                                                .y = kServerTextTop + kServerNameSize + kStatusGap,
                                                 .size = kStatusSize,
                                                 .color = status->color,
                                                 .align = cls::utils::Align::Center}));

@@ -1,0 +1,274 @@
+// The way from the account login into the game over loopback against the stand-in with three game servers:
+// server choice, agreement, character creation, the entry order, the attendance board, logout and the
+// deletion of the account on every server; and headless screenshots of the three screens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "libs/utils/LogoutUtil.hpp"
+#include "platform/native/DesktopNativeUi.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "support/EndToEnd.hpp"
+#include "support/TempDir.hpp"
+#include "ui/ChoiceServer.hpp"
+#include "ui/CreateAccount.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/control/AlertDialog.hpp"
+#include "ui/popup/AttendanceBoard.hpp"
+#include "ui/popup/PlayAgree.hpp"
+
+namespace {
+
+class StubScene : public platform::Scene {};
+
+template <class T>
+std::shared_ptr<T> onStage(platform::Group& root) {
+    for (const auto& child : root.children())
+        if (auto found = std::dynamic_pointer_cast<T>(child)) return found;
+    return nullptr;
+}
+
+class EnterGameTest : public ::testing::Test {
+  protected:
+    EnterGameTest() {
+        ui::registerScenes(client);
+        scenes().registerScene("ui.Town", [] { return std::make_unique<StubScene>(); });
+        client.hooks.showFrame = [this] {
+            steps.push_back(client.masterData.hasUser() ? "hud late" : "hud");
+        };
+        client.hooks.tutorialStart = [this](bool next, bool showList) {
+            steps.push_back(std::string("tutorial") + (next ? " next" : "") + (showList ? " list" : ""));
+            // By now the user, the stored login and the town change are done, the board not yet.
+            EXPECT_TRUE(client.masterData.hasUser());
+            EXPECT_TRUE(client.auth.getInfo().contains("SELECTSERVERID"));
+            EXPECT_EQ(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+        };
+        client.hooks.alert = [this](const std::string& message, std::function<void()>) {
+            errors.push_back(message);
+        };
+    }
+
+    platform::SceneManager& scenes() { return e2e.loop().scenes(); }
+    platform::Group& root() { return e2e.loop().stage().root(); }
+    platform::DesktopNativeUi& nativeUi() { return e2e.platform().services.nativeUi; }
+    std::string current() { return scenes().currentSceneName(); }
+    bool settledOn(const std::string& scene) { return current() == scene && !scenes().isChanging(); }
+    int sent(const std::string& command) {
+        int count = 0;
+        for (const auto& entry : e2e.server().requestLog().entries()) count += entry.command == command;
+        return count;
+    }
+    void tap(const platform::DisplayObject& object) {
+        const platform::Rect box = object.contentBounds();
+        e2e.loop().postTouch(platform::TouchPhase::Began, 1, box.x + box.width / 2, box.y + box.height / 2);
+        e2e.loop().postTouch(platform::TouchPhase::Ended, 1, box.x + box.width / 2, box.y + box.height / 2);
+        e2e.loop().advance(16);
+    }
+    ui::ChoiceServer& choice() {
+        return dynamic_cast<ui::ChoiceServer&>(*scenes().scene(ui::ChoiceServer::kSceneName));
+    }
+    ui::CreateAccount& creation() {
+        return dynamic_cast<ui::CreateAccount&>(*scenes().scene(ui::CreateAccount::kSceneName));
+    }
+    // The account login, then the server list drawn.
+    void logIn() {
+        client.login.loginUtil.login("player-1", "pw-1", "", false);
+        ASSERT_TRUE(
+            e2e.runUntil([&] { return settledOn(ui::ChoiceServer::kSceneName) && choice().startButton(); }));
+        ASSERT_TRUE(e2e.runUntil([&] { return sent("GetUserName") > 0 || !choice().startEnabled(); }));
+        e2e.loop().advance(300);
+    }
+    void agree() {
+        auto overlay = onStage<ui::popup::PlayAgree>(root());
+        ASSERT_NE(overlay, nullptr);
+        tap(overlay->termsArea());
+        tap(overlay->privacyArea());
+        e2e.loop().advance(300);
+    }
+    void typeName(const std::string& name) {
+        auto* field = creation().nameField();
+        field->setText("");
+        nativeUi().setKeyboardFocus(std::static_pointer_cast<platform::TextInput>(field->shared_from_this()));
+        nativeUi().typeText(name);
+        e2e.loop().advance(16);
+    }
+    void createCharacter(const std::string& name) {
+        tap(*choice().startButton());
+        ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
+        typeName(name);
+        tap(*creation().confirmButton());
+        ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    }
+    // The player closes the attendance board and logs out from the game.
+    void closeBoardAndLogOut() {
+        e2e.loop().advance(1000);
+        if (auto board = onStage<ui::popup::AttendanceBoard>(root())) board->close();
+        e2e.loop().advance(300);
+        ASSERT_EQ(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+        libs::utils::LogoutUtil(client).logout();
+        client.login.loginUtil.goLoginPage();
+        ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Login"); }));
+    }
+    void screenshot(const std::string& name) {
+        testsupport::TempDir dir;
+        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
+        ASSERT_NE(renderer, nullptr);
+        e2e.loop().setRenderer(renderer.get());
+        e2e.draw();
+        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
+        const auto file = (outDir ? std::filesystem::path(outDir) : dir.path()) / name;
+        ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        e2e.loop().setRenderer(&e2e.renderer());
+    }
+
+    testsupport::EndToEnd e2e{3};
+    Client& client = e2e.client();
+    std::vector<std::string> steps, errors;
+};
+
+TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
+    logIn();
+    EXPECT_EQ(sent("GetServerList"), 1);
+    EXPECT_EQ(choice().serverButtons().size(), 3u);
+    ASSERT_NE(onStage<ui::popup::PlayAgree>(root()), nullptr);
+    agree();
+    EXPECT_TRUE(client.option.playAgreeCheck());
+    EXPECT_EQ(onStage<ui::popup::PlayAgree>(root()), nullptr);
+
+    tap(*choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
+    EXPECT_EQ(sent("LoginCheckVX"), 1);
+    EXPECT_FALSE(creation().confirmEnabled()) << "no name typed yet";
+
+    for (const std::string refused : {"admin", "my_moderator_x"}) {
+        typeName(refused);
+        ASSERT_TRUE(creation().confirmEnabled());
+        tap(*creation().confirmButton());
+        EXPECT_FALSE(creation().confirmEnabled());
+    }
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(sent("Register"), 0);
+
+    typeName("Aldric");
+    tap(creation().raceIcon(2));
+    tap(*creation().confirmButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    EXPECT_EQ(sent("Register"), 1);
+    EXPECT_EQ(sent("GetUserInfo"), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"hud", "tutorial next list"}));
+    EXPECT_EQ(client.masterData.User.value("Name", ""), "Aldric");
+    EXPECT_EQ(client.var.selectedRegion().selMapId, 16) << "race 2 starts in region 16";
+    const auto stored = client.auth.getInfo();
+    ASSERT_TRUE(stored.contains("USERLIST"));
+    EXPECT_EQ(stored["USERLIST"].size(), 1u);
+    e2e.loop().advance(1000);
+    EXPECT_NE(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+}
+
+TEST_F(EnterGameTest, ReturningPlayerStartsOnTheLastServerInTheFixedOrder) {
+    logIn();
+    agree();
+    createCharacter("Aldric");
+    const int64_t lastServer = *client.auth.SELECTSERVERID();
+
+    closeBoardAndLogOut();
+    steps.clear();
+    e2e.server().requestLog().clear();
+    logIn();
+    EXPECT_EQ(onStage<ui::popup::PlayAgree>(root()), nullptr) << "agreed once on this device";
+    const auto& first = client.application.server.list[choice().serverButtons().front().entry];
+    EXPECT_EQ(first.value("Id", 0), lastServer) << "the last server is preselected and listed first";
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().nameLabel()->text() == "Aldric"; }));
+
+    tap(*choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    EXPECT_EQ(steps, (std::vector<std::string>{"hud", "tutorial next"}));
+    EXPECT_FALSE(client.masterData.Cookie.empty());
+    EXPECT_TRUE(client.application.constant.IS_APPLICATION_RESUME);
+    e2e.loop().advance(1000);
+    auto board = onStage<ui::popup::AttendanceBoard>(root());
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->cells().empty());
+}
+
+TEST_F(EnterGameTest, DeletionEverywhereAsksTwiceThenDeletesWhereACharacterIs) {
+    logIn();
+    agree();
+    createCharacter("Aldric");
+    closeBoardAndLogOut();
+    logIn();
+    tap(*choice().serverButtons().at(1).group);  // another server, still without a character
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().selected() == 1u; }));
+    createCharacter("Brenna");
+    closeBoardAndLogOut();
+    logIn();
+    e2e.server().requestLog().clear();
+
+    tap(*choice().deleteButton());
+    auto confirm = onStage<ui::control::AlertDialog>(root());
+    ASSERT_NE(confirm, nullptr);
+    confirm->callback(1);
+    e2e.loop().advance(300);
+    std::shared_ptr<ui::control::AlertDialog> second;
+    for (const auto& child : root().children())
+        if (auto dialog = std::dynamic_pointer_cast<ui::control::AlertDialog>(child);
+            dialog && dialog != confirm)
+            second = dialog;
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->btn(1)->getDisabled()) << "the final confirm waits before it takes taps";
+    second->callback(1);
+    e2e.loop().advance(2000);
+    ASSERT_TRUE(e2e.runUntil([&] { return sent("DeleteUser") == 2 && settledOn("ui.Login"); }));
+    EXPECT_EQ(sent("LoginCheckVX"), 3);
+    std::set<int> servers;
+    std::set<std::string> cookies;
+    for (const auto& entry : e2e.server().requestLog().entries()) {
+        if (entry.command != "DeleteUser") continue;
+        servers.insert(entry.serverId);
+        cookies.insert(entry.cookie.value_or(""));
+    }
+    EXPECT_EQ(servers.size(), 2u) << "only the servers with a character";
+    EXPECT_EQ(cookies.size(), 2u) << "each with its own cookie";
+}
+
+TEST(EnterGameWithoutServers, AnEmptyListOffersRetryAndLogout) {
+    testsupport::EndToEnd e2e{0};
+    Client& client = e2e.client();
+    ui::registerScenes(client);
+    auto& scenes = e2e.loop().scenes();
+    const auto logged = [&](const std::string& command) {
+        int count = 0;
+        for (const auto& entry : e2e.server().requestLog().entries()) count += entry.command == command;
+        return count;
+    };
+    const auto dialog = [&] { return onStage<ui::control::AlertDialog>(e2e.loop().stage().root()); };
+    client.login.loginUtil.login("player-1", "pw-1", "", false);
+    ASSERT_TRUE(e2e.runUntil([&] { return logged("GetServerList") == 1 && dialog(); }));
+    EXPECT_EQ(onStage<ui::popup::PlayAgree>(e2e.loop().stage().root()), nullptr) << "nothing else is built";
+    dialog()->callback(1);  // retry
+    dialog()->close();
+    ASSERT_TRUE(
+        e2e.runUntil([&] { return logged("GetServerList") == 2 && dialog() && !dialog()->isClosing(); }));
+    dialog()->callback(2);  // logout
+    ASSERT_TRUE(e2e.runUntil([&] {
+        return logged("LogoutVX") == 1 && scenes.currentSceneName() == "ui.Login" && !scenes.isChanging();
+    }));
+    EXPECT_FALSE(client.auth.AUTHTOKEN());
+}
+
+TEST_F(EnterGameTest, ScreensRenderHeadless) {
+    logIn();
+    screenshot("enter_agreement.png");
+    agree();
+    screenshot("enter_server_choice.png");
+    tap(*choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
+    typeName("Aldric");
+    screenshot("enter_character_creation.png");
+}
+
+}  // namespace
