@@ -2,6 +2,7 @@
 
 #include "platform/input/SystemEvents.hpp"
 #include "platform/log/Logger.hpp"
+#include "ui/control/CommUIHost.hpp"
 
 class Client;
 
@@ -20,6 +21,10 @@ class Main {
 
     bool isIOS() const { return isIOS_; }
 
+    // Builds the in-game HUD, replacing any; runs before the first user record of a login is stored.
+    void showFrame();
+    ui::control::CommUIHost& hud() { return hud_; }
+
   private:
     bool onKey(const platform::KeyEvent& event);
     void onNotification(const nlohmann::json& custom);
@@ -29,4 +34,5 @@ class Main {
     bool isIOS_ = false;
     int listeners_[3] = {0, 0, 0};
     platform::Logger log_{"main"};
+    ui::control::CommUIHost hud_{client_};
 };

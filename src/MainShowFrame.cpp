@@ -1,0 +1,5 @@
+#include "Main.hpp"
+
+void Main::showFrame() {
+    hud_.showFrame();
+}

@@ -1,0 +1,95 @@
+#include "ui/control/CommUIHost.hpp"
+
+#include "Client.hpp"
+
+namespace ui::control {
+
+CommUIHost::CommUIHost(Client& client)
+    : client_(client),
+      buildings_(libs::model::ModelContext::of(client)),
+      quests_(libs::model::ModelContext::of(client)),
+      arrow_({client.platform.loop, client.imageEx, client.sheetCache}),
+      objectPos_({.hooks = client.hooks,
+                  .masterData = client.masterData,
+                  .buildings = buildings_,
+                  .arrow = arrow_,
+                  .screenWidth = client.platform.loop.stage().contentWidth()}),
+      questHelper_({.hooks = client.hooks,
+                    .masterData = client.masterData,
+                    .quests = quests_,
+                    .validator = client.validator,
+                    .objectPos = objectPos_,
+                    .sheets = client.sheetCache,
+                    .stage = client.platform.loop.stage(),
+                    .random = client.random}) {
+    installHooks();
+}
+
+CommUIHost::~CommUIHost() {
+    ClientHooks& hooks = client_.hooks;
+    hooks.questHelperNew = {};
+    hooks.questHelperReset = {};
+    hooks.questHelperVisible = {};
+    hooks.questHelperCheck = {};
+    hooks.questHelperEffect = {};
+    hooks.pointerMove = {};
+    hooks.pointerFlick = {};
+    hooks.menuShow = {};
+    hooks.placeMapButtons = {};
+    hooks.mapButtonsActive = {};
+    hooks.menuRefresh = {};
+    hooks.checkMapButtons = {};
+    hooks.menuExists = {};
+    hooks.menuCheckActivitySpecial = {};
+    hooks.removeHud = {};
+    commUI_.reset();
+}
+
+void CommUIHost::installHooks() {
+    ClientHooks& hooks = client_.hooks;
+    hooks.questHelperNew = [this] { questHelper_.rebuild(); };
+    hooks.questHelperReset = [this] { questHelper_.rebuild(true); };
+    hooks.questHelperVisible = [this](bool visible) { questHelper_.isVisible(visible); };
+    hooks.questHelperCheck = [this](const std::string& kind, int id) {
+        return questHelper_.checkQuest(kind, id);
+    };
+    hooks.questHelperEffect = [this](double x, double y) -> std::shared_ptr<platform::DisplayObject> {
+        return questHelper_.getEffect(x, y);
+    };
+    hooks.pointerMove = [this] { arrow_.moveCallback(); };
+    hooks.pointerFlick = [this](int64_t ms, std::optional<double> x, std::optional<double> y) {
+        arrow_.flickCallback({.timeMs = ms, .x = x, .y = y});
+    };
+    hooks.menuShow = [this](int setType) {
+        if (commUI_) commUI_->menu().show(setType);
+    };
+    hooks.placeMapButtons = [this](int map) {
+        if (commUI_) commUI_->placeMapButtons(map);
+    };
+    hooks.mapButtonsActive = [this](bool active) {
+        if (commUI_) commUI_->setMapButtonsActive(active);
+    };
+    hooks.menuRefresh = [this] {
+        if (commUI_) commUI_->menu().refresh();
+    };
+    hooks.checkMapButtons = [this] {
+        if (commUI_) commUI_->checkMapButtons();
+    };
+    hooks.menuExists = [this] { return commUI_ != nullptr; };
+    hooks.menuCheckActivitySpecial = [this](int featureId) {
+        return commUI_ && commUI_->menu().checkActivitySpecial(nullptr, featureId);
+    };
+    hooks.removeHud = [this] { removeHud(); };
+}
+
+void CommUIHost::showFrame() {
+    commUI_.reset();
+    commUI_ = std::make_unique<CommUI>(CommUI::Context{
+        .client = client_, .questHelper = questHelper_, .objectPos = objectPos_, .selections = selections_});
+}
+
+void CommUIHost::removeHud() {
+    commUI_.reset();
+}
+
+}  // namespace ui::control

@@ -1,0 +1,49 @@
+// The town of a stand-in character with the HUD over it, drawn headless into a PNG (into $UI_SCREENSHOT_DIR
+// when set, to be looked at).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "e2e/town/TownWorld.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "support/TempDir.hpp"
+#include "ui/control/CommUIHost.hpp"
+
+namespace {
+
+using towntest::TownWorld;
+using TownScreenshot = TownWorld;
+
+TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
+    ui::control::CommUIHost hud(client);
+    hud.showFrame();
+    onServer([](nlohmann::json& user) {
+        user["Lv"] = 2;
+        user["Buildings"][1] = {{"Type", 101}, {"MainLv", 2}, {"Img", 1}};
+        user["Buildings"][2] = {{"Type", 51}, {"MainLv", 1}, {"Img", 1}};
+        user["Buildings"][5] = {{"Type", 16}, {"MainLv", 1}, {"Img", 1}};
+        user["Buildings"][16] = {{"Type", 2}, {"MainLv", 1}, {"Img", 1}};
+        user["Buildings"][17] = {{"Type", 201}, {"MainLv", 1}, {"Img", 1}};
+    });
+    ui::Town& town = enterTown();
+    e2e.loop().advance(1000);  // the menu's first set slides in
+    tap(centreOf(*town.map()->site(1)->hitArea));
+    e2e.loop().advance(1000);
+    ASSERT_FALSE(town.cooltime()->cooltimeIcones().empty());
+
+    testsupport::TempDir dir;
+    auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
+    ASSERT_NE(renderer, nullptr);
+    e2e.loop().setRenderer(renderer.get());
+    e2e.draw();
+    const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
+    const std::filesystem::path file =
+        (outDir ? std::filesystem::path(outDir) : dir.path()) / "town_with_hud.png";
+    ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    e2e.loop().setRenderer(&e2e.renderer());
+}
+
+}  // namespace
