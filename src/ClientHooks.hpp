@@ -22,6 +22,19 @@ struct TownSiteArea {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+// What the screens publish for the tutorial. A screen that a step may leave open stores its close function
+// when it opens (the tutorial calls and clears the set ones when a step's action differs from the one before,
+// and clears them all when a run is set up); a screen stores the press of the control a step presses each time
+// it builds that control (the tutorial presses only a set one).
+struct TutorialHooks {
+    std::function<void()> QuestClose, ResearchClose, MilArenaClose, MilRecClose, ExpansionClose, EnemyClose,
+        ArenaClose, TrainClose, MilSelClose, StaminaClose;
+    std::function<void()> QuestSlot, ResearchSlot, TrainSlot, MilRecSlot, MilSelSlot, EnemySlot, ExpansionSlot,
+        GatewaySlot;
+    // The part of the tutorial building catalogue to show, 1 to 4.
+    std::optional<int> buildingListType;
+};
+
 // Calls from the protocol and core layers into screens built on top of them (dialogs, HUD, town, notification
 // planner). Each screen fills in its hooks when it is built; an empty hook does nothing, so the lower layers
 // run (and are tested) without the screens.
@@ -114,6 +127,11 @@ struct ClientHooks {
     std::function<void()> rebuildSoundPlayers;
     std::function<void()> removeMaps;
     std::function<void()> removeHud;
+    // The tutorial's view of the screens; the context menu's last pressed button id (`lastClicked`); the
+    // hero screens' origin (`popupList` of selectedMilPopup: 1 town, 2 region enemy card).
+    TutorialHooks tutorial;
+    std::function<void(int buttonId)> menuSetLastClicked;
+    std::function<void(int origin)> heroPopupOrigin;
     // Entering the game: the HUD built (`showFrame` of Main) before the first user record is stored; the
     // tutorial set up for the stored user, its next step started when `next`, and its topic list opened once
     // it is done when `showList`.

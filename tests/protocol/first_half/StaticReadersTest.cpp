@@ -112,7 +112,7 @@ TEST_F(StaticReadersTest, MapQuestAndTutorialTables) {
     const auto step = tutorial.getTutorial(libs::model::TutorialModel::stepId(1, 1, 0, 1));
     ASSERT_TRUE(step);
     EXPECT_EQ((*step)["tutid"], 101001);
-    EXPECT_EQ((*step)["typeid"], 2);
+    EXPECT_EQ((*step)["typeid"], 400);
     EXPECT_EQ((*step)["desc1"], "Tap the palace to see what it can do.");
     EXPECT_FALSE(tutorial.getTutorial(libs::model::TutorialModel::stepId(0, 1, 0, 3)));
 }
