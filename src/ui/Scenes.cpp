@@ -5,6 +5,7 @@
 #include "ui/EnterScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
+#include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
 #include "ui/popup/BuildingList.hpp"
 #include "ui/popup/Donate.hpp"
@@ -39,6 +40,7 @@ void registerScenes(Client& client) {
     });
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
+    registerMapScenes(client);
 }
 
 }  // namespace ui

@@ -42,6 +42,7 @@ CommandTable makeCommandTable() {
     registerCommonCommands(table);
     registerFirstHalfCommands(table);
     registerArmyAndBattleCommands(table);
+    registerMapScreenCommands(table);
     return table;
 }
 

@@ -77,6 +77,8 @@ void registerAccountCommands(CommandTable& table);
 void registerCommonCommands(CommandTable& table);
 void registerFirstHalfCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
+// Wraps commands registered before it, so it comes last.
+void registerMapScreenCommands(CommandTable& table);
 
 CommandTable makeCommandTable();
 

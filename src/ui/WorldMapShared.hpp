@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "cls/utils/JsonRead.hpp"
+#include "libs/model/GameModel.hpp"
+#include "libs/service/BattleService.hpp"
+#include "libs/service/RegionService.hpp"
+
+namespace ui {
+
+// What a tap on a world-map area opens (`btnFocus`); unset until the first world map is made.
+enum class WorldFocus { FeudatoryInfo, RegionInfo, Expansion };
+
+// What the maps and their screens share for the whole run: the choices they pass on to the hero and battle
+// screens, and the services whose replies must outlive a map (a reset answered after the player has left the
+// region map is still stored).
+struct MapShared {
+    // The hero screens' origins these screens set.
+    static constexpr int kOriginRegionEnemy = 2;
+    static constexpr int kOriginExpansion = 5;
+    static constexpr int kBattleWon = 2;
+    // The context menu's button sets of the maps: the town's main set, the region map's (empty) and the
+    // world map's.
+    static constexpr int kMenuTown = -1, kMenuRegion = -2, kMenuWorld = -3;
+
+    explicit MapShared(const libs::model::ModelContext& models)
+        : regionService(models), battleService(models) {}
+
+    std::optional<WorldFocus> btnFocus;
+    std::optional<int> heroPopupOrigin;  // `popupList` of selectedMilPopup
+    int battleType = 0;                  // `type` of BattleInfo (BattleType)
+    std::optional<int> battleResult;     // `result` of BattleInfo: the last replayed battle
+    // The enemy card's close, for the tutorial (`_EnemyClose`); nothing while no card is open.
+    std::function<void()> enemyClose;
+    libs::service::RegionService regionService;
+    libs::service::BattleService battleService;
+};
+
+// The code of a reply handed on as it came: a bare number, its `ECode`, or kNoReplyCode for neither.
+inline int replyCode(const libs::service::ServiceValue& value) {
+    if (value.isCode()) return value.code();
+    return static_cast<int>(cls::utils::jsonInt(value.value(), "ECode", libs::service::kNoReplyCode));
+}
+
+}  // namespace ui

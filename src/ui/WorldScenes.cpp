@@ -1,0 +1,46 @@
+#include "ui/WorldScenes.hpp"
+
+#include <memory>
+
+#include "Client.hpp"
+#include "platform/loop/EventLoop.hpp"
+#include "ui/Region.hpp"
+#include "ui/World.hpp"
+#include "ui/WorldMapShared.hpp"
+#include "ui/popup/Buff.hpp"
+#include "ui/popup/EnemyAlert.hpp"
+#include "ui/popup/Expansion.hpp"
+#include "ui/popup/ExpansionHelp.hpp"
+#include "ui/popup/FeudatoryInfo.hpp"
+
+namespace ui {
+
+std::shared_ptr<MapShared> registerMapScenes(Client& client) {
+    auto shared = std::make_shared<MapShared>(libs::model::ModelContext::of(client));
+    auto& scenes = client.platform.loop.scenes();
+    scenes.registerScene(Region::kSceneName,
+                         [&client, shared] { return std::make_unique<Region>(client, *shared); });
+    scenes.registerScene(World::kSceneName,
+                         [&client, shared] { return std::make_unique<World>(client, *shared); });
+    scenes.registerScene(popup::Expansion::kSceneName,
+                         [&client, shared] { return std::make_unique<popup::Expansion>(client, *shared); });
+    scenes.registerScene(popup::FeudatoryInfo::kSceneName,
+                         [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
+    scenes.registerScene(popup::Buff::kSceneName,
+                         [&client] { return std::make_unique<popup::Buff>(client); });
+
+    auto enemyAlert = std::make_shared<popup::EnemyAlert>(client, *shared);
+    client.myLink.goEnemyAlert.bind([enemyAlert] { enemyAlert->open(); });
+    auto expansionHelp = std::make_shared<popup::ExpansionHelp>(client);
+    client.myLink.goExpansionHelp.bind([expansionHelp] { expansionHelp->open(); });
+
+    client.hooks.regionMapReset = [&scenes] {
+        if (Region* region = Region::live(scenes)) region->mapReset();
+    };
+    client.hooks.worldShowExpandable = [&scenes](bool show) {
+        if (World* world = World::live(scenes)) world->showExpandable(show);
+    };
+    return shared;
+}
+
+}  // namespace ui

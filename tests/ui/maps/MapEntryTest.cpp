@@ -1,0 +1,98 @@
+// One map at a time: entering the region or the world map fades the map the player came from out in 200 ms,
+// the HUD map buttons inert meanwhile, and then removes it; entering from a popup over the same map removes
+// nothing.
+#include <gtest/gtest.h>
+
+#include "ui/MapHandOver.hpp"
+#include "ui/Region.hpp"
+#include "ui/TownPlusFriend.hpp"
+#include "ui/World.hpp"
+#include "ui/maps/MapsFixture.hpp"
+
+namespace {
+
+// Stands in for the town scene: a map of one group at the back of the stage.
+class StandInTown : public platform::Scene, public ui::MapScene {
+  public:
+    explicit StandInTown(platform::EventLoop& loop) : loop_(loop) {}
+    ~StandInTown() override { removeMap(); }
+    void create(platform::Group&, const platform::SceneParams&) override {
+        map_ = platform::Group::create();
+        loop_.stage().root().insert(0, map_);
+    }
+    std::shared_ptr<platform::DisplayObject> mapView() const override { return map_; }
+    void removeMap() override {
+        if (map_) map_->removeSelf();
+        map_.reset();
+    }
+
+  private:
+    platform::EventLoop& loop_;
+    std::shared_ptr<platform::Group> map_;
+};
+
+struct MapEntryTest : mapstest::MapsFixture {
+    MapEntryTest() {
+        store(user((1 << 3) | (1 << 0)));
+        loop.scenes().registerScene("ui.Town", [this] { return std::make_unique<StandInTown>(loop); });
+    }
+    bool lives(const char* scene) { return ui::MapHandOver::liveMap(loop.scenes(), scene) != nullptr; }
+};
+
+TEST_F(MapEntryTest, TheRegionMapTakesOverFromTheTownIn200Ms) {
+    go(&libs::utils::MyLink::goTownFade);
+    const int gateChecks = hud.gateChecks;
+    auto town = ui::MapHandOver::liveMap(loop.scenes(), "ui.Town")->mapView();
+    go(&libs::utils::MyLink::goRegionFade, 100);
+    EXPECT_EQ(hud.mapButtonsActive, (std::vector<bool>{false}));
+    EXPECT_NEAR(town->alpha(), 0.5, 0.1);
+    ASSERT_TRUE(lives("ui.Region"));
+    loop.advance(120);
+    EXPECT_FALSE(lives("ui.Town"));
+    EXPECT_EQ(loop.scenes().scene("ui.Town"), nullptr);
+    EXPECT_EQ(hud.mapButtonsActive, (std::vector<bool>{false, true}));
+    EXPECT_EQ(hud.gateChecks, gateChecks + 1);
+}
+
+TEST_F(MapEntryTest, TheWorldMapTakesOverFromTheRegionMapAndBack) {
+    go(&libs::utils::MyLink::goRegionFade);
+    ui::Region* region = ui::Region::live(loop.scenes());
+    ASSERT_NE(region, nullptr);
+    go(&libs::utils::MyLink::goWorldFade, 250);
+    EXPECT_FALSE(lives("ui.Region"));
+    ASSERT_TRUE(lives("ui.World"));
+    EXPECT_EQ(client.currentMap, 3);
+    EXPECT_EQ(hud.mapButtonPlacements, (std::vector<int>{2, 3}));
+
+    client.global.region.lastScene = "world";
+    go(&libs::utils::MyLink::goRegionFade, 250);
+    EXPECT_FALSE(lives("ui.World"));
+    EXPECT_TRUE(lives("ui.Region"));
+    EXPECT_EQ(client.global.region.lastScene, "region");
+    EXPECT_EQ(hud.mapButtonsActive, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(MapEntryTest, ComingBackFromAPopupRemovesNothing) {
+    go(&libs::utils::MyLink::goWorldFade);
+    client.var.selectedWorld().selMapId = 0;
+    go(&libs::utils::MyLink::goFeudatoryInfo, 250);
+    EXPECT_EQ(current(), "ui.popup.FeudatoryInfo");
+    go(&libs::utils::MyLink::goWorld, 250);
+    EXPECT_TRUE(lives("ui.World"));
+    EXPECT_TRUE(hud.mapButtonsActive.empty());
+}
+
+TEST_F(MapEntryTest, EachMapPutsUpThePlusFriendButtonWhileTheRewardIsOpen) {
+    const auto shown = [&] {
+        for (const auto& child : loop.stage().root().children())
+            if (child->name() == ui::TownPlusFriend::kName && !child->isRemoved()) return true;
+        return false;
+    };
+    for (auto goMap : {&libs::utils::MyLink::goRegionFade, &libs::utils::MyLink::goWorldFade}) {
+        ui::setTalpoPlus(client, true);
+        go(goMap, 250);
+        EXPECT_TRUE(shown()) << current();
+    }
+}
+
+}  // namespace
