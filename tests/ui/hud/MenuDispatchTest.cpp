@@ -208,6 +208,28 @@ TEST_F(MenuDispatchTest, TheTownButtonShowsTheMainSet) {
     EXPECT_EQ(menu().lastMenu(), -1);
 }
 
+// Screens not built yet: their navigation entries log and leave the player where they are.
+using MenuDispatchUnbuilt = hudtest::HudFixture;
+
+TEST_F(MenuDispatchUnbuilt, AButtonOfAScreenNotBuiltYetStaysOnTheCurrentScene) {
+    loop.scenes().registerScene(kNeutral, [] { return std::make_unique<hudtest::StubScene>(); });
+    enter(userRecord(1));
+    std::size_t unbuilt = 0;
+    for (const auto& [key, outcome] : expectations()) {
+        const auto* scene = std::get_if<Scene>(&outcome);
+        if (!scene || loop.scenes().isRegistered(scene->path)) continue;
+        SCOPED_TRACE(scene->path);
+        ++unbuilt;
+        loop.scenes().gotoScene(kNeutral);
+        settledScene();
+        hud().onClick(B::idOf(key));
+        EXPECT_EQ(settledScene(), kNeutral);
+        EXPECT_EQ(menu().lastClicked, B::idOf(key));
+    }
+    EXPECT_GT(unbuilt, 0u);
+    EXPECT_TRUE(alerts.empty());
+}
+
 // The music of the map changes: leaving the town resets the player first.
 TEST(MenuDispatchMusic, LeavingTheTownResetsTheMusicBeforeTheFieldMusic) {
     testsupport::TestClient app;
