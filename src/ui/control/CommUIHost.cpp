@@ -42,6 +42,9 @@ CommUIHost::~CommUIHost() {
     hooks.menuExists = {};
     hooks.menuCheckActivitySpecial = {};
     hooks.removeHud = {};
+    hooks.showFrame = {};
+    hooks.menuSetLastClicked = {};
+    hooks.heroPopupOrigin = {};
     commUI_.reset();
 }
 
@@ -80,6 +83,11 @@ void CommUIHost::installHooks() {
         return commUI_ && commUI_->menu().checkActivitySpecial(nullptr, featureId);
     };
     hooks.removeHud = [this] { removeHud(); };
+    hooks.showFrame = [this] { showFrame(); };
+    hooks.menuSetLastClicked = [this](int buttonId) {
+        if (commUI_) commUI_->menu().lastClicked = buttonId;
+    };
+    hooks.heroPopupOrigin = [this](int origin) { selections_.heroPopupOrigin = origin; };
 }
 
 void CommUIHost::showFrame() {

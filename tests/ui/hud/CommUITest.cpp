@@ -188,6 +188,17 @@ TEST_F(CommUITest, TheTradeShowBuildHidesTheFriendsPlatformAndEventButtons) {
     EXPECT_FALSE(hud().btnEvent().isVisible());
 }
 
+TEST_F(CommUITest, TheEntryIntoTheGameAndTheTutorialReachTheHudThroughTheirHooks) {
+    EXPECT_EQ(main.hud().commUI(), nullptr);
+    client.hooks.menuSetLastClicked(105);  // no HUD yet: nothing to mark
+    client.hooks.showFrame();
+    ASSERT_NE(main.hud().commUI(), nullptr);
+    client.hooks.menuSetLastClicked(105);
+    EXPECT_EQ(menu().lastClicked, 105);
+    client.hooks.heroPopupOrigin(2);
+    EXPECT_EQ(main.hud().selections().heroPopupOrigin, 2);
+}
+
 TEST_F(CommUITest, ASecondFrameReplacesTheFirstAndLogoutRemovesIt) {
     enter(userRecord(1));
     main.showFrame();
