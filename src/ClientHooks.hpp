@@ -93,6 +93,8 @@ struct ClientHooks {
     std::function<void(int setType)> menuShow;
     std::function<void(int map)> placeMapButtons;
     std::function<void(bool active)> mapButtonsActive;
+    // The gem count shown in the resource bar's gem slot (after a gem price was taken off on the client).
+    std::function<void(double coin)> resBarShowGems;
     // Quest markers shown again (true) or hidden while a screen covers the maps; whether an open quest asks
     // for a list row ("build" and a building type); a new sparkle at (x, y) marking such a row.
     std::function<void(bool visible)> questHelperVisible;

@@ -45,6 +45,7 @@ CommUIHost::~CommUIHost() {
     hooks.showFrame = {};
     hooks.menuSetLastClicked = {};
     hooks.heroPopupOrigin = {};
+    hooks.resBarShowGems = {};
     commUI_.reset();
 }
 
@@ -88,6 +89,12 @@ void CommUIHost::installHooks() {
         if (commUI_) commUI_->menu().lastClicked = buttonId;
     };
     hooks.heroPopupOrigin = [this](int origin) { selections_.heroPopupOrigin = origin; };
+    hooks.resBarShowGems = [this](double coin) {
+        if (!commUI_) return;
+        ResBar::Pairs pairs;
+        pairs[ResBar::kCoin] = ResBar::Pair{coin, 0};
+        commUI_->resBar().update(pairs);
+    };
 }
 
 void CommUIHost::showFrame() {

@@ -64,6 +64,15 @@ TEST_F(ResBarTest, UpdateRefreshesTheSlotsGivenAndAlwaysTheLevelAndExperience) {
     EXPECT_EQ(bar().gauge(ResBar::kStamina).maxValue(), 120);
 }
 
+TEST_F(ResBarTest, AGemPriceTakenOffOnTheClientReachesOnlyTheGemSlot) {
+    client.hooks.resBarShowGems(10);  // no HUD yet: nothing to show it on
+    enter(userRecord(4));
+    client.hooks.resBarShowGems(38);
+    EXPECT_EQ(bar().label(ResBar::kCoin).text(), "38");
+    EXPECT_EQ(bar().label(ResBar::kGold).text(), "1000");
+    EXPECT_EQ(bar().gauge(ResBar::kLumber).value(), 500);
+}
+
 TEST_F(ResBarTest, TheRecordsPairsCutTheFractionsOfTheResourcesButNotOfTheGems) {
     json user = userRecord(1);
     user["Res"]["Gold"] = 1234.9;
