@@ -200,22 +200,25 @@ void World::openExpansionDialog(int regionId) {
     Client& client = client_;
     MapShared& shared = shared_;
     std::weak_ptr<int> token = token_;
-    showWorldDialog(client_.hooks, client_.controls, text, kDialogWrap, {"BUTTON_CONFIRM", "BUTTON_CANCEL"},
-                    [&client, &shared, token, regionId](int index) {
-                        World* world = live(client.platform.loop.scenes());
-                        const bool same = world && world->token_ == token.lock();
-                        if (same) world->dialogRegion_.reset();
-                        if (index == 1) {
-                            expand(client, shared, regionId);
-                        } else if (same) {
-                            // With more regions offered the offer stands, for the player to pick another.
-                            const auto& offer = world->expandableList_;
-                            if (offer && offer->size() > 1)
-                                shared.btnFocus = WorldFocus::Expansion;
-                            else
-                                world->showExpandable(false);
-                        }
-                    });
+    const auto content =
+        showWorldDialog(client_.hooks, client_.controls, text, kDialogWrap,
+                        {"BUTTON_CONFIRM", "BUTTON_CANCEL"}, [&client, &shared, token, regionId](int index) {
+                            World* world = live(client.platform.loop.scenes());
+                            const bool same = world && world->token_ == token.lock();
+                            if (same) world->dialogRegion_.reset();
+                            if (index == 1) {
+                                expand(client, shared, regionId);
+                            } else if (same) {
+                                // With more regions offered the offer stands, for the player to pick another.
+                                const auto& offer = world->expandableList_;
+                                if (offer && offer->size() > 1)
+                                    shared.btnFocus = WorldFocus::Expansion;
+                                else
+                                    world->showExpandable(false);
+                            }
+                        });
+    // The tutorial presses its confirm in the step that offers the region.
+    client_.hooks.tutorial.ExpansionSlot = [content] { pressDialogButton(content, 1); };
 }
 
 void World::expand(Client& client, MapShared& shared, int regionId) {

@@ -1,6 +1,7 @@
 #include "ui/WorldDialog.hpp"
 
 #include "libs/enum/MyColorCode.hpp"
+#include "platform/input/TouchEvent.hpp"
 #include "platform/log/Logger.hpp"
 #include "ui/control/AlertDialog.hpp"
 
@@ -13,12 +14,14 @@ constexpr double kTextSize = 24;
 
 }  // namespace
 
-void showWorldDialog(const ClientHooks& hooks, const control::ControlContext& controls,
-                     const std::string& text, double wrap, const std::vector<std::string>& captionKeys,
-                     std::function<void(int index)> onButton) {
+std::weak_ptr<platform::Group> showWorldDialog(const ClientHooks& hooks,
+                                               const control::ControlContext& controls,
+                                               const std::string& text, double wrap,
+                                               const std::vector<std::string>& captionKeys,
+                                               std::function<void(int index)> onButton) {
     if (!hooks.dialog) {
         platform::Logger("WorldDialog").warn("no dialogs", text);
-        return;
+        return {};
     }
     auto content = control::AlertContent::create();
     content->insert(controls.labels.create({.text = text,
@@ -31,6 +34,14 @@ void showWorldDialog(const ClientHooks& hooks, const control::ControlContext& co
     std::vector<std::string> captions;
     for (const auto& key : captionKeys) captions.push_back(controls.text.getName("UI", key));
     hooks.dialog(content, std::move(captions), std::move(onButton));
+    return content;
+}
+
+void pressDialogButton(const std::weak_ptr<platform::Group>& content, int index) {
+    const auto shown = content.lock();
+    auto* dialog = shown ? dynamic_cast<control::AlertDialog*>(shown->parent()) : nullptr;
+    if (!dialog || dialog->isClosing()) return;
+    if (control::MyButton* button = dialog->btn(index)) button->dispatchTap(platform::TapEvent{});
 }
 
 }  // namespace ui

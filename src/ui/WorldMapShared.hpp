@@ -17,7 +17,7 @@ enum class WorldFocus { FeudatoryInfo, RegionInfo, Expansion };
 // screens, and the services whose replies must outlive a map (a reset answered after the player has left the
 // region map is still stored).
 struct MapShared {
-    // The hero screens' origins these screens set.
+    // The hero screens' origins these screens set (`popupList` of selectedMilPopup, kept by the HUD).
     static constexpr int kOriginRegionEnemy = 2;
     static constexpr int kOriginExpansion = 5;
     static constexpr int kBattleWon = 2;
@@ -29,11 +29,8 @@ struct MapShared {
         : regionService(models), battleService(models) {}
 
     std::optional<WorldFocus> btnFocus;
-    std::optional<int> heroPopupOrigin;  // `popupList` of selectedMilPopup
     int battleType = 0;                  // `type` of BattleInfo (BattleType)
     std::optional<int> battleResult;     // `result` of BattleInfo: the last replayed battle
-    // The enemy card's close, for the tutorial (`_EnemyClose`); nothing while no card is open.
-    std::function<void()> enemyClose;
     libs::service::RegionService regionService;
     libs::service::BattleService battleService;
 };

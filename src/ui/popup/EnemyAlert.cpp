@@ -28,12 +28,10 @@ constexpr std::array<RaceLook, 3> kRaces{{
 }  // namespace
 
 EnemyAlert::EnemyAlert(Client& client, MapShared& shared)
-    : client_(client), shared_(shared), overlay_(client.controls, "ENEMYALERT") {
-    shared.enemyClose = [this] { close(); };
-}
+    : client_(client), shared_(shared), overlay_(client.controls, "ENEMYALERT") {}
 
 EnemyAlert::~EnemyAlert() {
-    shared_.enemyClose = nullptr;
+    client_.hooks.tutorial.EnemyClose = nullptr;
 }
 
 bool EnemyAlert::open() {
@@ -57,6 +55,7 @@ void EnemyAlert::close() {
 
 void EnemyAlert::build(control::BasePopup& frame, const std::function<void()>& close, const json& target) {
     close_ = close;
+    client_.hooks.tutorial.EnemyClose = [this] { this->close(); };
     const auto& controls = client_.controls;
     const auto& p = frame.getPos();
     const Card card =
@@ -130,7 +129,7 @@ void EnemyAlert::battle(const json& target) {
     auto& selected = client_.var.selectedRegion();
     selected.NPCId = static_cast<int>(jsonInt(target, "id"));
     selected.mapPointId = static_cast<int>(jsonInt(target, "mapPointId"));
-    shared_.heroPopupOrigin = MapShared::kOriginRegionEnemy;
+    callHook(client_.hooks.heroPopupOrigin, MapShared::kOriginRegionEnemy);
     close();
     client_.myLink.goHerosListFade();
 }

@@ -23,7 +23,7 @@ class EnemyAlert {
     static constexpr double kNameSize = 25, kDescSize = 20, kDescWidth = 345;
     static constexpr double kInset = 24, kTop = 40, kNameGap = 20, kButtonBottom = 24;
 
-    // Publishes its close as `enemyClose` of the shared state.
+    // Each card publishes its close for the tutorial while it is open.
     EnemyAlert(Client& client, MapShared& shared);
     ~EnemyAlert();
     EnemyAlert(const EnemyAlert&) = delete;

@@ -31,6 +31,7 @@ Expansion::~Expansion() {
 void Expansion::destroy(platform::Group&) {
     highlight_.cancel();
     highlight_ = {};
+    client_.hooks.tutorial.ExpansionClose = nullptr;
 }
 
 void Expansion::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
@@ -51,6 +52,7 @@ void Expansion::buildContent(control::BasePopup& frame, const platform::ScenePar
 
 void Expansion::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     cameFrom_ = client_.platform.loop.scenes().currentSceneName();
+    client_.hooks.tutorial.ExpansionClose = [this] { close(); };
     const nlohmann::json& user = client_.masterData.User;
     const int region = static_cast<int>(jsonInt(user, "ExpRegionId", kNoExpansion));
     if (region == kNoExpansion) {
@@ -142,7 +144,7 @@ void Expansion::highlight(int open, int step) {
 
 void Expansion::tapOpenRow(int rowId) {
     context().effects.play(libs::enum_::EffectType::SCROLLVIEW_SEL);
-    shared_.heroPopupOrigin = MapShared::kOriginExpansion;
+    callHook(client_.hooks.heroPopupOrigin, MapShared::kOriginExpansion);
     shared_.battleType = libs::enum_::BattleType::EXPATION;
     client_.myLink.goHerosListFade();
     if (rowId == 0) {
@@ -206,6 +208,7 @@ void Expansion::resetDemo() {
         client.stream.play_town();
         client.currentMap = 1;
         callHook(client.hooks.menuShow, MapShared::kMenuTown);
+        callHook(client.hooks.tutorialStart, true, false);  // from its first step, when its settings allow
         callHook(client.hooks.townUpdateBuilding, cls::utils::jsonArray(*user, "Buildings"),
                  static_cast<int>(jsonInt(*user, "Lv")));
     });

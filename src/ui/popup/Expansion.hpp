@@ -41,7 +41,8 @@ class Expansion : public control::PopupScene {
     Expansion(Client& client, MapShared& shared);
     ~Expansion() override;
 
-    // A purge of the scene ends the highlight too (the scene is left without its exit then).
+    // A purge of the scene ends the highlight too (the scene is left without its exit then) and withdraws
+    // the close it publishes for the tutorial on every entry.
     void destroy(platform::Group& view) override;
 
     // Builds the list of `stages` (from `getList` of ExpansionService) with the open row `open` (1-based).

@@ -38,7 +38,7 @@ TEST_F(EnemyAlertTest, AnNpcShowsItsFaceLevelCommandAndDescriptionAndGoesToBattl
     EXPECT_FALSE(card.activity());
     EXPECT_EQ(client.var.selectedRegion().NPCId, 5);
     EXPECT_EQ(client.var.selectedRegion().mapPointId, 3);
-    EXPECT_EQ(shared->heroPopupOrigin, ui::MapShared::kOriginRegionEnemy);
+    EXPECT_EQ(hud.heroOrigins, std::vector<int>{ui::MapShared::kOriginRegionEnemy});
     loop.advance(250);
     EXPECT_EQ(current(), "ui.popup.HerosList");
 }
@@ -65,7 +65,7 @@ TEST_F(EnemyAlertTest, ABeatenPointCannotBeFoughtAgain) {
     EXPECT_TRUE(card.battleButton()->getDisabled());
     tapCentre(*card.battleButton());
     EXPECT_TRUE(card.activity());
-    EXPECT_FALSE(shared->heroPopupOrigin);
+    EXPECT_TRUE(hud.heroOrigins.empty());
     tapCentre(*card.cancelButton());
     EXPECT_FALSE(card.activity());
 }
@@ -75,7 +75,7 @@ TEST_F(EnemyAlertTest, OneCardAtATimeAndNoneWithoutAPoint) {
     card.open();
     EXPECT_TRUE(card.open());
     const auto frames = loop.stage().root().numChildren();
-    shared->enemyClose();  // as the tutorial closes it
+    client.hooks.tutorial.EnemyClose();  // as the tutorial closes it
     EXPECT_FALSE(card.activity());
     EXPECT_FALSE(card.open());  // the close has started: a new card
     EXPECT_EQ(loop.stage().root().numChildren(), frames + 1);

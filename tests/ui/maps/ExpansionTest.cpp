@@ -106,7 +106,7 @@ TEST_F(ExpansionTest, OnlyTheOpenRowLeadsToTheHeroListAndTheLastOneBringsTheHelp
     tapCentre(*screen.rows()[3]);  // won
     EXPECT_EQ(current(), "ui.popup.Expansion");
     tapCentre(*screen.rows()[4]);
-    EXPECT_EQ(shared->heroPopupOrigin, ui::MapShared::kOriginExpansion);
+    EXPECT_EQ(hud.heroOrigins, std::vector<int>{ui::MapShared::kOriginExpansion});
     EXPECT_EQ(shared->battleType, libs::enum_::BattleType::EXPATION);
     loop.advance(390);
     EXPECT_EQ(current(), "ui.popup.HerosList");
@@ -143,6 +143,15 @@ TEST_F(ExpansionTest, AChainWithoutStagesExplainsAndClosesToTheWorldMap) {
     hud.press(1);
     loop.advance(250);
     EXPECT_EQ(current(), "ui.World");
+}
+
+TEST_F(ExpansionTest, TheTutorialClosesTheShownChainUntilThePopupsArePurged) {
+    enter(kPalestine, 0);
+    ASSERT_TRUE(client.hooks.tutorial.ExpansionClose);
+    client.hooks.tutorial.ExpansionClose();
+    loop.advance(250);
+    EXPECT_EQ(current(), "ui.World");  // entering it purged the chain's screen
+    EXPECT_FALSE(client.hooks.tutorial.ExpansionClose);
 }
 
 TEST_F(ExpansionTest, TheHelpKeyNamesTheRaceAndTheCountOfExpansions) {
@@ -188,6 +197,7 @@ TEST_F(ExpansionTest, TheTradeShowBuildEndsTheDemoWithAResetToTheTown) {
     EXPECT_EQ(client.masterData.User["Lv"], 1);
     EXPECT_EQ(bodies().back(), "c=GetHeroes,");
     EXPECT_EQ(redrawn, fresh["Buildings"]);
+    EXPECT_EQ(hud.tutorialStarts, (std::vector<std::pair<bool, bool>>{{true, false}}));
     loop.advance(500);  // through the world map to the town
     EXPECT_EQ(current(), "ui.Town");
 }

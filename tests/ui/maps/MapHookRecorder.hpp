@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientHooks.hpp"
@@ -47,6 +48,8 @@ struct MapHookRecorder {
     int gateChecks = 0;
     int allPops = 0;
     int questMarkers = 0;
+    std::vector<int> heroOrigins;
+    std::vector<std::pair<bool, bool>> tutorialStarts;
     std::vector<std::string> alerts;
     std::vector<Dialog> dialogs;
 
@@ -57,6 +60,8 @@ struct MapHookRecorder {
         hooks.checkMapButtons = [this] { ++gateChecks; };
         hooks.alertAllPop = [this] { ++allPops; };
         hooks.questHelperReset = [this] { ++questMarkers; };
+        hooks.heroPopupOrigin = [this](int origin) { heroOrigins.push_back(origin); };
+        hooks.tutorialStart = [this](bool next, bool list) { tutorialStarts.emplace_back(next, list); };
         hooks.alert = [this](const std::string& message, std::function<void()>) {
             alerts.push_back(message);
         };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/World.hpp"
+#include "ui/control/DialogHooks.hpp"
 #include "ui/maps/MapsFixture.hpp"
 
 namespace {
@@ -118,6 +119,19 @@ TEST_F(WorldTest, WithTwoRegionsOfferedTheDialogAndTheExpansionNameTheSameRegion
     EXPECT_EQ(hud.dialogs[1].text.rfind("Palestine ", 0), 0u);
     hud.press(1);
     EXPECT_EQ(bodies().back(), "c=Expand,4");
+}
+
+TEST_F(WorldTest, TheTutorialPressesTheConfirmOfTheDialogOnTheScreen) {
+    ui::control::installDialogHooks(client.hooks, client.alert);
+    ui::World& world = enter((1 << kAsiaMinor) | (1 << kPalestine));
+    world.showExpandable(true);
+    loop.advance(250);
+    ASSERT_TRUE(client.hooks.tutorial.ExpansionSlot);
+    client.hooks.tutorial.ExpansionSlot();
+    EXPECT_EQ(bodies().back(), "c=Expand,0");
+    loop.advance(250);
+    client.hooks.tutorial.ExpansionSlot();  // the dialog is gone: nothing more
+    EXPECT_EQ(postsOf("Expand"), 1u);
 }
 
 TEST_F(WorldTest, WithoutAnExpandableRegionNoAreaAnswersUntilTheModeButton) {
