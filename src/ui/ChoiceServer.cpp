@@ -326,28 +326,32 @@ void ChoiceServer::logOut() {
 
 void ChoiceServer::askDeleteEverywhere() {
     auto& alert = client_.alert;
-    const auto ask = [this](const char* key, double wrap) {
-        auto content = platform::Group::create();
-        content->insert(client_.labels.create({.text = client_.text.getDesc("UI", key),
-                                               .x = control::MyAlert::kLabelInset,
-                                               .y = control::MyAlert::kLabelInset,
-                                               .size = kAskSize,
-                                               .color = libs::enum_::MyColorCode::get("HeroName"),
-                                               .width = wrap,
-                                               .height = 0}));
-        return content;
-    };
-    alert.create(ask("TEXT_ALL_DELETE_CONFIRM", kAskWrap), alert.confirmCancel(), [this, ask](int index) {
-        if (index != 1) return;
-        auto& alert = client_.alert;
-        auto second = alert.create(ask("TEXT_ALL_DELETE_RECONFIRM", kReaskWrap), alert.confirmCancel(),
-                                   [&client = client_](int again) {
-                                       if (again == 1)
-                                           client.secede.secedeForAll(client.application.server.list);
-                                   });
-        second->setY(second->y() - control::MyAlert::kDeletionRaise);
-        second->btnActiveInTime(1, control::MyAlert::kDeletionConfirmDelayMs);
-    });
+    std::weak_ptr<char> alive = alive_;
+    alert.create(deletionQuestion("TEXT_ALL_DELETE_CONFIRM", kAskWrap), alert.confirmCancel(),
+                 [this, alive](int index) {
+                     if (index != 1 || alive.expired()) return;
+                     auto& alert = client_.alert;
+                     auto second =
+                         alert.create(deletionQuestion("TEXT_ALL_DELETE_RECONFIRM", kReaskWrap),
+                                      alert.confirmCancel(), [&client = client_](int again) {
+                                          if (again == 1)
+                                              client.secede.secedeForAll(client.application.server.list);
+                                      });
+                     second->setY(second->y() - control::MyAlert::kDeletionRaise);
+                     second->btnActiveInTime(1, control::MyAlert::kDeletionConfirmDelayMs);
+                 });
+}
+
+std::shared_ptr<platform::Group> ChoiceServer::deletionQuestion(const char* key, double wrap) const {
+    auto content = platform::Group::create();
+    content->insert(client_.labels.create({.text = client_.text.getDesc("UI", key),
+                                           .x = control::MyAlert::kLabelInset,
+                                           .y = control::MyAlert::kLabelInset,
+                                           .size = kAskSize,
+                                           .color = libs::enum_::MyColorCode::get("HeroName"),
+                                           .width = wrap,
+                                           .height = 0}));
+    return content;
 }
 
 void ChoiceServer::cycleBanner() {
@@ -371,6 +375,11 @@ void ChoiceServer::willEnter(platform::Group&, const platform::SceneParams&) {
 }
 
 void ChoiceServer::enter(platform::Group&, const platform::SceneParams&) {
+    // Back from character creation the banner cycles again.
+    if (banner_ && !bannerFade_.isActive()) {
+        banner_->setAlpha(1);
+        cycleBanner();
+    }
     client_.platform.nativeUi.setActivityIndicator(false);
     client_.login.serverNotification.timerRequest();
 }

@@ -84,6 +84,7 @@ class ChoiceServer : public platform::Scene {
     void userReceived(const nlohmann::json& reply);
     void loadFailed(const std::optional<int>& code);
     void askDeleteEverywhere();
+    std::shared_ptr<platform::Group> deletionQuestion(const char* key, double wrap) const;
     void cycleBanner();
 
     Client& client_;
