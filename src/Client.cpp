@@ -88,11 +88,11 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
           return libs::service::EventService(libs::model::ModelContext::of(*this)).getEventData(5);
       }),
       pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)),
-      alert(ui::control::makeAlertContext(*this, controls)),
+      alert(ui::control::makeAlertContext(*this, controls, [this] { callHook(hooks.tutorialForLevel); })),
       login(*this, libs::utils::developmentLoginFrom(settings.extra)),
       secede(platform.loop.timers(), platform.poster, platformInfo, application.server.gatewayFileName,
              {.unlinkMessenger = [this] { talpo.talpoUnregister(libs::utils::protalpoLogout); },
-              .removeTutorialStart = {},
+              .removeTutorialStart = [this] { callHook(hooks.tutorialRemoveStartBtn); },
               .deleteQuestEffect = {},
               .goLoginPage = [this] { login.loginUtil.goLoginPage(); }}) {
     // The logger level comes first: every module logger compares against it.

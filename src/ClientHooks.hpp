@@ -24,13 +24,13 @@ struct TownSiteArea {
 
 // What the screens publish for the tutorial. A screen that a step may leave open stores its close function
 // when it opens (the tutorial calls and clears the set ones when a step's action differs from the one before,
-// and clears them all when a run is set up); a screen stores the press of the control a step presses each time
-// it builds that control (the tutorial presses only a set one).
+// and clears them all when a run is set up); a screen stores the press of the control a step presses each
+// time it builds that control (the tutorial presses only a set one).
 struct TutorialHooks {
     std::function<void()> QuestClose, ResearchClose, MilArenaClose, MilRecClose, ExpansionClose, EnemyClose,
         ArenaClose, TrainClose, MilSelClose, StaminaClose;
-    std::function<void()> QuestSlot, ResearchSlot, TrainSlot, MilRecSlot, MilSelSlot, EnemySlot, ExpansionSlot,
-        GatewaySlot;
+    std::function<void()> QuestSlot, ResearchSlot, TrainSlot, MilRecSlot, MilSelSlot, EnemySlot,
+        ExpansionSlot, GatewaySlot;
     // The part of the tutorial building catalogue to show, 1 to 4.
     std::optional<int> buildingListType;
 };
@@ -134,6 +134,13 @@ struct ClientHooks {
     TutorialHooks tutorial;
     std::function<void(int buttonId)> menuSetLastClicked;
     std::function<void(int origin)> heroPopupOrigin;
+    // The tutorial's other triggers: the level-up and level-cap dialogs (the line of the user's level, with
+    // the topic list after it), the account reset (the line of the user's level), a line of the topic list;
+    // the removal of its start button (logout, account deletion).
+    std::function<void()> tutorialForLevel;
+    std::function<void()> tutorialAfterReset;
+    std::function<void(int level, int line)> tutorialLine;
+    std::function<void()> tutorialRemoveStartBtn;
     // Entering the game: the HUD built (`showFrame` of Main) before the first user record is stored; the
     // tutorial set up for the stored user, its next step started when `next`, and its topic list opened once
     // it is done when `showList`.

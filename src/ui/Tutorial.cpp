@@ -47,10 +47,18 @@ Tutorial::Tutorial(Client& client, control::Arrow& arrow, StepSource steps)
         if (list) showList = true;
         if (startNow) next();
     };
+    client.hooks.tutorialForLevel = [this] { startForLevel(); };
+    client.hooks.tutorialAfterReset = [this] { startAfterReset(); };
+    client.hooks.tutorialLine = [this](int level, int lineNo) { startLine(level, lineNo); };
+    client.hooks.tutorialRemoveStartBtn = [this] { removeStartBtn(); };
 }
 
 Tutorial::~Tutorial() {
+    for (auto* hook : {&client_.hooks.tutorialForLevel, &client_.hooks.tutorialAfterReset,
+                       &client_.hooks.tutorialRemoveStartBtn})
+        *hook = nullptr;
     client_.hooks.tutorialStart = nullptr;
+    client_.hooks.tutorialLine = nullptr;
     client_.hooks.tutorial.EnemySlot = nullptr;
     startTimer_.cancel();
     if (msgBox_) msgBox_->removeSelf();

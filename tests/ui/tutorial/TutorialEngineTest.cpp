@@ -240,7 +240,7 @@ TEST_F(TutorialEngineTest, TriggersStartOnlyWhereTheirConditionHolds) {
     }
 }
 
-TEST_F(TutorialEngineTest, EnteringTheGameStartsThroughItsHook) {
+TEST_F(TutorialEngineTest, TheTriggersOfOtherScreensReachItThroughTheirHooks) {
     setUser(2);
     client.hooks.tutorialStart(false, false);
     loop.advance(ui::Tutorial::kStartDelayMs);
@@ -250,6 +250,10 @@ TEST_F(TutorialEngineTest, EnteringTheGameStartsThroughItsHook) {
     loop.advance(ui::Tutorial::kStartDelayMs);
     EXPECT_EQ(shownStep(), 101000) << "the level-1 line for a level-2 player";
     EXPECT_TRUE(tutorial.showList);
+    client.hooks.tutorialLine(3, 1);
+    EXPECT_EQ(shownStep(), 103100) << "a line of the topic list";
+    client.hooks.tutorialRemoveStartBtn();
+    EXPECT_EQ(tutorial.startBtn(), nullptr);
 }
 
 TEST_F(TutorialEngineTest, TheStartButtonOpensTheTopicList) {
