@@ -89,6 +89,14 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       }),
       pushAlert(notify, libs::utils::pushAlertSources(*this, attendance)),
       alert(ui::control::makeAlertContext(*this, controls, [this] { callHook(hooks.tutorialForLevel); })),
+      results({controls, images, libs::model::ModelContext::of(*this), masterData, alert,
+               [this](const std::string& text, int64_t ms) { baseFunction.textAmazingAction(text, ms); }}),
+      magicGem({alert,
+                masterData,
+                magicGemType,
+                myLink,
+                [this](int64_t coin) { callHook(hooks.resBarShowGems, static_cast<double>(coin)); },
+                {}}),
       login(*this, libs::utils::developmentLoginFrom(settings.extra)),
       secede(platform.loop.timers(), platform.poster, platformInfo, application.server.gatewayFileName,
              {.unlinkMessenger = [this] { talpo.talpoUnregister(libs::utils::protalpoLogout); },
@@ -106,6 +114,8 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     hooks.pushAlertSetting = [this] { pushAlert.setting(); };
     hooks.pushAlertAllCancel = [this] { pushAlert.allCancle(); };
     ui::control::installDialogHooks(hooks, alert);
+    ui::control::installResultHooks(hooks, results, magicGem);
+    hooks.noticeToFront = [this] { login.pushNotice.toFront(); };
     hooks.hideActivityIndicator = [this] { platform.nativeUi.setActivityIndicator(false); };
     hooks.rebuildSoundPlayers = [this] {
         stream.init();

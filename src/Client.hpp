@@ -36,6 +36,8 @@
 #include "ui/control/MyAlert.hpp"
 #include "ui/control/MyEffect.hpp"
 #include "ui/control/MyStream.hpp"
+#include "ui/control/ResultList.hpp"
+#include "ui/control/UseMagicGem.hpp"
 #include "ui/popup/AttendanceEvent.hpp"
 #include "ui/var/Selections.hpp"
 #include "ui/var/TolvarPlatformInfo.hpp"
@@ -125,6 +127,8 @@ class Client {
     ui::popup::AttendanceEvent attendance;
     libs::utils::PushAlert pushAlert;
     ui::control::MyAlert alert;
+    ui::control::ResultList results;
+    ui::control::UseMagicGem magicGem;
     // The way into the game; made last, from everything above.
     libs::utils::LoginRoad login;
     // The deletion of the account on every game server, which outlives the screen that asks for it.

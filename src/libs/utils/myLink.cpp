@@ -1,7 +1,6 @@
 #include "libs/utils/myLink.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/device/DeviceInfo.hpp"
 
@@ -51,7 +50,7 @@ MYLINK_SCENES(MYLINK_DEFINE)
 void MyLink::purgeAll() {
     for (const auto& path : opened_) {
         scenes_.purgeScene(path);
-        std::printf("purge %s\n", path.c_str());
+        log_.debug("purge", path);
     }
     opened_.clear();
     device_.collectGarbage();

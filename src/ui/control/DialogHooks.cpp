@@ -2,6 +2,7 @@
 
 #include "Client.hpp"
 #include "libs/factory/StoreTypeFactory.hpp"
+#include "platform/log/Logger.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "ui/popup/ErrorPopup.hpp"
 
@@ -40,11 +41,25 @@ void installDialogHooks(ClientHooks& hooks, MyAlert& alert) {
     hooks.alert = [&alert](const std::string& message, std::function<void()> onClose) {
         popup::ErrorPopup::create(alert.controls(), message, std::move(onClose));
     };
+    hooks.alertAllPop = [&alert] { alert.allPop(); };
+    hooks.alreadyEvent = [&alert] { alert.alreadyEvent(); };
     hooks.doExit = [&hooks, &alert] {
         alert.doExit([&hooks, &alert] {
             callHook(hooks.pushAlertSetting);
             alert.endProcess();
         });
+    };
+}
+
+void installResultHooks(ClientHooks& hooks, ResultList& results, UseMagicGem& magicGem) {
+    hooks.resultDonate = [&results](const nlohmann::json& bless) { results.DONATE(bless); };
+    hooks.useMagicGem = [&magicGem](int entry, std::function<void()> action) {
+        using Key = libs::enum_::MagicGemType::Key;
+        if (entry < 0 || entry >= Key::kKeyCount) {
+            platform::Logger("UseMagicGem").error("no gem price for entry", entry);
+            return;
+        }
+        magicGem.create(static_cast<Key>(entry), std::move(action));
     };
 }
 

@@ -4,6 +4,8 @@
 
 #include "ClientHooks.hpp"
 #include "ui/control/MyAlert.hpp"
+#include "ui/control/ResultList.hpp"
+#include "ui/control/UseMagicGem.hpp"
 
 class Client;
 
@@ -18,5 +20,9 @@ MyAlertContext makeAlertContext(Client& client, const ControlContext& controls,
 // the user store, the modal dialog of the screens below, the error box behind `alert` and the exit dialog of
 // the back key.
 void installDialogHooks(ClientHooks& hooks, MyAlert& alert);
+
+// Connects the screens to the result panels and the gem confirmation; an unknown gem-price entry opens
+// nothing.
+void installResultHooks(ClientHooks& hooks, ResultList& results, UseMagicGem& magicGem);
 
 }  // namespace ui::control
