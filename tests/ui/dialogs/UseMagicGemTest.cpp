@@ -131,4 +131,15 @@ TEST_F(UseMagicGemTest, TheOrdersButtonOpensTheRefillOfItsKindAndUpdateRearmsIt)
     EXPECT_EQ(t.loop().transitions().activeCount(), 0u);
 }
 
+TEST_F(UseMagicGemTest, TheClientsHookConfirmsAKnownEntryAndOpensNothingForAnUnknownOne) {
+    hold(price());
+    t.client().hooks.useMagicGem(MagicGemType::kKeyCount, [this] { ++actions; });
+    t.client().hooks.useMagicGem(-1, [this] { ++actions; });
+    EXPECT_EQ(h.top(), nullptr);
+    t.client().hooks.useMagicGem(MagicGemType::ARRANGE, [this] { ++actions; });
+    h.press(1);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(held(), 0);
+}
+
 }  // namespace
