@@ -2,6 +2,7 @@
 
 #include "platform/input/SystemEvents.hpp"
 #include "platform/log/Logger.hpp"
+#include "ui/Tutorial.hpp"
 #include "ui/control/CommUIHost.hpp"
 
 class Client;
@@ -24,6 +25,7 @@ class Main {
     // Builds the in-game HUD, replacing any; runs before the first user record of a login is stored.
     void showFrame();
     ui::control::CommUIHost& hud() { return hud_; }
+    ui::Tutorial& tutorial() { return tutorial_; }
 
   private:
     bool onKey(const platform::KeyEvent& event);
@@ -35,4 +37,6 @@ class Main {
     int listeners_[3] = {0, 0, 0};
     platform::Logger log_{"main"};
     ui::control::CommUIHost hud_{client_};
+    // Leads new players with the HUD's pointer; its triggers reach it through the client's hooks.
+    ui::Tutorial tutorial_{client_, hud_.arrow()};
 };

@@ -208,7 +208,7 @@ void Expansion::resetDemo() {
         client.stream.play_town();
         client.currentMap = 1;
         callHook(client.hooks.menuShow, MapShared::kMenuTown);
-        callHook(client.hooks.tutorialStart, true, false);  // from its first step, when its settings allow
+        callHook(client.hooks.tutorialAfterReset);  // from its first step, when the level has a line
         callHook(client.hooks.townUpdateBuilding, cls::utils::jsonArray(*user, "Buildings"),
                  static_cast<int>(jsonInt(*user, "Lv")));
     });

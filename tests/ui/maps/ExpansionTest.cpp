@@ -197,7 +197,7 @@ TEST_F(ExpansionTest, TheTradeShowBuildEndsTheDemoWithAResetToTheTown) {
     EXPECT_EQ(client.masterData.User["Lv"], 1);
     EXPECT_EQ(bodies().back(), "c=GetHeroes,");
     EXPECT_EQ(redrawn, fresh["Buildings"]);
-    EXPECT_EQ(hud.tutorialStarts, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(hud.tutorialResets, 1);
     loop.advance(500);  // through the world map to the town
     EXPECT_EQ(current(), "ui.Town");
 }

@@ -50,6 +50,7 @@ struct MapHookRecorder {
     int questMarkers = 0;
     std::vector<int> heroOrigins;
     std::vector<std::pair<bool, bool>> tutorialStarts;
+    int tutorialResets = 0;
     std::vector<std::string> alerts;
     std::vector<Dialog> dialogs;
 
@@ -62,6 +63,7 @@ struct MapHookRecorder {
         hooks.questHelperReset = [this] { ++questMarkers; };
         hooks.heroPopupOrigin = [this](int origin) { heroOrigins.push_back(origin); };
         hooks.tutorialStart = [this](bool next, bool list) { tutorialStarts.emplace_back(next, list); };
+        hooks.tutorialAfterReset = [this] { ++tutorialResets; };
         hooks.alert = [this](const std::string& message, std::function<void()>) {
             alerts.push_back(message);
         };
