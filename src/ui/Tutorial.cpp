@@ -157,12 +157,12 @@ void Tutorial::showMsg() {
 
     const platform::Point target = boxOrigin(shown);
     std::weak_ptr<TutorialMsgBox> weakBox = box;
-    platform::TransitionSpec in{.timeMs = kBoxInMs, .onComplete = [this, alive, weakBox] {
-                                    auto self = weakBox.lock();
-                                    if (!alive.lock() || !self || self != msgBox_) return;
-                                    self->toFront();
-                                    setArrow();
-                                }};
+    platform::TransitionParams in{.timeMs = kBoxInMs, .onComplete = [this, alive, weakBox] {
+                                      auto self = weakBox.lock();
+                                      if (!alive.lock() || !self || self != msgBox_) return;
+                                      self->toFront();
+                                      setArrow();
+                                  }};
     if (previous) {
         in.x = target.x;
         in.y = target.y;

@@ -176,7 +176,7 @@ void Camera::updateParallaxPositions() {
         layer.group->setPosition(view_->x() * layer.factor, view_->y() * layer.factor);
 }
 
-platform::TransitionHandle Camera::transitionTo(platform::TransitionSpec params) {
+platform::TransitionHandle Camera::transitionTo(platform::TransitionParams params) {
     animation_.cancel();
     if (params.x) *params.x *= view_->xScale();
     if (params.y) *params.y *= view_->yScale();

@@ -73,7 +73,7 @@ class Camera {
     void updateParallaxPositions();
 
     // Cancels a running camera animation and animates the camera group; x and y are given in unscaled units.
-    platform::TransitionHandle transitionTo(platform::TransitionSpec params);
+    platform::TransitionHandle transitionTo(platform::TransitionParams params);
     // Drags the camera group with a touch.
     void drag(const platform::TouchEvent& event);
 

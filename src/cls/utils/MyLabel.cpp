@@ -105,7 +105,7 @@ double MyLabel::autoHeight(platform::FontLibrary& fonts, double size, double wid
     return std::floor(wrapped / line + 1e-9) * line * 1.2;
 }
 
-void MyLabel::build(Label& label, const LabelSpec& params) const {
+void MyLabel::build(Label& label, const LabelParams& params) const {
     platform::TextOptions options{
         .text = convertLineBreaks(params.text), .font = kLabelFont, .size = params.size};
     if (params.width && params.height) {
@@ -125,7 +125,7 @@ void MyLabel::build(Label& label, const LabelSpec& params) const {
     if (params.x != 0) label.setX(params.x);
 }
 
-std::shared_ptr<Label> MyLabel::create(const LabelSpec& params) const {
+std::shared_ptr<Label> MyLabel::create(const LabelParams& params) const {
     auto label = std::make_shared<Label>(Label::Key{});
     build(*label, params);
     return label;

@@ -30,7 +30,7 @@ enum class Align { Left, Center, Right };
 
 platform::Color colorOf(const Rgb& rgb);
 
-struct LabelSpec {
+struct LabelParams {
     std::string text;
     double x = 0;
     double y = 0;
@@ -98,9 +98,9 @@ class MyLabel {
 
     // `new`: "<br/><br/>" and "<br/>" become one line break each, as does backslash-"n". A box of automatic
     // height gets whole lines × line height × 1.2; a box's width and height are rounded up to multiples of 4.
-    std::shared_ptr<Label> create(const LabelSpec& params) const;
+    std::shared_ptr<Label> create(const LabelParams& params) const;
     // Fills a freshly made label; for label kinds built on Label.
-    void build(Label& label, const LabelSpec& params) const;
+    void build(Label& label, const LabelParams& params) const;
 
     // Coloured parts side by side on one line, the group anchored at its top-left, top centre or top-right.
     std::shared_ptr<platform::Group> newEx(const std::vector<ColoredPart>& parts, double x, double y,

@@ -12,7 +12,7 @@ MyTimeLabel::~MyTimeLabel() {
 }
 
 std::shared_ptr<MyTimeLabel> MyTimeLabel::create(const MyLabel& labels, platform::Timers& timers,
-                                                 const Spec& params) {
+                                                 const Params& params) {
     auto label = std::make_shared<MyTimeLabel>(Key{}, timers);
     labels.build(*label, {.text = params.text,
                           .x = params.x,

@@ -17,7 +17,7 @@ class MyTimeLabel : public Label {
     using Callback = std::function<void(MyTimeLabel& label)>;
     static constexpr int64_t kTickMs = 1000;
 
-    struct Spec {
+    struct Params {
         std::string text;
         double x = 0;
         double y = 0;
@@ -37,7 +37,7 @@ class MyTimeLabel : public Label {
     ~MyTimeLabel() override;
 
     static std::shared_ptr<MyTimeLabel> create(const MyLabel& labels, platform::Timers& timers,
-                                               const Spec& params);
+                                               const Params& params);
 
     // Restarts the count. The callback runs with the tick that reaches 0; a count of 0 or less shows 00:00
     // and runs nothing. A label that is removed stops counting.

@@ -171,7 +171,7 @@ void Scale::scale(std::optional<double> ratio, std::optional<double> dx, std::op
     const platform::Point base = pinch_ ? pinch_->base : platform::Point{zoom->xScale(), zoom->yScale()};
     const platform::Point factors = limitedFactors(base, *ratio);
     scaling_.cancel();
-    platform::TransitionSpec params;
+    platform::TransitionParams params;
     params.timeMs = kScaleMs;
     params.xScale = factors.x;
     params.yScale = factors.y;

@@ -102,7 +102,7 @@ void DesktopNativeUi::pressKey(EditKey key) {
     }
 }
 
-AlertId DesktopNativeUi::showAlert(AlertSpec params) {
+AlertId DesktopNativeUi::showAlert(AlertParams params) {
     const AlertId id = nextAlertId_++;
     const Size content{loop_.stage().contentWidth(), loop_.stage().contentHeight()};
     auto panel = SystemAlert::create(fonts_, content, id, params, [this, id](int index) {

@@ -31,7 +31,7 @@ class DesktopNativeUi final : public NativeUi {
     std::shared_ptr<TextInput> newTextBox(const TextInputOptions& options) override;
     void setKeyboardFocus(const std::shared_ptr<TextInput>& input) override;
     std::shared_ptr<TextInput> keyboardFocus() override;
-    AlertId showAlert(AlertSpec params) override;
+    AlertId showAlert(AlertParams params) override;
     void dismissAlert(AlertId id) override;
     void setActivityIndicator(bool shown) override;
     bool activityIndicatorShown() const override { return static_cast<bool>(indicator_); }

@@ -23,7 +23,7 @@ class NativeUi {
     virtual void setKeyboardFocus(const std::shared_ptr<TextInput>& input) = 0;
     virtual std::shared_ptr<TextInput> keyboardFocus() = 0;
 
-    virtual AlertId showAlert(AlertSpec params) = 0;
+    virtual AlertId showAlert(AlertParams params) = 0;
     // Closes the alert; its listener hears "cancelled".
     virtual void dismissAlert(AlertId id) = 0;
 

@@ -21,13 +21,14 @@ std::shared_ptr<Shape> swallowingDim(Size content) {
 
 }  // namespace
 
-SystemAlert::SystemAlert(AlertId id, const AlertSpec& params)
+SystemAlert::SystemAlert(AlertId id, const AlertParams& params)
     : id_(id), title_(params.title), message_(params.message), buttons_(params.buttons) {
     if (buttons_.empty()) buttons_.push_back("OK");
 }
 
 std::shared_ptr<SystemAlert> SystemAlert::create(FontLibrary& fonts, Size content, AlertId id,
-                                                 const AlertSpec& params, std::function<void(int)> onButton) {
+                                                 const AlertParams& params,
+                                                 std::function<void(int)> onButton) {
     auto alert = std::shared_ptr<SystemAlert>(new SystemAlert(id, params));
     alert->build(fonts, content, std::move(onButton));
     return alert;

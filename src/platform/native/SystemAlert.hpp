@@ -18,7 +18,7 @@ struct AlertEvent {
 
 using AlertListener = std::function<void(const AlertEvent&)>;
 
-struct AlertSpec {
+struct AlertParams {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;  // none gives one "OK" button
@@ -35,7 +35,7 @@ class SystemAlert : public Group {
     static constexpr double kButtonHeight = 44;
 
     static std::shared_ptr<SystemAlert> create(FontLibrary& fonts, Size content, AlertId id,
-                                               const AlertSpec& params,
+                                               const AlertParams& params,
                                                std::function<void(int index)> onButton);
 
     AlertId id() const { return id_; }
@@ -46,7 +46,7 @@ class SystemAlert : public Group {
     Rect buttonBox(int index) const;
 
   private:
-    SystemAlert(AlertId id, const AlertSpec& params);
+    SystemAlert(AlertId id, const AlertParams& params);
     void build(FontLibrary& fonts, Size content, std::function<void(int)> onButton);
 
     AlertId id_;

@@ -86,7 +86,7 @@ void SceneManager::startNext() {
         }
         return;
     }
-    TransitionSpec in{.timeMs = ms}, out{.timeMs = ms};
+    TransitionParams in{.timeMs = ms}, out{.timeMs = ms};
     switch (change.effect) {
         case SceneEffect::Fade:
             // Out, then in, each for half the time.

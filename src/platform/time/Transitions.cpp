@@ -11,7 +11,7 @@ namespace {
 
 enum Property { Alpha, X, Y, XScale, YScale, Rotation, PropertyCount };
 
-std::array<std::optional<double>, PropertyCount> targetsOf(const TransitionSpec& params) {
+std::array<std::optional<double>, PropertyCount> targetsOf(const TransitionParams& params) {
     return {params.alpha, params.x, params.y, params.xScale, params.yScale, params.rotation};
 }
 
@@ -61,7 +61,7 @@ struct TransitionHandle::State {
     const Clock* clock = nullptr;
     std::weak_ptr<DisplayObject> object;
     bool hasObject = false;
-    TransitionSpec params;
+    TransitionParams params;
     int64_t startMs = 0;  // when the change begins, after the delay
     int64_t pausedAtMs = 0;
     bool started = false, paused = false, done = false;
@@ -91,7 +91,7 @@ bool TransitionHandle::isActive() const {
     return s && !s->done;
 }
 
-TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, TransitionSpec params) {
+TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, TransitionParams params) {
     auto state = std::make_shared<TransitionHandle::State>();
     state->clock = &clock_;
     state->object = object;
@@ -103,10 +103,10 @@ TransitionHandle Transitions::to(const std::shared_ptr<DisplayObject>& object, T
     return TransitionHandle(state);
 }
 
-TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object, TransitionSpec params) {
+TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object, TransitionParams params) {
     if (!object) return {};
     const auto start = targetsOf(params);
-    TransitionSpec back = params;
+    TransitionParams back = params;
     back.alpha = back.x = back.y = back.xScale = back.yScale = back.rotation = std::nullopt;
     std::array<std::optional<double>*, PropertyCount> slots = {&back.alpha,  &back.x,      &back.y,
                                                                &back.xScale, &back.yScale, &back.rotation};
@@ -119,7 +119,7 @@ TransitionHandle Transitions::from(const std::shared_ptr<DisplayObject>& object,
 }
 
 TransitionHandle Transitions::delay(int64_t ms, std::function<void()> onComplete) {
-    TransitionSpec params;
+    TransitionParams params;
     params.timeMs = ms;
     params.onComplete = std::move(onComplete);
     return to(nullptr, std::move(params));

@@ -14,7 +14,7 @@ namespace platform {
 class Clock;
 
 // Target values of a transition; absent ones are left alone. A params with no values serves as a delay.
-struct TransitionSpec {
+struct TransitionParams {
     int64_t timeMs = 500;
     int64_t delayMs = 0;
     Easing easing = easing::linear;
@@ -41,9 +41,9 @@ class TransitionHandle {
 class Transitions {
   public:
     explicit Transitions(const Clock& clock) : clock_(clock) {}
-    TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionSpec params);
+    TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
     // Sets the object to the params's values at once and animates back to the values it had.
-    TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionSpec params);
+    TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
     // A timed call with no object, for sequencing.
     TransitionHandle delay(int64_t ms, std::function<void()> onComplete);
     void cancelFor(const DisplayObject* object);

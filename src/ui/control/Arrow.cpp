@@ -143,8 +143,8 @@ void Arrow::rotate(double degrees) {
     if (group_) group_->setRotation(baserotate_ + degrees);
 }
 
-void Arrow::transition(platform::TransitionSpec spec) {
-    if (group_) c_.loop.transitions().to(group_, std::move(spec));
+void Arrow::transition(platform::TransitionParams params) {
+    if (group_) c_.loop.transitions().to(group_, std::move(params));
 }
 
 std::pair<double, double> Arrow::reverse(std::optional<double> xs, std::optional<double> ys) {
@@ -213,7 +213,7 @@ void Arrow::moveCallback() {
     showEdgeArrow(edge);
 }
 
-void Arrow::flickCallback(platform::TransitionSpec params) {
+void Arrow::flickCallback(platform::TransitionParams params) {
     if (!base_ || !activity_ || !group_) return;
     const platform::Group* wrapper = base_->parent();
     const double sx = wrapper ? wrapper->xScale() : 1, sy = wrapper ? wrapper->yScale() : 1;

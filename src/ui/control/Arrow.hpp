@@ -56,7 +56,7 @@ class Arrow {
     // Places the pointer for the current point.
     void move();
     void rotate(double degrees);
-    void transition(platform::TransitionSpec spec);
+    void transition(platform::TransitionParams params);
     void setFunction(std::function<void()> onTap) { onTap_ = std::move(onTap); }
     // Mirrors the pointer; returns the mirror factors.
     std::pair<double, double> reverse(std::optional<double> xs = std::nullopt,
@@ -70,7 +70,7 @@ class Arrow {
 
     // Reports of the followed map: every drag and pinch step; the end of a flick (target x or y and time).
     void moveCallback();
-    void flickCallback(platform::TransitionSpec params);
+    void flickCallback(platform::TransitionParams params);
 
     platform::Group* group() const { return group_.get(); }
     const platform::Sprite* finger() const { return finger_.get(); }

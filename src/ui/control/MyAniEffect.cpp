@@ -4,7 +4,7 @@ namespace ui::control {
 
 std::shared_ptr<MyAniEffect> MyAniEffect::create(const ControlContext& context, const std::string& imagePath,
                                                  double x, double y, double w, double h,
-                                                 platform::TransitionSpec animation, bool loop) {
+                                                 platform::TransitionParams animation, bool loop) {
     auto effect =
         std::shared_ptr<MyAniEffect>(new MyAniEffect(context.loop.transitions(), std::move(animation), loop));
     effect->img_ = effect->add(context.images.newImage(imagePath, x, y, w, h));
@@ -15,7 +15,7 @@ std::shared_ptr<MyAniEffect> MyAniEffect::create(const ControlContext& context, 
 void MyAniEffect::action(bool start) {
     actionId_.cancel();
     if (!start) return;
-    platform::TransitionSpec run = animation_;
+    platform::TransitionParams run = animation_;
     std::weak_ptr<MyAniEffect> weak = std::static_pointer_cast<MyAniEffect>(shared_from_this());
     run.onComplete = [weak] {
         if (auto self = weak.lock()) self->runEnded();

@@ -17,7 +17,7 @@ class MyAniEffect : public platform::Group {
     // `animation` gives the time, the target properties and an optional completion; `loop` repeats it.
     static std::shared_ptr<MyAniEffect> create(const ControlContext& context, const std::string& imagePath,
                                                double x, double y, double w, double h,
-                                               platform::TransitionSpec animation, bool loop);
+                                               platform::TransitionParams animation, bool loop);
 
     // True starts the animation; false cancels the running one.
     void action(bool start = true);
@@ -25,12 +25,12 @@ class MyAniEffect : public platform::Group {
     bool isRunning() const { return actionId_.isActive(); }
 
   private:
-    MyAniEffect(platform::Transitions& transitions, platform::TransitionSpec animation, bool loop)
+    MyAniEffect(platform::Transitions& transitions, platform::TransitionParams animation, bool loop)
         : transitions_(transitions), animation_(std::move(animation)), loop_(loop) {}
     void runEnded();
 
     platform::Transitions& transitions_;
-    platform::TransitionSpec animation_;
+    platform::TransitionParams animation_;
     bool loop_;
     std::shared_ptr<platform::Image> img_;
     platform::TransitionHandle actionId_;

@@ -45,7 +45,7 @@ void MyButton::build(MyButtonType kind, const std::string& caption, CaptionAlign
     down_->setVisible(false);
     disable_->setVisible(false);
 
-    cls::utils::LabelSpec params{
+    cls::utils::LabelParams params{
         .text = caption, .size = kCaptionSize, .color = libs::enum_::MyColorCode::get("WHITE")};
     switch (align) {
         case CaptionAlign::Center:

@@ -12,7 +12,7 @@ std::string MyGage::barImage(const std::string& color) {
            ".png";
 }
 
-std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Spec& params) {
+std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Params& params) {
     auto gauge = std::shared_ptr<MyGage>(new MyGage(params));
     gauge->gage_ =
         gauge->add(context.images.newImage(barImage(params.color), 0, 0, params.maxWidth, params.maxHeight));
@@ -26,14 +26,14 @@ std::shared_ptr<MyGage> MyGage::create(const ControlContext& context, const Spec
 }
 
 void MyGage::update(double value, std::optional<double> max) {
-    if (max) spec_.maxValue = *max;
+    if (max) params_.maxValue = *max;
     value_ = std::max(value, kMinimumValue);
     // A maximum of 0 or less has no share to show: the bar stays at its smallest.
-    const double width = spec_.maxValue > 0 ? value_ / spec_.maxValue * spec_.maxWidth : kMinimumValue;
-    gage_->setSize(width, spec_.maxHeight);
+    const double width = params_.maxValue > 0 ? value_ / params_.maxValue * params_.maxWidth : kMinimumValue;
+    gage_->setSize(width, params_.maxHeight);
     if (!label_) return;
     label_->update(cls::utils::numberText(std::floor(value_)));
-    label_->setY((spec_.maxHeight - label_->height()) / 2 + kLabelDrop);
+    label_->setY((params_.maxHeight - label_->height()) / 2 + kLabelDrop);
 }
 
 }  // namespace ui::control

@@ -20,7 +20,7 @@ class MyGage : public platform::Group {
     static constexpr double kLabelRightInset = 5;
     static constexpr double kLabelDrop = 1;
 
-    struct Spec {
+    struct Params {
         double value = 0;
         double maxValue = 0;
         double maxWidth = 0;
@@ -31,21 +31,21 @@ class MyGage : public platform::Group {
         bool bLabel = true;
     };
 
-    static std::shared_ptr<MyGage> create(const ControlContext& context, const Spec& params);
+    static std::shared_ptr<MyGage> create(const ControlContext& context, const Params& params);
     static std::string barImage(const std::string& color);
 
     // A new value and, when given, a new maximum.
     void update(double value, std::optional<double> max = std::nullopt);
 
     double value() const { return value_; }
-    double maxValue() const { return spec_.maxValue; }
+    double maxValue() const { return params_.maxValue; }
     const platform::Image& gage() const { return *gage_; }
     const cls::utils::Label* label() const { return label_.get(); }
 
   private:
-    explicit MyGage(Spec params) : spec_(std::move(params)) {}
+    explicit MyGage(Params params) : params_(std::move(params)) {}
 
-    Spec spec_;
+    Params params_;
     double value_ = 0;
     std::shared_ptr<platform::Image> gage_;
     std::shared_ptr<cls::utils::Label> label_;

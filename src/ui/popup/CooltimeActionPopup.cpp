@@ -39,17 +39,17 @@ std::shared_ptr<platform::Shape> panel(const platform::Rect& r, platform::Point 
 
 }  // namespace
 
-CooltimeActionPopup::CooltimeActionPopup(Client& client, CooltimeActionSpec spec)
-    : PopupScene(client.controls, spec.popupType, {.openSound = spec.openSound}),
+CooltimeActionPopup::CooltimeActionPopup(Client& client, CooltimeActionSetup setup)
+    : PopupScene(client.controls, setup.popupType, {.openSound = setup.openSound}),
       client_(client),
-      spec_(std::move(spec)) {}
+      setup_(std::move(setup)) {}
 
 void CooltimeActionPopup::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& p = frame.getPos();
     const platform::Point origin{p.x, p.y};
     frame.insert(client_.imageEx.newImage(kTitlePlate, p.x + (p.w - kTitlePlateSize.width) / 2, p.y,
                                           kTitlePlateSize.width, kTitlePlateSize.height));
-    frame.insert(client_.labels.create({.text = client_.text.getName(spec_.titleType, spec_.titleKey),
+    frame.insert(client_.labels.create({.text = client_.text.getName(setup_.titleType, setup_.titleKey),
                                         .x = p.x + p.w / 2,
                                         .y = p.y + kTitleTop,
                                         .size = cls::utils::H2,
@@ -69,7 +69,7 @@ void CooltimeActionPopup::buildContent(control::BasePopup& frame, const platform
                                                             .x = p.x + kCountdownAt.x,
                                                             .y = p.y + kCountdownAt.y,
                                                             .size = cls::utils::H2,
-                                                            .color = spec_.countdownColor}));
+                                                            .color = setup_.countdownColor}));
 
     reset_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::RESET));
     reset_->setPosition(p.x + kResetAt.x, p.y + kResetAt.y);
@@ -105,7 +105,7 @@ void CooltimeActionPopup::goBack() {
 
 int64_t CooltimeActionPopup::timeLeft() const {
     const nlohmann::json& slots = cls::utils::jsonArray(client_.masterData.User, "CoolTimeAct");
-    const std::size_t index = static_cast<std::size_t>(spec_.slot - 1);  // slot n is entry n - 1
+    const std::size_t index = static_cast<std::size_t>(setup_.slot - 1);  // slot n is entry n - 1
     if (index >= slots.size()) return 0;
     return static_cast<int64_t>(jsonNumber(slots[index], "Remain")) -
            client_.masterData.getTimeAfterLastUpdated();
@@ -113,11 +113,11 @@ int64_t CooltimeActionPopup::timeLeft() const {
 
 void CooltimeActionPopup::update() {
     updateTexts();
-    countdown_->setTimeLabel({.text = client_.text.getName("UI", "TEXT_REMAIN_TIME") + spec_.separator,
+    countdown_->setTimeLabel({.text = client_.text.getName("UI", "TEXT_REMAIN_TIME") + setup_.separator,
                               .remain = std::max<int64_t>(0, timeLeft()),
                               .callback = [this](cls::utils::MyTimeLabel&) { checkValidation(); }});
     const nlohmann::json& slots = cls::utils::jsonArray(client_.masterData.User, "CoolTimeAct");
-    const std::size_t index = static_cast<std::size_t>(spec_.slot - 1);
+    const std::size_t index = static_cast<std::size_t>(setup_.slot - 1);
     const double count = index < slots.size() ? jsonNumber(slots[index], "Count") : 0;
     const double width = std::clamp(kGaugeWidth / kCountMax * (kCountMax - count), 0.0, kGaugeWidth);
     shade_->setVisible(width > 0);
@@ -129,9 +129,9 @@ void CooltimeActionPopup::update() {
 
 bool CooltimeActionPopup::checkValidation() {
     const auto& validator = client_.validator;
-    const bool allowed = spec_.slot == libs::enum_::CooltimeActType::Arrange
-                             ? validator.checkArrange(spec_.slot, kNeeded).allowed
-                             : validator.checkDonate(spec_.slot, kNeeded).allowed;
+    const bool allowed = setup_.slot == libs::enum_::CooltimeActType::Arrange
+                             ? validator.checkArrange(setup_.slot, kNeeded).allowed
+                             : validator.checkDonate(setup_.slot, kNeeded).allowed;
     if (execute_) execute_->setDisable(busy_ || !allowed);
     if (reset_) reset_->setDisable(busy_ || allowed);
     return allowed;
@@ -148,8 +148,8 @@ void CooltimeActionPopup::onReset() {
         return;
     }
     Client& client = client_;
-    client_.hooks.useMagicGem(spec_.gemEntry,
-                              [&client, scene = std::string(spec_.sceneName), act = spec_.coinAct] {
+    client_.hooks.useMagicGem(setup_.gemEntry,
+                              [&client, scene = std::string(setup_.sceneName), act = setup_.coinAct] {
                                   client.baseFunction.resetCooltime(scene, act);
                               });
 }

@@ -15,7 +15,7 @@ class Client;
 namespace ui::popup {
 
 // What tells the warehouse arrangement and the donation apart.
-struct CooltimeActionSpec {
+struct CooltimeActionSetup {
     const char* sceneName;
     const char* popupType;
     std::string titleType, titleKey;
@@ -51,7 +51,7 @@ class CooltimeActionPopup : public control::PopupScene {
     const platform::Image* gaugeShade() const { return shade_.get(); }
 
   protected:
-    CooltimeActionPopup(Client& client, CooltimeActionSpec spec);
+    CooltimeActionPopup(Client& client, CooltimeActionSetup setup);
 
     // The texts of the upper panel, built once at (x + 24, y + 64) on.
     virtual void buildTexts(control::BasePopup& frame) = 0;
@@ -81,7 +81,7 @@ class CooltimeActionPopup : public control::PopupScene {
     int64_t timeLeft() const;
 
     Client& client_;
-    CooltimeActionSpec spec_;
+    CooltimeActionSetup setup_;
     std::shared_ptr<control::MyButton> execute_, reset_;
     std::shared_ptr<cls::utils::MyTimeLabel> countdown_;
     std::shared_ptr<platform::Image> shade_;

@@ -75,13 +75,13 @@ std::shared_ptr<ExpansionRow> ExpansionRow::create(Client& client, const platfor
                                             libs::enum_::MyColorCode::get("DARK_BROWN"),
                                             libs::enum_::MyColorCode::get("BROWN")};
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        cls::utils::LabelSpec spec{
+        cls::utils::LabelParams params{
             .text = lines[i], .x = kTextX, .y = kLineY[i], .size = kTextSize, .color = colours[i]};
         if (i + 1 == std::size(lines)) {  // the description wraps
-            spec.width = kWidth - kTextX - kTextRight;
-            spec.height = 0;
+            params.width = kWidth - kTextX - kTextRight;
+            params.height = 0;
         }
-        row->insert(client.labels.create(spec));
+        row->insert(client.labels.create(params));
     }
     if (state == State::Open) {
         row->addTapListener([onTap = std::move(onTap)](const platform::TapEvent&) {

@@ -45,7 +45,7 @@ TEST_F(TransitionsTest, CancelledTransitionNeverCompletes) {
     EXPECT_NEAR(box->y(), 25, 1e-9);
 }
 
-TEST_F(TransitionsTest, DelayPauseAndEmptySpecs) {
+TEST_F(TransitionsTest, DelayPauseAndEmptyParameters) {
     int64_t delayDone = -1;
     transitions.delay(300, [&] { delayDone = clock.nowMs(); });
     auto handle = transitions.to(box, {.timeMs = 100, .delayMs = 100, .xScale = 2.0});

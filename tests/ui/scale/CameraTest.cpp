@@ -104,7 +104,7 @@ TEST_F(CameraTest, DragKeepsTheTouchsOffsetAndClamps) {
 
 TEST_F(CameraTest, DragAndNewAnimationsCancelARunningAnimation) {
     camera.setScale(2, 2);
-    platform::TransitionSpec params;
+    platform::TransitionParams params;
     params.timeMs = 100;
     params.x = -50;
     camera.transitionTo(params);

@@ -251,16 +251,16 @@ nlohmann::json deleteUser(CommandContext& ctx) {
     return errorReply(ecode::Ok);
 }
 
-CommandSpec loginServer(Handler handler, bool changesState = false) {
-    return CommandSpec{ServerKind::Login, Endpoint::Gateway, false, changesState, std::move(handler)};
+CommandEntry loginServer(Handler handler, bool changesState = false) {
+    return CommandEntry{ServerKind::Login, Endpoint::Gateway, false, changesState, std::move(handler)};
 }
 
-CommandSpec gameLogin(Handler handler) {
-    return CommandSpec{ServerKind::Game, Endpoint::Gateway, false, true, std::move(handler)};
+CommandEntry gameLogin(Handler handler) {
+    return CommandEntry{ServerKind::Game, Endpoint::Gateway, false, true, std::move(handler)};
 }
 
-CommandSpec game(Handler handler, bool changesState = false) {
-    return CommandSpec{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
+CommandEntry game(Handler handler, bool changesState = false) {
+    return CommandEntry{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
 }
 
 }  // namespace
@@ -274,7 +274,7 @@ void registerAccountCommands(CommandTable& table) {
     table.add("GetUserName", gameLogin(getUserName));
     table.add("LoginCheckVX", gameLogin(loginCheckVX));
     table.add("Register", gameLogin(registerCharacter));
-    table.add("LogoutVX", CommandSpec{ServerKind::Any, Endpoint::Gateway, false, false, logout});
+    table.add("LogoutVX", CommandEntry{ServerKind::Any, Endpoint::Gateway, false, false, logout});
 
     table.add("GetUserInfo", game(getUserInfo));
     table.add("GetUserId", game(getUserId));

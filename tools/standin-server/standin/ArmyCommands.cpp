@@ -2,8 +2,8 @@
 
 namespace standin {
 
-CommandSpec armyCommand(Handler handler, bool changesState) {
-    return CommandSpec{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
+CommandEntry armyCommand(Handler handler, bool changesState) {
+    return CommandEntry{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
 }
 
 void registerArmyAndBattleCommands(CommandTable& table) {

@@ -12,6 +12,6 @@ void registerBattleCommands(CommandTable& table);
 void registerCombatModeCommands(CommandTable& table);
 
 // A game-server command that needs a login.
-CommandSpec armyCommand(Handler handler, bool changesState);
+CommandEntry armyCommand(Handler handler, bool changesState);
 
 }  // namespace standin

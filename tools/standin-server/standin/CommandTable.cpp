@@ -27,11 +27,11 @@ Character& CommandContext::character() const {
     return *found;
 }
 
-void CommandTable::add(const std::string& name, CommandSpec spec) {
-    commands_[name] = std::move(spec);
+void CommandTable::add(const std::string& name, CommandEntry entry) {
+    commands_[name] = std::move(entry);
 }
 
-const CommandSpec* CommandTable::find(const std::string& name) const {
+const CommandEntry* CommandTable::find(const std::string& name) const {
     const auto it = commands_.find(name);
     return it == commands_.end() ? nullptr : &it->second;
 }

@@ -51,7 +51,7 @@ class CommandContext {
 
 using Handler = std::function<nlohmann::json(CommandContext&)>;
 
-struct CommandSpec {
+struct CommandEntry {
     ServerKind server = ServerKind::Game;
     Endpoint endpoint = Endpoint::Gateway;
     bool needsLogin = true;     // refused without a valid cookie for this server
@@ -63,11 +63,11 @@ struct CommandSpec {
 // function; a new family adds its file and one line to `makeCommandTable`.
 class CommandTable {
   public:
-    void add(const std::string& name, CommandSpec spec);
-    const CommandSpec* find(const std::string& name) const;
+    void add(const std::string& name, CommandEntry entry);
+    const CommandEntry* find(const std::string& name) const;
 
   private:
-    std::map<std::string, CommandSpec> commands_;
+    std::map<std::string, CommandEntry> commands_;
 };
 
 // Wire order of keyed values (the client sends a keyed table's values in one agreed order, the keys' written

@@ -76,8 +76,8 @@ nlohmann::json coinAction(CommandContext& ctx, std::optional<std::int64_t> param
     return {{"ECode", ecode::Ok}, {"User", clientUser(character)}, {"Heroes", character.heroes}};
 }
 
-CommandSpec game(Handler handler, bool changesState) {
-    return CommandSpec{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
+CommandEntry game(Handler handler, bool changesState) {
+    return CommandEntry{ServerKind::Game, Endpoint::Gateway, true, changesState, std::move(handler)};
 }
 
 }  // namespace

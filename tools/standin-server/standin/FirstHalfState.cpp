@@ -113,10 +113,10 @@ std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page) {
     return entries;
 }
 
-CommandSpec stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
-                         Endpoint endpoint) {
-    return CommandSpec{ServerKind::Game, endpoint, true, true,
-                       [state, handler](CommandContext& ctx) { return handler(ctx, *state); }};
+CommandEntry stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+                          Endpoint endpoint) {
+    return CommandEntry{ServerKind::Game, endpoint, true, true,
+                        [state, handler](CommandContext& ctx) { return handler(ctx, *state); }};
 }
 
 nlohmann::json userReply(const Character& character) {

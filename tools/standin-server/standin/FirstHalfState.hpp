@@ -126,8 +126,8 @@ std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page);
 
 // A game-server command that needs a login and works on this state.
 using StateHandler = nlohmann::json (*)(CommandContext&, FirstHalfState&);
-CommandSpec stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
-                         Endpoint endpoint = Endpoint::Gateway);
+CommandEntry stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+                          Endpoint endpoint = Endpoint::Gateway);
 
 // {"ECode": 0, "User": the character's record as the client receives it}.
 nlohmann::json userReply(const Character& character);

@@ -40,14 +40,16 @@ bool succeeded(const nlohmann::json& reply) {
     return reply.is_object() && reply.value("ECode", -1) == 0;
 }
 
-// Replaces the spec of a registered command by one whose handler runs `wrap` around the original.
+// Replaces the entry of a registered command by one whose handler runs `wrap` around the original.
 template <class Wrap>
 void wrap(CommandTable& table, const std::string& name, Wrap wrapper) {
-    const CommandSpec* found = table.find(name);
+    const CommandEntry* found = table.find(name);
     if (!found) return;
-    CommandSpec spec = *found;
-    spec.handler = [original = spec.handler, wrapper](CommandContext& ctx) { return wrapper(ctx, original); };
-    table.add(name, std::move(spec));
+    CommandEntry entry = *found;
+    entry.handler = [original = entry.handler, wrapper](CommandContext& ctx) {
+        return wrapper(ctx, original);
+    };
+    table.add(name, std::move(entry));
 }
 
 // The dispatched hero's record in place of its id, in the stored record and in the reply.

@@ -197,26 +197,26 @@ void StandinServer::handle(const httplib::Request& request, httplib::Response& r
 
 nlohmann::json StandinServer::dispatch(const WireCommand& command, int serverId, Endpoint endpoint,
                                        const std::optional<std::string>& cookie) {
-    const CommandSpec* spec = commands_.find(command.name);
-    if (!spec) return errorReply(ecode::UnknownCommand);
-    if (!servedBy(spec->server, serverId) || spec->endpoint != endpoint)
+    const CommandEntry* entry = commands_.find(command.name);
+    if (!entry) return errorReply(ecode::UnknownCommand);
+    if (!servedBy(entry->server, serverId) || entry->endpoint != endpoint)
         return errorReply(ecode::WrongServer);
 
     std::lock_guard lock(mutex_);
     std::optional<Session> session = cookie ? world_->sessions.find(*cookie) : std::nullopt;
-    if (spec->needsLogin && !(session && session->validOn(serverId))) return errorReply(ecode::NotLoggedIn);
+    if (entry->needsLogin && !(session && session->validOn(serverId))) return errorReply(ecode::NotLoggedIn);
 
     CommandContext context(*world_, serverId, command.values, std::move(session), cookie.value_or(""));
     nlohmann::json reply;
     try {
-        reply = spec->handler(context);
+        reply = entry->handler(context);
     } catch (const CommandError& error) {
         return errorReply(error.code);
     } catch (const std::exception& error) {
         std::cerr << "standin: " << command.name << " failed: " << error.what() << '\n';
         return errorReply(ecode::InternalError);
     }
-    if (spec->changesState) saveState();
+    if (entry->changesState) saveState();
     return reply;
 }
 
