@@ -36,10 +36,10 @@ TEST(ServerListingTest, PreselectionPrefersTheLastServerThenANormalOne) {
         {"the only normal server", json{server(1, 0), server(2, 3), server(3, 1)}, std::nullopt, 3},
     };
     for (const auto& c : cases) {
-        for (std::uint64_t seed = 0; seed < 20; ++seed) {
-            platform::Random random(seed);
+        for (std::uint64_t draw = 0; draw < 20; ++draw) {
+            platform::Random random(draw);
             const auto chosen = ui::preselectServer(c.list, c.last, random);
-            EXPECT_EQ(c.list[chosen]["Id"], c.expectedId) << c.name << ", seed " << seed;
+            EXPECT_EQ(c.list[chosen]["Id"], c.expectedId) << c.name << ", draw " << draw;
         }
     }
 }
@@ -48,8 +48,8 @@ TEST(ServerListingTest, ListsThePreselectedFirstThenNormalBusyFullAndMaintenance
     const json list{server(1, 0), server(2, 3), server(3, 2), server(4, 1),
                     server(5, 7), server(6, 1), server(7, 1)};
     std::set<std::vector<int>> orders;
-    for (std::uint64_t seed = 0; seed < 40; ++seed) {
-        platform::Random random(seed);
+    for (std::uint64_t draw = 0; draw < 40; ++draw) {
+        platform::Random random(draw);
         const auto ids = idsInOrder(list, 1, random);
         ASSERT_EQ(ids.size(), 6u) << "a server of an unknown status gets no button";
         EXPECT_EQ(ids.front(), 2) << "the preselected one first, whatever its status";

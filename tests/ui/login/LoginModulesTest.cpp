@@ -1,4 +1,4 @@
-// The pure pieces of the way into the game: versions, the token block, error texts, the login page by
+// The pure functions of the way into the game: versions, the token block, error texts, the login page by
 // platform code, the development account and the notice file.
 #include <gtest/gtest.h>
 
