@@ -74,6 +74,8 @@ const fs::path& Directories::of(DirectoryKind kind) const {
     return temporaryDir;
 }
 
+fs::path Directories::sourceTree() { return CLIENT_SOURCE_DIR; }
+
 Directories Directories::desktop(fs::path resourceDir) {
     return {std::move(resourceDir), documentsRoot() / kAppDirName,
             temporaryRoot() / (std::string(kAppDirName) + "-" + std::to_string(getuid()))};

@@ -21,7 +21,10 @@ struct Directories {
     /// The desktop layout: resources under `resourceDir` (by default the source tree the client was built
     /// from), documents under $XDG_DATA_HOME/vkt (or ~/.local/share/vkt), temporary files under
     /// $TMPDIR/vkt-<uid>.
-    static Directories desktop(std::filesystem::path resourceDir = CLIENT_SOURCE_DIR);
+    static Directories desktop(std::filesystem::path resourceDir = sourceTree());
+
+    /// The source tree the client was built from.
+    static std::filesystem::path sourceTree();
 };
 
 /// Creates the documents and temporary directories (owner-only) when missing; false when one cannot be made.
