@@ -141,8 +141,9 @@ Client::~Client() {
 std::optional<int> Client::fieldBackground() {
     const auto region = var.selectedRegion().selMapId;
     if (!region) return std::nullopt;
-    const auto row = staticDb.getDb(application.db.staticName)
-                         .selectFirst({.from = "t_SDWorld", .columns = "bg", .equal = {{"id", *region}}});
+    const auto row =
+        staticDb.getDb(application.db.staticName)
+            .selectFirst({.from = "t_SDWorld", .columns = "bg", .equal = {{"regionid", *region}}});
     if (!row || !row->contains("bg")) return std::nullopt;
     return static_cast<int>(cls::utils::jsonInt(*row, "bg"));
 }

@@ -1,7 +1,5 @@
 #include "ui/ChoiceServer.hpp"
 
-#include <charconv>
-
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/EffectType.hpp"
@@ -32,12 +30,6 @@ constexpr double kDimmedAlpha = 0.5;
 constexpr double kAskSize = 24, kAskWrap = 310, kReaskWrap = 400;
 constexpr int kNoCharacter = -2001;
 constexpr cls::utils::Rgb kNameColor{255, 242, 0};
-
-int makeCodeNumber(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -170,11 +162,11 @@ void ChoiceServer::addServerButton(const nlohmann::json& entry, std::size_t inde
                                                 .size = kServerNameSize,
                                                 .color = cls::utils::Rgb{255, 255, 255},
                                                 .align = cls::utils::Align::Center}));
-    button.group->insert(client_.labels.create({.text = "(" + status->word + ")",
+    button.group->insert(client_.labels.create({.text = "(" + status.word + ")",
                                                 .x = kServerWidth / 2,
                                                 .y = kServerTextTop + kServerNameSize + kStatusGap,
                                                 .size = kStatusSize,
-                                                .color = status->color,
+                                                .color = status.color,
                                                 .align = cls::utils::Align::Center}));
     button.group->addTapListener([this, place](const platform::TapEvent&) {
         select(place);
@@ -227,7 +219,7 @@ void ChoiceServer::select(std::size_t place) {
     }
     std::weak_ptr<char> alive = alive_;
     const auto& info = client_.platformInfo;
-    service_.getUserName(makeCodeNumber(info.makeCodeNo), info.guid.value_or(""),
+    service_.getUserName(info.makeCodeNo, info.guid.value_or(""),
                          [this, alive, place](const ServiceValue& reply) {
                              if (!alive.expired()) nameReceived(place, reply.value());
                          });
@@ -243,7 +235,7 @@ void ChoiceServer::nameReceived(std::size_t place, const nlohmann::json& reply) 
 void ChoiceServer::showSelection(std::size_t place) {
     const auto& entry = client_.application.server.list[buttons_[place].entry];
     const auto status = serverStatusOf(cls::utils::jsonInt(entry, "Status"));
-    setStartEnabled(status && status->startEnabled);
+    setStartEnabled(status.startEnabled);
     client_.effects.play(libs::enum_::EffectType::SCROLLVIEW_SEL);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i].on->setVisible(i == place);
@@ -272,7 +264,7 @@ void ChoiceServer::tapStart() {
         return;
     }
     service_.loginCheckVX(*info.guid, *info.authToken, info.cryptoDeviceID, info.model, info.osID,
-                          makeCodeNumber(info.makeCodeNo), [this, alive](const ServiceValue& reply) {
+                          info.makeCodeNo, [this, alive](const ServiceValue& reply) {
                               if (!alive.expired()) loginChecked(reply);
                           });
 }

@@ -161,8 +161,12 @@ void Region::mapReset() {
             if (showedError(client, value)) return;
             const nlohmann::json& reply = value.value();
             if (nlohmann::json& user = client.masterData.User; user.is_object()) {
-                user["Coin"] = reply["Coin"];
-                user["QProgress"] = reply["QProgress"];
+                if (const nlohmann::json* coin = cls::utils::jsonField(reply, "Coin");
+                    coin && coin->is_number())
+                    user["Coin"] = *coin;
+                if (const nlohmann::json* progress = cls::utils::jsonField(reply, "QProgress");
+                    progress && progress->is_object())
+                    user["QProgress"] = *progress;
             }
             if (Region* region = latest(client, token, request))
                 region->drawPoints(jsonArray(reply, "MapPoints"));

@@ -13,7 +13,7 @@ int64_t statusOf(const nlohmann::json& entry) {
 
 }  // namespace
 
-std::optional<ServerStatus> serverStatusOf(int64_t status) {
+ServerStatus serverStatusOf(int64_t status) {
     switch (status) {
         case ServerStatus::kMaintenance:
             return ServerStatus{"점검중", {255, 255, 0}, false};
@@ -24,7 +24,7 @@ std::optional<ServerStatus> serverStatusOf(int64_t status) {
         case ServerStatus::kFull:
             return ServerStatus{"꽉참", {255, 0, 0}, false};
         default:
-            return std::nullopt;
+            return ServerStatus{"확인중", {160, 160, 160}, false};
     }
 }
 

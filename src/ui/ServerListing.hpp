@@ -22,8 +22,9 @@ struct ServerStatus {
     bool startEnabled = false;
 };
 
-// Nothing for a status outside the four known ones (such a server gets no button).
-std::optional<ServerStatus> serverStatusOf(int64_t status);
+// A status outside the four known ones (a server listed only when preselected) shows a neutral word and
+// keeps the start button disabled.
+ServerStatus serverStatusOf(int64_t status);
 
 // The entries of a "GetServerList" reply a screen can use: objects with a numeric `Id`, a text `Url` and a
 // numeric `Status`; others are dropped with a log line. Empty for anything that is not a list.

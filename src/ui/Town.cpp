@@ -119,6 +119,13 @@ void Town::installHooks() {
                                      site->area.width(), site->area.height()});
         return areas;
     };
+    hooks.townBuildingList = [&scenes] {
+        nlohmann::json records = nlohmann::json::array();
+        if (const Town* town = find(scenes))
+            for (const auto& site : town->getBuildingList())
+                if (site) records.push_back(site->record);
+        return records;
+    };
     hooks.townMapGroup = [&scenes]() -> std::shared_ptr<platform::Group> {
         const Town* town = find(scenes);
         return town ? town->map()->group() : nullptr;

@@ -163,4 +163,21 @@ TEST_F(RequestLayerTest, LifecycleReloadsTheUserOnlyAfterAGameServerWasEntered) 
     EXPECT_EQ(calls, (std::vector<std::string>{"cancelAll", "plan", "cancelPlan", "plan"}));
 }
 
+TEST_F(RequestLayerTest, ResumeReplyWithoutAUserRecordKeepsTheStoredOne) {
+    std::vector<std::string> calls;
+    hooks.pushAlertAllCancel = [&] { calls.push_back("cancelPlan"); };
+    masterData.update(json{{"Lv", 4}, {"Name", "alice"}});
+    app.constant.IS_APPLICATION_RESUME = true;
+    libs::model::AppLifecycle lifecycle(layer, db, app, masterData, hooks);
+    const char* replies[] = {R"({"ECode":0})", R"({"ECode":0,"User":null})", R"({"ECode":0,"User":[1]})"};
+    for (std::size_t i = 0; i < std::size(replies); ++i) {
+        SCOPED_TRACE(replies[i]);
+        lifecycle.onSystemEvent(platform::SystemEventType::Resume);
+        fake.answer(i, replies[i]);
+        EXPECT_EQ(masterData.userLevel(), 4);
+        EXPECT_EQ(masterData.User.value("Name", ""), "alice");
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace libs::enum_ {
 
-// The parameters every scrolling list is created with. One counter of scroll events serves every list: a tick
-// sound plays every SCROLLVIEW_END_DELAY events after the last press.
+// The parameters every scrolling list is created with. A tick sound plays every SCROLLVIEW_END_DELAY events
+// after the last press. Each list holds its own counter: a press restarts it and only one list is dragged at
+// a time, so the ticks are those of one counter shared by every list.
 class svParam {
   public:
     using PlayEffect = std::function<void(int effect)>;

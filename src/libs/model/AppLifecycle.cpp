@@ -31,7 +31,13 @@ void AppLifecycle::onSystemEvent(platform::SystemEventType type) {
             if (!application_.constant.IS_APPLICATION_RESUME) break;
             model_.call("GetUserInfo", {}, [this](const CustomEvent& e) {
                 if (!e.data || cls::utils::jsonInt(*e.data, "ECode", -1) != 0) return;
-                masterData_.update(cls::utils::jsonObject(*e.data, "User"));
+                const nlohmann::json* user = cls::utils::jsonField(*e.data, "User");
+                if (!user || !user->is_object()) {
+                    // Storing nothing in its place would wipe the player's record.
+                    log_.warn("GetUserInfo: a success reply without a user record; the stored one stays");
+                    return;
+                }
+                masterData_.update(*user);
                 callHook(hooks_.pushAlertAllCancel);
             });
             break;

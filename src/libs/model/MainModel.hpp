@@ -23,7 +23,7 @@ class MainModel : public GameModel {
     }
     static Command loginCheckVX(const std::string& guid, const std::string& authToken,
                                 const std::string& deviceIdDigest, const std::string& model,
-                                const std::string& osId, int makeCodeNo) {
+                                const std::string& osId, const std::string& makeCodeNo) {
         return {"LoginCheckVX", {guid, authToken, deviceIdDigest, model, osId, makeCodeNo}};
     }
     static Command logout() { return {"LogoutVX", {}}; }
@@ -33,7 +33,7 @@ class MainModel : public GameModel {
     }
     static Command getServerList() { return {"GetServerList", {}}; }
     static Command getVer() { return {"GetVerC", {}}; }
-    static Command getUserName(int makeCodeNo, const std::string& guid) {
+    static Command getUserName(const std::string& makeCodeNo, const std::string& guid) {
         return {"GetUserName", {makeCodeNo, guid}};
     }
     static Command getUserId(const std::string& name) { return {"GetUserId", {name}}; }

@@ -3,8 +3,8 @@
 namespace libs::service {
 
 void ArrangeService::Arrange(ServiceCallback callback) {
-    send(model_, libs::model::BuildingModel::Arrange(),
-         Delivery::replyOrCode({kUserField, {"Reward", ReplyField::Type::Object}}), std::move(callback));
+    send(model_, libs::model::BuildingModel::Arrange(), Delivery::replyOrCode({kUserField}),
+         std::move(callback));
 }
 
 }  // namespace libs::service

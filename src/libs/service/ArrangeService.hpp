@@ -10,7 +10,8 @@ class ArrangeService : public GameService {
   public:
     explicit ArrangeService(const libs::model::ModelContext& context) : model_(context) {}
 
-    // Reply or code; a success reply carries `User` and `Reward` {`RType`, `V1`}.
+    // Reply or code; a success reply carries `User`, and `Reward` {`RType`, `V1`} when the arrangement gave
+    // something.
     void Arrange(ServiceCallback callback);
 
   private:

@@ -25,7 +25,8 @@ void MainService::loginVX(const std::string& userId, const std::string& password
 
 void MainService::loginCheckVX(const std::string& guid, const std::string& authToken,
                                const std::string& deviceIdDigest, const std::string& model,
-                               const std::string& osId, int makeCodeNo, ServiceCallback callback) {
+                               const std::string& osId, const std::string& makeCodeNo,
+                               ServiceCallback callback) {
     send(model_, MainModel::loginCheckVX(guid, authToken, deviceIdDigest, model, osId, makeCodeNo),
          Delivery::asItCame(), std::move(callback));
 }
@@ -62,7 +63,8 @@ void MainService::getVer(ServiceCallback callback) {
     send(model_, MainModel::getVer(), Delivery::asItCame(), std::move(callback));
 }
 
-void MainService::getUserName(int makeCodeNo, const std::string& guid, ServiceCallback callback) {
+void MainService::getUserName(const std::string& makeCodeNo, const std::string& guid,
+                              ServiceCallback callback) {
     send(model_, MainModel::getUserName(makeCodeNo, guid), Delivery::asItCame(), std::move(callback));
 }
 

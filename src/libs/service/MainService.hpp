@@ -26,7 +26,7 @@ class MainService : public GameService {
                  int platformCode, const std::string& oauth, ServiceCallback callback);
     void loginCheckVX(const std::string& guid, const std::string& authToken,
                       const std::string& deviceIdDigest, const std::string& model, const std::string& osId,
-                      int makeCodeNo, ServiceCallback callback);
+                      const std::string& makeCodeNo, ServiceCallback callback);
     // The callback is called without a value. The login id and cookie are cleared once the request is sent
     // (the request itself still carries the cookie).
     void logout(ServiceCallback callback);
@@ -37,7 +37,7 @@ class MainService : public GameService {
                        const std::string& talpoUserId, ServiceCallback callback);
     void getServerList(ServiceCallback callback);
     void getVer(ServiceCallback callback);
-    void getUserName(int makeCodeNo, const std::string& guid, ServiceCallback callback);
+    void getUserName(const std::string& makeCodeNo, const std::string& guid, ServiceCallback callback);
     void getUserId(const std::string& name, ServiceCallback callback);
     void getUserNameByTalpo(const std::string& talpoUserId, ServiceCallback callback);
     void reset(ServiceCallback callback);

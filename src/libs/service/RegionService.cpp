@@ -16,9 +16,7 @@ void RegionService::getRegionMap(int regionId, ServiceCallback callback) {
 }
 
 void RegionService::refreshRegionMap(int regionId, bool reset, ServiceCallback callback) {
-    send(model_, RegionModel::refreshRegionMap(regionId, reset),
-         Delivery::replyOrCode(
-             {kMapPoints, {"Coin", ReplyField::Type::Number}, {"QProgress", ReplyField::Type::Object}}),
+    send(model_, RegionModel::refreshRegionMap(regionId, reset), Delivery::replyOrCode({kMapPoints}),
          std::move(callback));
 }
 

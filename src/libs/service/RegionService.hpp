@@ -15,7 +15,8 @@ class RegionService : public GameService {
 
     // Reply or code; a success reply carries `MapPoints` (and `Remain`, the seconds until the free reset).
     void getRegionMap(int regionId, ServiceCallback callback);
-    // Reply or code; a success reply carries `MapPoints`, `Coin` and `QProgress`.
+    // Reply or code; a success reply carries `MapPoints`, and usually `Coin` and `QProgress`, which callers
+    // store when they came.
     void refreshRegionMap(int regionId, bool reset, ServiceCallback callback);
 
     platform::Rows getRegionData(int regionId, std::optional<int> pointType = std::nullopt) const {

@@ -33,7 +33,7 @@ class CommUI {
     static constexpr const char* kQuestCallback = "commUI.btnQuest.updatedMasterData";
     static constexpr const char* kResourceSchedule = "updateResource";
     static constexpr int64_t kFirstMenuMs = 500;
-    static constexpr double kMapButtonY = 90, kWorldButtonY = 205;
+    static constexpr double kMapButtonY = 70, kWorldButtonY = 185;
     static constexpr double kQuestButtonTop = 160;
     static constexpr double kMenuGap = 10;
     static constexpr double kDimmedAlpha = 0.5;

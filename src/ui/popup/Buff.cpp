@@ -38,7 +38,8 @@ std::shared_ptr<platform::Shape> rule(double x, double y, double width) {
 Buff::Buff(Client& client)
     : PopupScene(client.controls, "BUFF", {}),
       client_(client),
-      service_(libs::model::ModelContext::of(client)) {}
+      service_(libs::model::ModelContext::of(client)),
+      scroll_([&client](int effect) { client.effects.play(effect); }) {}
 
 control::MyButton* Buff::selector(int id) const {
     return (id == kRegionFeatureButton ? regionButton_ : townButton_).get();
@@ -113,7 +114,8 @@ platform::Group& Buff::newList() {
         {.width = kListWidth,
          .height = kListHeight,
          .horizontalScrollDisabled = true,
-         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName())});
+         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),
+         .listener = [this](const platform::ScrollEvent& event) { scroll_.listener(event.phase); }});
     if (auto* frame = content()) {
         const auto& p = frame->getPos();
         list_->setPosition(p.x + (p.w - kListWidth) / 2, p.y + kSlotTop + (kSlotHeight - kListHeight) / 2);
@@ -171,7 +173,7 @@ void Buff::showTownEffect(const json& effects) {
     timeLabelsRemove();
     platform::Group& list = newList();
     double y = 0;
-    const std::string caption = context().text.getName("UI", "TEXT_REMAIN_TIME") + " :";
+    const std::string caption = context().text.getName("UI", "TEXT_REMAIN_TIME") + " : ";
     for (const auto& effect : effects) {
         // Counted from the reply's arrival: its time is fresh, unlike the user record's.
         auto label = cls::utils::MyTimeLabel::create(context().labels, client_.platform.loop.timers(),

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cls/utils/MyTimeLabel.hpp"
+#include "libs/enum/svParam.hpp"
 #include "libs/service/BuffService.hpp"
 #include "platform/widget/ScrollView.hpp"
 #include "ui/control/PopupScene.hpp"
@@ -59,6 +60,7 @@ class Buff : public control::PopupScene {
     Client& client_;
     libs::service::BuffService service_;
     std::shared_ptr<control::MyButton> regionButton_, townButton_;
+    libs::enum_::svParam scroll_;
     std::shared_ptr<platform::ScrollView> list_;
     std::vector<std::shared_ptr<cls::utils::MyTimeLabel>> timeLabels_;
     // Counts the selector changes, so that a reply to an earlier choice is dropped.

@@ -22,7 +22,8 @@ Expansion::Expansion(Client& client, MapShared& shared)
       shared_(shared),
       service_(libs::model::ModelContext::of(client)),
       main_(libs::model::ModelContext::of(client), client.masterData),
-      heroes_(libs::model::ModelContext::of(client), shared.battleService) {}
+      heroes_(libs::model::ModelContext::of(client), shared.battleService),
+      scroll_([&client](int effect) { client.effects.play(effect); }) {}
 
 Expansion::~Expansion() {
     highlight_.cancel();
@@ -94,7 +95,8 @@ void Expansion::showList(const platform::Rows& stages, const std::string& title,
         {.width = kListWidth,
          .height = kListHeight,
          .horizontalScrollDisabled = true,
-         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName())});
+         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),
+         .listener = [this](const platform::ScrollEvent& event) { scroll_.listener(event.phase); }});
     const int count = static_cast<int>(stages.size());
     for (int i = 0; i < count; ++i) {
         const int id = count - (i + 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cls/utils/MyLabel.hpp"
+#include "libs/enum/svParam.hpp"
 #include "libs/service/ExpansionService.hpp"
 #include "libs/service/HeroListService.hpp"
 #include "libs/service/MainService.hpp"
@@ -81,6 +82,7 @@ class Expansion : public control::PopupScene {
     std::optional<int> regionId_;
     std::string regionName_;
     std::shared_ptr<cls::utils::Label> title_, goal_;
+    libs::enum_::svParam scroll_;
     std::shared_ptr<platform::ScrollView> list_;
     std::vector<std::shared_ptr<ExpansionRow>> rows_;
     platform::TransitionHandle highlight_;

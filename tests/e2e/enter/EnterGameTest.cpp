@@ -169,6 +169,15 @@ TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
     EXPECT_NE(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
 }
 
+TEST_F(EnterGameTest, ABuildWithoutAStoreCodeSendsItAsEmptyText) {
+    client.platformInfo.makeCodeNo = "";
+    logIn();
+    std::vector<std::string> codes;
+    for (const auto& entry : e2e.server().requestLog().entries())
+        if (entry.command == "GetUserName" && !entry.values.empty()) codes.push_back(entry.values.front());
+    EXPECT_EQ(codes, std::vector<std::string>{""});
+}
+
 TEST_F(EnterGameTest, ReturningPlayerStartsOnTheLastServerInTheFixedOrder) {
     logIn();
     agree();

@@ -47,7 +47,7 @@ TEST_F(AccountChain, RegisterThenUserInfoThenLogout) {
     const json login = enterAccount("ann");
     const json check =
         await([&](auto cb) {
-            main.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", 5, cb);
+            main.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", "5", cb);
         }).value();
     ASSERT_FALSE(check.contains("User"));
     e2e.client().masterData.Cookie = check["Cookie"];

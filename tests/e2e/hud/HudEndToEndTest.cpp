@@ -45,7 +45,7 @@ struct HudEndToEnd : ::testing::Test {
         client.application.server.url = e2e.server().gameBase(1);
         const json check =
             await([&](auto cb) {
-                service.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", 5, cb);
+                service.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", "5", cb);
             }).value();
         client.masterData.Cookie = check.value("Cookie", "");
         const ServiceValue created =

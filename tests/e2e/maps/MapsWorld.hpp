@@ -47,7 +47,7 @@ struct MapsWorld : ::testing::Test {
         client.application.server.url = e2e.server().gameBase(1);
         const nlohmann::json check =
             await([&](auto cb) {
-                main.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", 5, cb);
+                main.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", "5", cb);
             }).value();
         client.masterData.Cookie = check.value("Cookie", "");
         const nlohmann::json entry =

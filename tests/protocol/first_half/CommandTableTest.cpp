@@ -122,9 +122,9 @@ const std::map<std::string, Invoke>& invokers() {
              s.main.loginVX(v[0], v[1], v[2], v[3], v[4], v[5], n(v[6]), v[7], cb);
          }},
         {"MainService.login", [](Services& s, V v, C cb) { s.main.login(v[0], v[1], cb); }},
-        {"MainService.getUserName", [](Services& s, V v, C cb) { s.main.getUserName(n(v[0]), v[1], cb); }},
+        {"MainService.getUserName", [](Services& s, V v, C cb) { s.main.getUserName(v[0], v[1], cb); }},
         {"MainService.loginCheckVX",
-         [](Services& s, V v, C cb) { s.main.loginCheckVX(v[0], v[1], v[2], v[3], v[4], n(v[5]), cb); }},
+         [](Services& s, V v, C cb) { s.main.loginCheckVX(v[0], v[1], v[2], v[3], v[4], v[5], cb); }},
         {"MainService.createAccount",
          [](Services& s, V v, C cb) { s.main.createAccount(v[0], n(v[1]), v[2], n(v[3]), v[4], cb); }},
         {"MainService.loadUserInfo", [](Services& s, V, C cb) { s.main.loadUserInfo(cb); }},
@@ -365,6 +365,24 @@ TEST_F(CommandTableTest, RepliesOfTheWrongTypeAreErrorsForTheCheckedKinds) {
     for (const Seen* seen : {&user, &buildings, &map}) {
         ASSERT_TRUE(seen->once());
         EXPECT_EQ(seen->last().code(), kNoReplyCode);
+    }
+}
+
+// A success reply needs only what its callers cannot do without: the gems after a purchase, the points of a
+// reset map, the record after an arrangement; quest progress and rewards may be left out.
+TEST_F(CommandTableTest, FieldsTheCallersCanDoWithoutMayBeLeftOut) {
+    Seen purchase, reset, arrange;
+    services.shop.purchaseItem(7, 1, purchase.callback());
+    services.region.refreshRegionMap(3, true, reset.callback());
+    services.arrange.Arrange(arrange.callback());
+    const json replies[] = {{{"ECode", 0}, {"Coin", 12}},
+                            {{"ECode", 0}, {"MapPoints", json::array()}},
+                            {{"ECode", 0}, {"User", {{"Lv", 3}}}}};
+    const Seen* seen[] = {&purchase, &reset, &arrange};
+    for (std::size_t i = 0; i < std::size(replies); ++i) {
+        fake.answer(i, replies[i].dump());
+        ASSERT_TRUE(seen[i]->once()) << i;
+        EXPECT_EQ(seen[i]->last().value(), replies[i]);
     }
 }
 

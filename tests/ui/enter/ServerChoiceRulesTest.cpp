@@ -66,14 +66,12 @@ TEST(ServerListingTest, StatusWordsAndStart) {
         const char* word;
         bool startEnabled;
     };
-    for (const Case& c :
-         {Case{0, "점검중", false}, Case{1, "정상", true}, Case{2, "혼잡", true}, Case{3, "꽉참", false}}) {
-        const auto status = ui::serverStatusOf(c.status);
-        ASSERT_TRUE(status);
-        EXPECT_EQ(status->word, c.word);
-        EXPECT_EQ(status->startEnabled, c.startEnabled) << c.status;
+    for (const Case& c : {Case{0, "점검중", false}, Case{1, "정상", true}, Case{2, "혼잡", true},
+                          Case{3, "꽉참", false}, Case{4, "확인중", false}, Case{-1, "확인중", false}}) {
+        const ui::ServerStatus status = ui::serverStatusOf(c.status);
+        EXPECT_EQ(status.word, c.word) << c.status;
+        EXPECT_EQ(status.startEnabled, c.startEnabled) << c.status;
     }
-    EXPECT_FALSE(ui::serverStatusOf(4));
 }
 
 TEST(ServerListingTest, MalformedRepliesGiveNothingUsable) {

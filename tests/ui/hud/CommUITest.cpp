@@ -101,7 +101,7 @@ TEST_F(CommUITest, TheMapsPlaceTheirMapButtons) {
     const struct {
         int map;
         std::optional<double> town, region, world;  // y, or hidden
-    } cases[] = {{1, {}, 90, 205}, {2, 90, {}, 205}, {3, 90, 205, {}}};
+    } cases[] = {{1, {}, 70, 185}, {2, 70, {}, 185}, {3, 70, 185, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.map);
         client.hooks.placeMapButtons(c.map);

@@ -2,6 +2,7 @@
 // countdowns, which stop whenever the list changes or the screen is left.
 #include <gtest/gtest.h>
 
+#include "libs/enum/EffectType.hpp"
 #include "ui/maps/MapsFixture.hpp"
 #include "ui/popup/Buff.hpp"
 
@@ -40,6 +41,24 @@ TEST_F(BuffTest, FeaturesStandUnderTheHeaderOfTheirRegion) {
                   "Asia Minor", "PowderPowder can be produced here.", "SpiceSpice can be produced here."}));
 }
 
+// The start of the drag and each move count; the seventh plays the tick.
+TEST_F(BuffTest, DraggingTheListTicksOnTheSeventhScrollEvent) {
+    auto& screen = enter((1 << 0) | (1 << 3));
+    auto& audio = t.platform().audio;
+    audio.clearRecords();
+    const platform::Rect box = screen.list()->contentBounds();
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+    loop.postTouch(platform::TouchPhase::Began, 1, x, y);
+    for (int move = 1; move <= 6; ++move) loop.postTouch(platform::TouchPhase::Moved, 1, x, y - 20 * move);
+    loop.advance(0);
+    int ticks = 0;
+    for (const auto& start : audio.starts())
+        ticks += start.clip == *libs::enum_::EffectType::soundFile(libs::enum_::EffectType::SCROLLVIEW);
+    EXPECT_EQ(ticks, 1);
+    loop.postTouch(platform::TouchPhase::Ended, 1, x, y - 120);
+    loop.advance(0);
+}
+
 TEST_F(BuffTest, NoOwnedRegionGivesAnEmptyList) {
     EXPECT_TRUE(items(enter(0)).empty());
 }
@@ -51,12 +70,12 @@ TEST_F(BuffTest, TownEffectsCountDownFromTheReplyAndAnEndedOneStands) {
     EXPECT_TRUE(screen.selector(Buff::kTownBuffButton)->isActivity());
     EXPECT_FALSE(screen.selector(Buff::kRegionFeatureButton)->isActivity());
     ASSERT_EQ(items(screen).size(), 4u);
-    EXPECT_EQ(items(screen)[0], "Time left :  01:05");
+    EXPECT_EQ(items(screen)[0], "Time left :   01:05");
     EXPECT_EQ(items(screen)[1], "AttackAttack +{0}");
-    EXPECT_EQ(items(screen)[2], "Time left :  00:00");
+    EXPECT_EQ(items(screen)[2], "Time left :   00:00");
     loop.advance(1000);
-    EXPECT_EQ(items(screen)[0], "Time left :  01:04");
-    EXPECT_EQ(items(screen)[2], "Time left :  00:00");
+    EXPECT_EQ(items(screen)[0], "Time left :   01:04");
+    EXPECT_EQ(items(screen)[2], "Time left :   00:00");
     EXPECT_TRUE(screen.timeLabels()[0]->counting());
     EXPECT_FALSE(screen.timeLabels()[1]->counting());
 }

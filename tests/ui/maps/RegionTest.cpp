@@ -156,6 +156,19 @@ TEST_F(RegionTest, TheResetSendsTheRegionAndTrueAndStoresGemsAndQuestsEvenOffThe
     EXPECT_TRUE(region.points().points.empty());
 }
 
+TEST_F(RegionTest, AResetReplyWithPointsOnlyRedrawsThemAndKeepsGemsAndQuests) {
+    ui::Region& region = enter();
+    points(json::array());
+    const json progress = {{"QValues", json::array()}, {"Completed", json::array()}};
+    client.masterData.User["QProgress"] = progress;
+    region.mapReset();
+    answer("RefreshRegionMap", {{"ECode", 0}, {"MapPoints", {{{"PType", 1000}, {"Id", 1}, {"State", 0}}}}});
+    EXPECT_EQ(hud.alerts, std::vector<std::string>{});
+    EXPECT_EQ(client.masterData.User["Coin"], 50);
+    EXPECT_EQ(client.masterData.User["QProgress"], progress);
+    EXPECT_EQ(region.points().points.size(), 1u);
+}
+
 TEST_F(RegionTest, AnErrorShowsItsTextAndKeepsThePointsAndTheRecord) {
     ui::Region& region = enter();
     points({{{"PType", 1000}, {"Id", 1}, {"State", 0}}});

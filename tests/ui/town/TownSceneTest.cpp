@@ -263,12 +263,18 @@ TEST_F(TownScene, TheTownIsGoneWithItsMapAndItsHooks) {
     auto wrapper = town.map()->warpGroup();
     ASSERT_TRUE(client.hooks.townExists && client.hooks.townExists());
     EXPECT_EQ(client.hooks.townSites().size(), 12u);
+    nlohmann::json inSiteOrder = nlohmann::json::array();
+    for (const auto& site : town.getBuildingList())
+        if (site) inSiteOrder.push_back(site->record);
+    EXPECT_EQ(inSiteOrder.size(), 12u);
+    EXPECT_EQ(client.hooks.townBuildingList(), inSiteOrder) << "the training lock reads the sites' buildings";
     go(&libs::utils::MyLink::goArrange);
     ui::MapHandOver::removeMaps(loop.scenes());
     EXPECT_EQ(ui::Town::find(loop.scenes()), nullptr);
     EXPECT_TRUE(wrapper->isRemoved());
     EXPECT_FALSE(client.hooks.townExists());
     EXPECT_TRUE(client.hooks.townSites().empty());
+    EXPECT_TRUE(client.hooks.townBuildingList().empty());
     loop.advance(10'000);  // the schedule stays and finds no town
 }
 
