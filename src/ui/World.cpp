@@ -26,7 +26,7 @@ Rgb rgbOf(World::Tint tint) {
     switch (tint) {
         case World::Tint::Owned:
             return {200, 255, 200};
-        case World::Tint::Offered:
+        case World::Tint::Offered:  // the regions of an offer that the player may still tap
             return {255, 235, 150};
         case World::Tint::Red:
             return {255, 150, 150};
@@ -118,6 +118,8 @@ void World::fn103() {
 
 void World::switchMode(bool regionInfo) {
     if (!map_) return;
+    // A switch ends a standing offer, so no later tap in either mode opens the expansion dialog of a stale
+    // one.
     if (expandableList_) showExpandable(false);
     regionInfoMode_ = regionInfo;
     modeButton_->setActivity(true);

@@ -211,6 +211,8 @@ std::shared_ptr<platform::Group> MyLabel::newLongText(const std::string& text, d
     group->setPosition(x, y);
     double top = 0;
     std::size_t start = 0;
+    // The line break at a cut is dropped: the next piece's label starts on a line of its own already, and
+    // keeping the break would add a blank line at every cut.
     while (start < text.size() || (start == 0 && text.empty())) {
         std::size_t end = text.size();
         if (text.size() - start > kLongTextPieceBytes) {

@@ -30,6 +30,8 @@ std::optional<ServerNotice> parseServerNotice(const std::string& body) {
     const auto version = numberOf(doc, "ver");
     const nlohmann::json* msg = cls::utils::jsonField(doc, "msg");
     if (!count || !version || !msg || !msg->is_string()) return std::nullopt;
+    // The last version shown is stored as a whole number: a fractional one would be stored cut down and
+    // shown again on every poll. A count from the file is capped so that no notice holds the ticker for good.
     if (*version != std::floor(*version) || std::fabs(*version) > kLargestVersion) return std::nullopt;
     ServerNotice notice;
     notice.version = static_cast<int64_t>(*version);

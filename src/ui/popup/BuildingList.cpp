@@ -87,7 +87,7 @@ void BuildingList::build(const nlohmann::json& table) {
         {.width = kView.width,
          .height = kView.height,
          .scrollWidth = kContentWidth,
-         // Every row's full height and the gap under the last one.
+         // Every row's full height and the gap under the last one, so the last row scrolls fully into view.
          .scrollHeight = kRowStep * static_cast<double>(ordered.size()) + kRowsTop,
          .horizontalScrollDisabled = true,
          .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),

@@ -27,7 +27,8 @@ constexpr double kStatusTitleSize = 23, kHeroLineSize = 24;
 constexpr double kInfoPanelX = 330, kInfoPanelY = 60, kInfoPanelW = 605, kInfoPanelH = 375;
 constexpr double kInfoTextX = 350, kHeadingY = 72, kLevelY = 115, kLineGap = 6;
 constexpr double kHeadingSize = 30, kInfoSize = 27, kInfoBoxW = 374;
-// The feature entries stand side by side at the panel's bottom.
+// The feature entries stand side by side at the panel's bottom, each description box half the panel wide:
+// two entries of a 120 px icon stacked under the level lines would run past the panel.
 constexpr double kFeatureY = 300, kFeatureStep = 290;
 constexpr double kFeatureNameSize = 27, kFeatureDescSize = 25, kFeatureTextW = 160, kFeatureDescH = 100;
 constexpr double kFeatureTextGap = 10, kFeatureDescY = 36;
