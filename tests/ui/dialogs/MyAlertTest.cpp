@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,25 @@ TEST_F(MyAlertTest, AQuickEntryIsConsumedByAReleaseWithoutADialog) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(h.dialogs().empty());
     EXPECT_EQ(h.alert.queued(), 1u);
+}
+
+// The price of a gateway reset is the row of the whole coin list at the action's place (gateway 51,
+// hardcore gateway 52).
+TEST_F(MyAlertTest, GatewayResetsAskTheirPriceFromTheCoinList) {
+    int confirmed = 0;
+    h.alert.doGatewayReset([&] { ++confirmed; });
+    h.loop().advance(200);
+    ASSERT_NE(h.top(), nullptr);
+    EXPECT_THAT(dialogtest::DialogHarness::textOf(*h.top()),
+                ::testing::HasSubstr("Enter the gateway again for 20 magic gems?"));
+    h.press(1);
+    h.alert.doHardcoreGatewayReset([&] { ++confirmed; });
+    h.loop().advance(200);
+    ASSERT_NE(h.top(), nullptr);
+    EXPECT_THAT(dialogtest::DialogHarness::textOf(*h.top()),
+                ::testing::HasSubstr("Enter the hardcore gateway again for 30 magic gems?"));
+    h.press(1);
+    EXPECT_EQ(confirmed, 2);
 }
 
 TEST_F(MyAlertTest, TheSecondDeletionDialogStandsHigherAndIgnoresConfirmForThreeSeconds) {
