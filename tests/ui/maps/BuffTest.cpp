@@ -2,7 +2,6 @@
 // countdowns, which stop whenever the list changes or the screen is left.
 #include <gtest/gtest.h>
 
-#include "libs/enum/EffectType.hpp"
 #include "ui/maps/MapsFixture.hpp"
 #include "ui/popup/Buff.hpp"
 
@@ -43,20 +42,7 @@ TEST_F(BuffTest, FeaturesStandUnderTheHeaderOfTheirRegion) {
 
 // The start of the drag and each move count; the seventh plays the tick.
 TEST_F(BuffTest, DraggingTheListTicksOnTheSeventhScrollEvent) {
-    auto& screen = enter((1 << 0) | (1 << 3));
-    auto& audio = t.platform().audio;
-    audio.clearRecords();
-    const platform::Rect box = screen.list()->contentBounds();
-    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
-    loop.postTouch(platform::TouchPhase::Began, 1, x, y);
-    for (int move = 1; move <= 6; ++move) loop.postTouch(platform::TouchPhase::Moved, 1, x, y - 20 * move);
-    loop.advance(0);
-    int ticks = 0;
-    for (const auto& start : audio.starts())
-        ticks += start.clip == *libs::enum_::EffectType::soundFile(libs::enum_::EffectType::SCROLLVIEW);
-    EXPECT_EQ(ticks, 1);
-    loop.postTouch(platform::TouchPhase::Ended, 1, x, y - 120);
-    loop.advance(0);
+    EXPECT_EQ(scrollTicksOfADrag(*enter((1 << 0) | (1 << 3)).list()), 1);
 }
 
 TEST_F(BuffTest, NoOwnedRegionGivesAnEmptyList) {

@@ -73,6 +73,10 @@ TEST_F(ExpansionTest, TheOpenRowFollowsTheWinsAndTheListOpensAtIt) {
     }
 }
 
+TEST_F(ExpansionTest, DraggingTheListTicksOnTheSeventhScrollEvent) {
+    EXPECT_EQ(scrollTicksOfADrag(*enter(kPalestine, 0).list()), 1);
+}
+
 TEST_F(ExpansionTest, RowsShowTheNpcTheRewardOfTheRaceAndTheGoal) {
     auto& screen = enter(kPalestine, 0, 1);
     EXPECT_EQ(screen.title()->text(), "Palestine expansion");

@@ -1,5 +1,7 @@
 #include "ui/maps/MapsFixture.hpp"
 
+#include "libs/enum/EffectType.hpp"
+
 namespace mapstest {
 
 MapsFixture::MapsFixture() {
@@ -61,6 +63,22 @@ void MapsFixture::tap(platform::Point at) {
 void MapsFixture::tapCentre(const platform::DisplayObject& object) {
     const platform::Rect r = object.contentBounds();
     tap({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+int MapsFixture::scrollTicksOfADrag(const platform::DisplayObject& list) {
+    auto& audio = t.platform().audio;
+    audio.clearRecords();
+    const platform::Rect box = list.contentBounds();
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+    loop.postTouch(platform::TouchPhase::Began, 1, x, y);
+    for (int move = 1; move <= 6; ++move) loop.postTouch(platform::TouchPhase::Moved, 1, x, y - 20 * move);
+    loop.advance(0);
+    int ticks = 0;
+    for (const auto& start : audio.starts())
+        ticks += start.clip == *libs::enum_::EffectType::soundFile(libs::enum_::EffectType::SCROLLVIEW);
+    loop.postTouch(platform::TouchPhase::Ended, 1, x, y - 120);
+    loop.advance(0);
+    return ticks;
 }
 
 }  // namespace mapstest

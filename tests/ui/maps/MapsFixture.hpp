@@ -47,6 +47,9 @@ struct MapsFixture : ::testing::Test {
 
     void tap(platform::Point at);
     void tapCentre(const platform::DisplayObject& object);
+    // Presses a list at its centre and drags it up in six steps (the start of the drag and each move are
+    // scroll events), then lets go; gives the scroll tick sounds played before the release.
+    int scrollTicksOfADrag(const platform::DisplayObject& list);
 };
 
 }  // namespace mapstest
