@@ -60,21 +60,12 @@ SDL_Rect whole(const Canvas& canvas) {
 
 // A glyph for the buttons whose art is a symbol rather than a caption.
 std::string buttonGlyph(const std::string& stem) {
-    static const std::array<std::pair<const char*, const char*>, 14> glyphs{{
-        {"close", "X"},
-        {"left_end", "|<"},
-        {"right_end", ">|"},
-        {"left", "<"},
-        {"right", ">"},
-        {"plus", "+"},
-        {"minus", "-"},
-        {"help", "?"},
-        {"delete", "X"},
-        {"cart", "$"},
-        {"battle_play", ">"},
-        {"battle_stop", "||"},
-        {"next", ">>"},
-        {"stamina_plus", "+"},
+    static const std::array<std::pair<const char*, const char*>, 20> glyphs{{
+        {"close", "X"},  {"left_end", "|<"},    {"right_end", ">|"},  {"left", "<"},
+        {"right", ">"},  {"plus", "+"},         {"minus", "-"},       {"help", "?"},
+        {"delete", "X"}, {"cart", "$"},         {"battle_play", ">"}, {"battle_stop", "||"},
+        {"next", ">>"},  {"stamina_plus", "+"}, {"event", "Event"},   {"friend_btn", "Friends"},
+        {"zeb", "Zeb"},  {"check", "V"},        {"shield", "Shield"}, {"secede", "Leave"},
     }};
     for (const auto& [prefix, glyph] : glyphs)
         if (stem.rfind(prefix, 0) == 0) return glyph;
@@ -99,7 +90,8 @@ void paintButton(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
                              std::max(1, (box.h - 2 * edge) / 3)};
         canvas.roundedBox(shine, radius / 2, fromHsv(hue, 0.35, 0.92));
     }
-    const std::string glyph = e.label.empty() ? buttonGlyph(stem) : e.label;
+    std::string glyph = e.label.empty() ? buttonGlyph(stem) : e.label;
+    if (stem.rfind("check", 0) == 0 && !pressed) glyph.clear();  // a box is ticked only when on
     SDL_Rect inside{edge * 2, edge * 2 + (pressed ? 1 : 0), box.w - edge * 4, box.h - edge * 4};
     caption(canvas, fonts, glyph, inside, box.h * 2 / 3, disabled ? Rgb{200, 200, 200, 255} : kWhite);
 }
@@ -181,13 +173,14 @@ void paintTerrain(const ArtEntry& e, Canvas& canvas, Fonts& fonts, bool withBlob
             state ^= state << 13, state ^= state >> 17, state ^= state << 5;
             return static_cast<int>(state % static_cast<std::uint32_t>(std::max(range, 1)));
         };
-        const int count = canvas.width() * canvas.height() / 9000 + 4;
+        // A few woods, fields and lakes, soft against the ground so what stands on the map reads first.
+        const int count = canvas.width() * canvas.height() / 90000 + 3;
         for (int i = 0; i < count; ++i) {
-            const int r = 10 + next(std::max(canvas.width(), canvas.height()) / 14 + 1);
-            const bool water = i % 7 == 0;
-            canvas.disc(next(canvas.width()), next(canvas.height()), r,
-                        water ? fromHsv(205, 0.45, 0.6)
-                              : fromHsv(hue + (i % 2 ? 25 : -15), 0.5, i % 2 ? 0.35 : 0.55));
+            const int r = 12 + next(std::max(canvas.width(), canvas.height()) / 24 + 1);
+            const bool water = i % 5 == 0;
+            canvas.ellipse(
+                {next(canvas.width()), next(canvas.height()), r * 3, r * 2},
+                water ? fromHsv(200, 0.3, 0.6) : fromHsv(hue + (i % 2 ? 20 : -10), 0.4, i % 2 ? 0.5 : 0.58));
         }
     }
     caption(canvas, fonts, e.label, {0, canvas.height() / 2 - 30, canvas.width(), 60}, 40,
@@ -231,7 +224,7 @@ void paintBackdrop(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     for (int i = 0; i < 3; ++i)
         canvas.ellipse({-w / 4 + i * w / 3, h * 3 / 5 + i * h / 20, w * 2 / 3, h * 3 / 4},
                        fromHsv(hue + 10 * i, 0.45, 0.16 + 0.05 * i));
-    caption(canvas, fonts, e.label, {0, h / 8, w, h / 8}, 48, {255, 255, 255, 220});
+    caption(canvas, fonts, e.label, {0, h * 3 / 8, w, h / 4}, 96, {255, 255, 255, 230});
 }
 
 void paintBox(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
@@ -246,17 +239,43 @@ void paintMarker(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const double hue = paintkit::hueOf(e.path);
     canvas.disc(cx, cy, r, fromHsv(hue, 0.8, 0.95));
     canvas.disc(cx, cy, r - std::max(2.0, r / 6), {0, 0, 0, 0});
-    caption(canvas, fonts, e.label, whole(canvas), static_cast<int>(r));
+    caption(canvas, fonts, e.label, whole(canvas), static_cast<int>(r / 2));
 }
 
 // The top-left corner piece of a stitched frame (mirrored for the others): gold bands along its top and
-// left edges over the frame's body, and a stud.
+// left edges and a stud, see-through elsewhere so the popup's body shows.
 void paintCorner(const ArtEntry&, Canvas& canvas, Fonts&) {
     const int w = canvas.width(), h = canvas.height(), band = std::max(3, std::min(w, h) / 6);
-    canvas.fill({band, band, w - band, h - band}, {38, 34, 52, 240});
     canvas.fill({0, 0, w, band}, kGold);
     canvas.fill({0, 0, band, h}, kGold);
     canvas.disc(band * 2.2, band * 2.2, band * 1.1, kChosen);
+}
+
+// The account login panel (608 x 350): a frame with the two fields, the login button and the two links
+// where the login screen places its touch areas.
+void paintSignIn(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    paintFrame(e, canvas, fonts, false);
+    const Rgb field{236, 230, 214, 255}, fieldEdge{120, 100, 70, 255};
+    for (const auto& [y, name] :
+         std::array<std::pair<int, const char*>, 2>{{{96, "ID"}, {183, "Password"}}}) {
+        caption(canvas, fonts, name, {36, y - 30, 120, 28}, 20, kGold);
+        canvas.roundedBox({36, y, 368, 62}, 6, field, 2, fieldEdge);
+    }
+    canvas.roundedBox({421, 96, 156, 149}, 14, fromHsv(120, 0.6, 0.7), 3, fromHsv(120, 0.7, 0.3));
+    caption(canvas, fonts, "LOGIN", {425, 140, 148, 60}, 30);
+    caption(canvas, fonts, "Find account", {124, 291, 234, 28}, 18, kGold);
+    caption(canvas, fonts, "Sign up", {389, 291, 95, 28}, 18, kGold);
+}
+
+// A padlock over what is not open yet.
+void paintPadlock(const ArtEntry&, Canvas& canvas, Fonts&) {
+    const int w = canvas.width(), h = canvas.height();
+    const Rgb metal{90, 84, 78, 255}, body{214, 176, 92, 255};
+    canvas.disc(w / 2.0, h * 0.4, w * 0.24, metal);
+    canvas.disc(w / 2.0, h * 0.4, w * 0.15, {0, 0, 0, 0});
+    canvas.roundedBox({w / 5, h * 2 / 5, w * 3 / 5, h / 2}, w / 12, body, 2, {110, 80, 30, 255});
+    canvas.disc(w / 2.0, h * 0.6, w * 0.06, {60, 40, 10, 255});
+    canvas.fill({w / 2 - w / 40, static_cast<int>(h * 0.6), w / 20 + 1, h / 7}, {60, 40, 10, 255});
 }
 
 // A strip of a stitched frame: plain gold.
@@ -305,6 +324,8 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"edge", paintEdge},
         {"lot", paintLot},
         {"arrow", paintArrow},
+        {"signin", paintSignIn},
+        {"padlock", paintPadlock},
     };
     return table;
 }

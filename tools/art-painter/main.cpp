@@ -9,13 +9,17 @@
 #include <SDL_ttf.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Canvas.hpp"
@@ -28,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
+constexpr paintkit::Rgb kJpegGround{52, 44, 36, 255};
+constexpr unsigned kThreads = 4;
 
 struct Options {
     fs::path out, data, catalogue;
@@ -98,30 +104,52 @@ std::vector<artpainter::ArtEntry> buttonEntries() {
     return entries;
 }
 
-bool paintAll(const std::vector<artpainter::ArtEntry>& entries, const Options& options) {
-    paintkit::Fonts fonts(options.font);
-    if (!fonts.at(12)) {
-        std::fprintf(stderr, "cannot open the font %s: %s\n", options.font.c_str(), TTF_GetError());
+// Paints one image and writes it; false with `error` set on failure.
+bool paintOne(const artpainter::ArtEntry& entry, const fs::path& out, paintkit::Fonts& fonts,
+              std::string& error) {
+    paintkit::Canvas canvas(entry.width, entry.height);
+    if (!canvas.ok()) {
+        error = "cannot make a " + std::to_string(entry.width) + " x " + std::to_string(entry.height) +
+                " surface: " + SDL_GetError();
         return false;
     }
-    for (const auto& entry : entries) {
-        paintkit::Canvas canvas(entry.width, entry.height);
-        if (!canvas.ok()) {
-            std::fprintf(stderr, "cannot make a %d x %d surface: %s\n", entry.width, entry.height,
-                         SDL_GetError());
-            return false;
-        }
-        artpainter::paintLook(entry, canvas, fonts);
-        const fs::path file = options.out / entry.path;
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        std::string error;
-        if (!canvas.save(file, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+    const fs::path file = out / entry.path;
+    if (file.extension() == ".jpg") canvas.fill({0, 0, entry.width, entry.height}, kJpegGround);  // no alpha
+    artpainter::paintLook(entry, canvas, fonts);
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    return canvas.save(file, error);
+}
+
+// Paints every entry on a few threads, each with its own fonts.
+bool paintAll(const std::vector<artpainter::ArtEntry>& entries, const Options& options) {
+    {
+        paintkit::Fonts probe(options.font);
+        if (!probe.at(12)) {
+            std::fprintf(stderr, "cannot open the font %s: %s\n", options.font.c_str(), TTF_GetError());
             return false;
         }
     }
-    return true;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> good{true};
+    std::mutex errors;
+    const auto work = [&] {
+        paintkit::Fonts fonts(options.font);
+        for (std::size_t i = next++; i < entries.size() && good; i = next++) {
+            std::string error;
+            if (!paintOne(entries[i], options.out, fonts, error)) {
+                const std::lock_guard<std::mutex> hold(errors);
+                std::fprintf(stderr, "%s\n", error.c_str());
+                good = false;
+            }
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kThreads);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < count; ++t) threads.emplace_back(work);
+    work();
+    for (auto& thread : threads) thread.join();
+    return good;
 }
 
 }  // namespace

@@ -52,12 +52,19 @@ double hueOf(const std::string& text) {
     return hash % 360;
 }
 
+std::mutex& fontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 Fonts::~Fonts() {
+    const std::lock_guard<std::mutex> hold(fontLock());
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
 }
 
 TTF_Font* Fonts::at(int size) {
+    const std::lock_guard<std::mutex> hold(fontLock());
     auto it = fonts_.find(size);
     if (it == fonts_.end()) it = fonts_.emplace(size, TTF_OpenFont(file_.c_str(), size)).first;
     return it->second;
@@ -142,7 +149,11 @@ void Canvas::verticalGradient(SDL_Rect box, Rgb top, Rgb bottom) {
 
 int Canvas::centredLine(TTF_Font* font, const std::string& text, int cx, int top, int maxWidth, Rgb c) {
     if (!font || text.empty()) return 0;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), {c.r, c.g, c.b, c.a});
+    SDL_Surface* line = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(fontLock());
+        line = TTF_RenderUTF8_Blended(font, text.c_str(), {c.r, c.g, c.b, c.a});
+    }
     if (!line) return 0;
     int height = 0;
     if (line->w <= maxWidth) {
@@ -156,13 +167,22 @@ int Canvas::centredLine(TTF_Font* font, const std::string& text, int cx, int top
 
 int Canvas::fittingSize(Fonts& fonts, const std::string& text, int width, int height, int largest,
                         int smallest) {
-    for (int size = largest; size >= smallest; --size) {
+    const auto fits = [&](int size, int& w, int& h) {
         TTF_Font* font = fonts.at(size);
-        int w = 0, h = 0;
-        if (font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= width &&
-            TTF_FontHeight(font) <= height)
-            return size;
-    }
+        const std::lock_guard<std::mutex> hold(fontLock());
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
+        h = TTF_FontHeight(font);
+        return w <= width && h <= height;
+    };
+    int w = 0, h = 0;
+    if (largest < smallest) return 0;
+    if (fits(largest, w, h)) return largest;
+    if (w <= 0 || h <= 0) return 0;
+    // Text grows about in proportion to its size: start near the size that fits and step down from there.
+    int size =
+        std::min(largest - 1, static_cast<int>(largest * std::min(double(width) / w, double(height) / h)));
+    for (; size >= smallest; --size)
+        if (fits(size, w, h)) return size;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
@@ -23,7 +24,11 @@ Rgb mix(Rgb c, Rgb other, double amount);
 // A steady hue (degrees) of a text, so one name always gets one colour.
 double hueOf(const std::string& text);
 
-// The fonts of one file, opened once per size.
+// SDL_ttf shares one FreeType library among its fonts: painters on several threads hold this lock around
+// every font call (Fonts and Canvas's text calls take it themselves).
+std::mutex& fontLock();
+
+// The fonts of one file, opened once per size; one set per thread.
 class Fonts {
   public:
     explicit Fonts(std::string file) : file_(std::move(file)) {}
