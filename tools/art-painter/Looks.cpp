@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace artpainter {
 
@@ -278,6 +279,41 @@ void paintPadlock(const ArtEntry&, Canvas& canvas, Fonts&) {
     canvas.fill({w / 2 - w / 40, static_cast<int>(h * 0.6), w / 20 + 1, h / 7}, {60, 40, 10, 255});
 }
 
+// A tick place of the agreement: a box, ticked when `ticked`, and what ticking it agrees to.
+void paintTickPlace(Canvas& canvas, Fonts& fonts, SDL_Rect place, const std::string& what, bool ticked) {
+    canvas.roundedBox(place, 10, ticked ? Rgb{70, 110, 60, 255} : Rgb{60, 52, 70, 255}, 3,
+                      ticked ? kChosen : Rgb{150, 140, 160, 255});
+    const int side = place.h - 30;
+    const SDL_Rect box{place.x + 16, place.y + 15, side, side};
+    canvas.roundedBox(box, 6, {236, 230, 214, 255}, 3, {90, 80, 70, 255});
+    if (ticked) caption(canvas, fonts, "V", box, side, {40, 140, 40, 255});
+    caption(canvas, fonts, what, {box.x + side + 8, place.y, place.w - side - 32, place.h}, 22);
+}
+
+const char* agreementOf(const std::string& path) {
+    return path.find("stipulation") != std::string::npos ? "I agree to the terms"
+                                                         : "I agree to the privacy policy";
+}
+
+// The agreement screen (960 x 640): the two halves with their titles, text places and tick places, and the
+// exit mark at the top right, where the agreement places its touch areas.
+void paintAgreement(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    paintBackdrop(e, canvas, fonts);
+    for (const auto& [x, title, file] : std::array<std::tuple<int, const char*, const char*>, 2>{
+             {{52, "Terms of service", "stipulation"}, {532, "Privacy policy", "pi"}}}) {
+        caption(canvas, fonts, title, {x, 296, 376, 40}, 28, kGold);
+        canvas.roundedBox({x, 346, 376, 142}, 8, {236, 230, 214, 255}, 2, {120, 100, 70, 255});
+        paintTickPlace(canvas, fonts, {x, 500, 376, 89}, agreementOf(file), false);
+    }
+    canvas.roundedBox({912, 4, 44, 48}, 8, fromHsv(0, 0.6, 0.7), 2, fromHsv(0, 0.7, 0.3));
+    caption(canvas, fonts, "X", {912, 4, 44, 48}, 36);
+}
+
+// A ticked place of the agreement, drawn over the screen's unticked one.
+void paintTicked(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    paintTickPlace(canvas, fonts, whole(canvas), agreementOf(e.path), true);
+}
+
 // A strip of a stitched frame: plain gold.
 void paintEdge(const ArtEntry&, Canvas& canvas, Fonts&) {
     canvas.fill(whole(canvas), kGold);
@@ -326,6 +362,8 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"arrow", paintArrow},
         {"signin", paintSignIn},
         {"padlock", paintPadlock},
+        {"agreement", paintAgreement},
+        {"ticked", paintTicked},
     };
     return table;
 }
