@@ -243,6 +243,14 @@ void paintMarker(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     caption(canvas, fonts, e.label, whole(canvas), static_cast<int>(r / 2));
 }
 
+// The attendance board's slot: a dark panel for the title, the days and the prizes, with a light strip
+// where the prizes' names are written in dark ink.
+void paintAttendanceSlot(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    paintFrame(e, canvas, fonts, true);
+    const int w = canvas.width(), h = canvas.height();
+    canvas.roundedBox({8, h * 67 / 100, w - 16, h * 26 / 100}, 6, {236, 226, 200, 255});
+}
+
 // The top-left corner piece of a stitched frame (mirrored for the others): gold bands along its top and
 // left edges and a stud, see-through elsewhere so the popup's body shows.
 void paintCorner(const ArtEntry&, Canvas& canvas, Fonts&) {
@@ -362,6 +370,7 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"arrow", paintArrow},
         {"signin", paintSignIn},
         {"padlock", paintPadlock},
+        {"attendance", paintAttendanceSlot},
         {"agreement", paintAgreement},
         {"ticked", paintTicked},
     };
