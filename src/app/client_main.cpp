@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
         platform::RealClock clock;
         platform::EventLoop loop(clock, content.size.width, content.size.height);
         platform::FontLibrary fonts;
-        platform::ImageLibrary images({dirs.resourceDir, dirs.documentsDir, dirs.temporaryDir});
+        platform::ImageLibrary images(
+            {dirs.resourceDir, dirs.documentsDir, dirs.temporaryDir, CLIENT_STANDIN_ART_DIR});
         std::unique_ptr<platform::SdlRenderer> renderer =
             options.headless ? platform::SdlRenderer::headless(fonts, content.size, options.windowSize)
                              : platform::SdlRenderer::openWindow(

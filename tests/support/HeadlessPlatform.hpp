@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -24,13 +25,21 @@ inline config::BuildSettings developmentSettings() {
     return *config::parseBuildSettings(text.str()).settings;
 }
 
-// The platform a test client runs on: the manual clock, the shipped resources, and documents and temporary
-// directories of its own.
+// The platform a test client runs on: the manual clock, the shipped resources and stand-in art, and documents
+// and temporary directories of its own.
 struct HeadlessPlatform {
     HeadlessPlatform() {
         platform::createWritableDirectories(directories);
         device.setModel("Desktop");
         device.setPlatformName("Android");
+    }
+    // With MISSING_ART_LIST set, adds the images asked for that have neither art nor stand-in to that file,
+    // one path a line (the art check's tour reads it).
+    ~HeadlessPlatform() {
+        const char* list = std::getenv("MISSING_ART_LIST");
+        if (!list) return;
+        std::ofstream out(list, std::ios::app);
+        for (const std::string& path : images.missingResources()) out << path << '\n';
     }
 
     TempDir dir;
@@ -39,7 +48,7 @@ struct HeadlessPlatform {
     platform::EventLoop loop{clock, 960, 640};
     platform::FontLibrary fonts;
     platform::ImageLibrary images{
-        {directories.resourceDir, directories.documentsDir, directories.temporaryDir}};
+        {directories.resourceDir, directories.documentsDir, directories.temporaryDir, STANDIN_ART_DIR}};
     platform::DeviceInfo device;
     platform::DesktopServices services{loop, fonts, nlohmann::json::object()};
     platform::RecordingAudioDevice audio{loop};

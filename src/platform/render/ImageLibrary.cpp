@@ -15,21 +15,35 @@ ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
 
 ImageLibrary::~ImageLibrary() = default;
 
+namespace {
+
+bool isThere(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+}  // namespace
+
+std::filesystem::path ImageLibrary::withVariant(const std::filesystem::path& file) const {
+    if (suffix_.empty()) return file;
+    std::filesystem::path variant = file;
+    variant.replace_filename(file.stem().string() + suffix_ + file.extension().string());
+    return isThere(variant) ? variant : file;
+}
+
 std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir base) const {
-    const std::filesystem::path& root = base == BaseDir::Resource    ? roots_.resource
-                                        : base == BaseDir::Documents ? roots_.documents
-                                                                     : roots_.temporary;
-    return root / path;
+    if (base == BaseDir::Resource) {
+        const std::filesystem::path delivered = withVariant(roots_.resource / path);
+        if (roots_.standIn.empty() || isThere(delivered)) return delivered;
+        const std::filesystem::path standIn = withVariant(roots_.standIn / path);
+        return isThere(standIn) ? standIn : delivered;
+    }
+    const std::filesystem::path& root = base == BaseDir::Documents ? roots_.documents : roots_.temporary;
+    return withVariant(root / path);
 }
 
 std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
-    std::filesystem::path file = resolve(path, base);
-    if (!suffix_.empty()) {
-        std::filesystem::path variant = file;
-        variant.replace_filename(file.stem().string() + suffix_ + file.extension().string());
-        std::error_code ec;
-        if (std::filesystem::exists(variant, ec)) file = variant;
-    }
+    const std::filesystem::path file = resolve(path, base);
     const std::string key = file.string();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (reportedMissing_.count(key)) return nullptr;
@@ -37,6 +51,7 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
     SDL_Surface* surface = IMG_Load(key.c_str());
     if (!surface) {
         reportedMissing_[key] = true;
+        if (base == BaseDir::Resource) missingResources_.insert(path);
         static const Logger log("ImageLibrary");
         log.warn("cannot load image " + key, IMG_GetError());
         return nullptr;

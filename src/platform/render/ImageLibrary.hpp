@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 struct SDL_Surface;
@@ -20,14 +21,16 @@ struct LoadedImage {
     ~LoadedImage();
 };
 
-// Loads image files once from the resource, documents or temporary directory. A file that is missing or
-// cannot be decoded gives null and is logged once.
+// Loads image files once from the resource, documents or temporary directory. A resource image missing from
+// the resource directory is looked for in the stand-in art tree, so delivered art replaces stand-ins file by
+// file. A file that is missing or cannot be decoded gives null and is logged once.
 class ImageLibrary {
   public:
     struct Roots {
         std::filesystem::path resource;
         std::filesystem::path documents;
         std::filesystem::path temporary;
+        std::filesystem::path standIn;  // generated stand-in art, laid out as the resource directory
     };
     explicit ImageLibrary(Roots roots);
     ~ImageLibrary();
@@ -37,14 +40,18 @@ class ImageLibrary {
     void setVariantSuffix(std::string suffix) { suffix_ = std::move(suffix); }
     void releaseAll() { cache_.clear(); }
     const Roots& roots() const { return roots_; }
+    // The resource paths asked for that neither the resource directory nor the stand-in art has.
+    const std::set<std::string>& missingResources() const { return missingResources_; }
 
   private:
     std::filesystem::path resolve(const std::string& path, BaseDir base) const;
+    std::filesystem::path withVariant(const std::filesystem::path& file) const;
 
     Roots roots_;
     std::string suffix_;
     std::map<std::string, std::shared_ptr<const LoadedImage>> cache_;
     std::map<std::string, bool> reportedMissing_;
+    std::set<std::string> missingResources_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
@@ -315,33 +316,55 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
     copy(texture, draw.source, draw.dest, screen_.transform() * draw.paint.transform);
 }
 
+namespace {
+
+// A steady, mid-dark hue of a path, so each missing image keeps its colour and neighbours differ.
+Color placeholderColor(const std::string& path) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : path) hash = (hash ^ c) * 16777619u;
+    const double hue = (hash % 360) / 60.0;
+    const double chroma = 0.35, value = 0.55;
+    const double x = chroma * (1 - std::abs(std::fmod(hue, 2.0) - 1));
+    const int sector = static_cast<int>(hue);
+    const double r = sector == 0 || sector == 5 ? chroma : sector == 1 || sector == 4 ? x : 0;
+    const double g = sector == 1 || sector == 2 ? chroma : sector == 0 || sector == 3 ? x : 0;
+    const double b = sector == 3 || sector == 4 ? chroma : sector == 2 || sector == 5 ? x : 0;
+    const double m = value - chroma;
+    return {r + m, g + m, b + m, 1};
+}
+
+}  // namespace
+
 void SdlRenderer::drawPlaceholder(const ImageDraw& draw) {
-    // A box of the image's size in a darker shade of its tint, a 1 px border in the tint, and the file's
-    // name.
+    // An opaque box of the image's size in a hue of its path, a lighter 1 px border, and the file's name in
+    // the top left corner where it fits.
     const Affine toOutput = screen_.transform() * draw.paint.transform;
     const Color& tint = draw.paint.tint;
     const double alpha = tint.a * draw.paint.alpha;
+    const Color fill = placeholderColor(draw.path);
     const std::vector<Point> outline = roundedOutline(draw.dest, 0, 1);
     const std::vector<Point> inner =
         roundedOutline(inflate(draw.dest, -1 / std::max(scaleOf(toOutput), 1e-6)), 0, 1);
-    fillPolygon(inner, toOutput, {tint.r * 0.5, tint.g * 0.5, tint.b * 0.5, alpha * 0.6});
-    fillBand(outline, inner, toOutput, {tint.r, tint.g, tint.b, alpha});
+    fillPolygon(inner, toOutput, {fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, alpha});
+    fillBand(outline, inner, toOutput,
+             {(fill.r + 1) / 2 * tint.r, (fill.g + 1) / 2 * tint.g, (fill.b + 1) / 2 * tint.b, alpha});
 
     const FontFace* face = fonts_.face(FontLibrary::kSystemFont, kPlaceholderFontSize);
     if (!face) return;
+    const std::string name = baseName(draw.path);
+    constexpr double kInset = 2;
+    const double width = fonts_.lineWidth(*face, name);
+    if (width > draw.dest.width - 2 * kInset || face->lineHeight > draw.dest.height - 2 * kInset) return;
     TextDraw label;
-    label.lines = {baseName(draw.path)};
+    label.lines = {name};
     label.face = face;
     label.font = FontLibrary::kSystemFont;
     label.size = kPlaceholderFontSize;
     label.lineHeight = face->lineHeight;
-    label.box = {draw.dest.x, draw.dest.y + (draw.dest.height - face->lineHeight) / 2, draw.dest.width,
-                 face->lineHeight};
-    label.align = TextAlign::Center;
+    label.box = {draw.dest.x + kInset, draw.dest.y + kInset, width, face->lineHeight};
+    label.align = TextAlign::Left;
     label.paint = {draw.paint.transform, alpha, Color{}};
-    pushClip(draw.paint.transform.mapBounds(draw.dest));
     drawText(label);
-    popClip();
 }
 
 void SdlRenderer::drawShape(const ShapeDraw& draw) {

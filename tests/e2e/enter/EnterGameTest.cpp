@@ -1,6 +1,6 @@
 // The way from the account login into the game over loopback against the stand-in with three game servers:
 // server choice, agreement, character creation, the entry order, the attendance board, logout and the
-// deletion of the account on every server; and headless screenshots of the three screens.
+// deletion of the account on every server; and headless screenshots of the four screens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -278,6 +278,11 @@ TEST_F(EnterGameTest, ScreensRenderHeadless) {
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
     typeName("Aldric");
     screenshot("enter_character_creation.png");
+    tap(*creation().confirmButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    e2e.loop().advance(1000);
+    ASSERT_NE(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+    screenshot("enter_attendance.png");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The town of a stand-in character with the HUD over it, drawn headless into a PNG (into $UI_SCREENSHOT_DIR
-// when set, to be looked at).
+// The town of a stand-in character with the HUD over it, and its building list, drawn headless into PNGs
+// (into $UI_SCREENSHOT_DIR when set, to be looked at).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,11 +10,27 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/CommUIHost.hpp"
+#include "ui/popup/BuildingList.hpp"
 
 namespace {
 
 using towntest::TownWorld;
-using TownScreenshot = TownWorld;
+
+struct TownScreenshot : TownWorld {
+    // Draws the stage headless into a PNG named `name`.
+    void shoot(const std::string& name) {
+        testsupport::TempDir dir;
+        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
+        ASSERT_NE(renderer, nullptr);
+        e2e.loop().setRenderer(renderer.get());
+        e2e.draw();
+        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
+        const std::filesystem::path file = (outDir ? std::filesystem::path(outDir) : dir.path()) / name;
+        ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        e2e.loop().setRenderer(&e2e.renderer());
+    }
+};
 
 TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     ui::control::CommUIHost hud(client);
@@ -33,17 +49,19 @@ TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     e2e.loop().advance(1000);
     ASSERT_FALSE(town.cooltime()->cooltimeIcones().empty());
 
-    testsupport::TempDir dir;
-    auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-    ASSERT_NE(renderer, nullptr);
-    e2e.loop().setRenderer(renderer.get());
-    e2e.draw();
-    const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-    const std::filesystem::path file =
-        (outDir ? std::filesystem::path(outDir) : dir.path()) / "town_with_hud.png";
-    ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
-    e2e.loop().setRenderer(&e2e.renderer());
+    shoot("town_with_hud.png");
+}
+
+TEST_F(TownScreenshot, TheBuildingListRendersHeadless) {
+    build(1, 101);
+    ui::Town& town = enterTown();
+    tap(centreOf(*town.map()->site(2)->hitArea));
+    auto& list = *dynamic_cast<ui::popup::BuildingList*>(
+        e2e.loop().scenes().scene(ui::popup::BuildingList::kSceneName));
+    ASSERT_TRUE(e2e.runUntil([&] { return !list.rows().empty(); }));
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == list.kSceneName; }));
+    e2e.loop().advance(250);  // faded in
+    shoot("town_building_list.png");
 }
 
 }  // namespace

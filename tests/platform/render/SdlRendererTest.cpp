@@ -65,23 +65,34 @@ TEST_F(SdlRendererTest, DrawsAFilledRectangle) {
     EXPECT_EQ(test::pixelAt(out, 125, 140), kBlack);
 }
 
-TEST_F(SdlRendererTest, DrawsAMissingImageAsALabelledBox) {
+TEST_F(SdlRendererTest, DrawsAMissingImageAsAnOpaqueBoxNamedInItsCornerWhereTheNameFits) {
     auto missing = root_->add(Image::create(images_, "ui/not_there.png", BaseDir::Resource, Size{160, 60}));
     missing->setPosition(300, 100);
+    auto tiny = root_->add(Image::create(images_, "ui/also_not_there.png", BaseDir::Resource, Size{30, 30}));
+    tiny->setPosition(600, 100);
     SDL_Surface* out = drawFrame();
     ASSERT_NE(out, nullptr);
     // The fill covers the box and its border is brighter than the fill; nothing spills outside.
-    const Rgba inside = test::pixelAt(out, 310, 105);
+    const Rgba inside = test::pixelAt(out, 340, 150);
     EXPECT_NE(inside, kBlack);
-    EXPECT_GT(test::pixelAt(out, 300, 130).r, inside.r);
+    EXPECT_GT(
+        test::pixelAt(out, 300, 150).r + test::pixelAt(out, 300, 150).g + test::pixelAt(out, 300, 150).b,
+        inside.r + inside.g + inside.b);
     EXPECT_EQ(litPixels(out, {300, 100, 160, 60}), 160 * 60);
     EXPECT_EQ(litPixels(out, {280, 80, 200, 19}), 0);
-    // The name is written across the middle in white.
-    int white = 0;
-    for (int x = 302; x < 458; ++x)
-        for (int y = 115; y < 145; ++y)
-            if (test::pixelAt(out, x, y).r > 200) ++white;
-    EXPECT_GT(white, 30);
+    const auto whiteIn = [&](SDL_Rect box) {
+        int white = 0;
+        for (int x = box.x; x < box.x + box.w; ++x)
+            for (int y = box.y; y < box.y + box.h; ++y)
+                if (const Rgba p = test::pixelAt(out, x, y); p.r > 200 && p.g > 200 && p.b > 200) ++white;
+        return white;
+    };
+    // The name is written in white in the top left corner, leaving the rest of the box plain.
+    EXPECT_GT(whiteIn({302, 102, 100, 14}), 20);
+    EXPECT_EQ(whiteIn({302, 120, 156, 38}), 0);
+    // A box too small for its name shows none, and each path has a hue of its own.
+    EXPECT_EQ(whiteIn({601, 101, 28, 28}), 0);
+    EXPECT_NE(test::pixelAt(out, 615, 115), inside);
 }
 
 TEST_F(SdlRendererTest, DrawsKoreanText) {
