@@ -29,7 +29,7 @@ TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     });
     ui::Town& town = enterTown();
     e2e.loop().advance(1000);  // the menu's first set slides in
-    tap(centreOf(*town.map()->site(1)->hitArea));
+    tapOn(town.map()->site(1)->hitArea);
     e2e.loop().advance(1000);
     ASSERT_FALSE(town.cooltime()->cooltimeIcones().empty());
 
