@@ -141,9 +141,11 @@ TEST(EveryScreen, TheScreenListNamesEveryRegisteredSceneAndEveryOverlayOpener) {
     const std::string list = ui::screenList(client);
     for (const std::string& name : t.loop().scenes().registeredNames())
         EXPECT_NE(list.find(name + "\n"), std::string::npos) << name;
+    for (const libs::utils::OverlayOpenerInfo* opener : client.myLink.overlayOpeners())
+        EXPECT_NE(list.find(std::string(opener->name()) + (opener->isBound() ? " bound\n" : " unbound\n")),
+                  std::string::npos)
+            << opener->name();
     EXPECT_NE(list.find("goEnemyAlert bound\n"), std::string::npos) << list;
-    EXPECT_NE(list.find("goCharge unbound\n"), std::string::npos) << list;
-    EXPECT_EQ(client.myLink.overlayOpeners().size(), 18u);
 }
 
 }  // namespace
