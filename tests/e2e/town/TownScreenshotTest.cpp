@@ -2,6 +2,7 @@
 // when set, to be looked at).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,6 +45,17 @@ TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     e2e.loop().setRenderer(&e2e.renderer());
+
+    // What the picture shows: the town ground, the buildings of the record, and the HUD's resource bar.
+    e2e.draw();
+    const auto drawn = [&](std::string_view fileName) {
+        return std::ranges::any_of(e2e.renderer().records(), [&](const platform::DrawRecord& r) {
+            return r.kind == platform::DrawRecord::Kind::Image && r.path.ends_with(fileName);
+        });
+    };
+    for (const char* art :
+         {"_bg_lv1.jpg", "/b101_lv1.png", "/b51_lv1.png", "/b16_lv1.png", "ingame_gage_bg.png"})
+        EXPECT_TRUE(drawn(art)) << art;
 }
 
 }  // namespace
