@@ -126,4 +126,20 @@ Application buildApplication(const BuildSettings& s, const std::string& deviceMo
     return app;
 }
 
+SettingsResult parseBuildSettingsUnder(const std::string& text, const std::string& serverUrl) {
+    SettingsResult parsed = parseBuildSettings(text);
+    if (!parsed.settings || serverUrl.empty()) return parsed;
+    std::string base = serverUrl;
+    if (base.back() != '/') base += '/';
+    const std::size_t target = static_cast<std::size_t>(parsed.settings->target - 1);
+    const std::string configured = parsed.settings->servers.loginserver[target];
+    std::string moved = text;
+    for (std::size_t at = moved.find(configured); !configured.empty() && at != std::string::npos;
+         at = moved.find(configured, at + base.size()))
+        moved.replace(at, configured.size(), base);
+    SettingsResult result = parseBuildSettings(moved);
+    if (result.settings) result.settings->servers.loginserver[target] = base;
+    return result;
+}
+
 }  // namespace config

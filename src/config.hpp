@@ -42,6 +42,9 @@ struct SettingsResult {
 
 // Parses a settings file's text; out-of-range targets, store types or log levels are errors.
 SettingsResult parseBuildSettings(const std::string& text);
+// Parses it with every address under the target's login server (its event pages, notice file, attribution
+// check) moved under `serverUrl`, which becomes that login server. An empty URL moves nothing.
+SettingsResult parseBuildSettingsUnder(const std::string& text, const std::string& serverUrl);
 
 struct Application {
     struct Content {

@@ -19,7 +19,8 @@ bool parseSize(std::string_view text, platform::Size& size) {
 
 const char* commandLineUsage() {
     return "usage: client [--headless] [--screenshot-dir DIR] [--script FILE] [--quit-after-ms N]\n"
-           "              [--server URL] [--window-size WxH]\n";
+           "              [--server URL] [--window-size WxH]\n"
+           "       client --list-screens\n";
 }
 
 CommandLineResult parseCommandLine(int argc, char** argv) {
@@ -30,6 +31,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--list-screens") {
+            o.listScreens = true;
         } else if (arg == "--screenshot-dir" && hasValue) {
             o.screenshotDir = argv[++i];
         } else if (arg == "--script" && hasValue) {

@@ -10,6 +10,7 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
+    bool listScreens = false;  // print the registered scenes and overlay openers, then exit
     std::string screenshotDir;
     std::string scriptFile;
     std::optional<int64_t> quitAfterMs;

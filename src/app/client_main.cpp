@@ -1,9 +1,5 @@
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,6 +24,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
+#include "platform/render/SdlSession.hpp"
 #include "platform/store/Directories.hpp"
 #include "platform/store/Files.hpp"
 #include "ui/Scenes.hpp"
@@ -77,10 +74,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::CommandLine& options = parsed.options;
-    if (options.headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
 
     std::vector<platform::ScriptStep> script;
     if (!options.scriptFile.empty()) {
@@ -100,11 +93,12 @@ int main(int argc, char** argv) {
     const auto settings = app::loadClientSettings(CLIENT_SETTINGS_FILE, options.serverUrl);
     if (!settings) return 2;
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    std::string sdlError;
+    const auto sdl = platform::SdlSession::start(options.headless || options.listScreens, sdlError);
+    if (!sdl) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", sdlError.c_str());
         return 1;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int status = 0;
     {
         platform::DeviceInfo device = platform::DeviceInfo::desktop();
@@ -151,6 +145,10 @@ int main(int argc, char** argv) {
                                           *audio, services.messenger, &services.bridge},
                           *settings);
             ui::registerScenes(client);
+            if (options.listScreens) {
+                std::fputs(ui::screenList(client).c_str(), stdout);
+                return 0;
+            }
             Main main(client);
             loop.postSystem(platform::SystemEventType::Start);
             main.run();
@@ -158,7 +156,5 @@ int main(int argc, char** argv) {
             screenshots.write("final");
         }
     }
-    IMG_Quit();
-    SDL_Quit();
     return status;
 }

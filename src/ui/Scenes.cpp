@@ -14,6 +14,15 @@
 #include "ui/popup/TolvarWebView.hpp"
 
 namespace ui {
+namespace {
+
+// A scene made from the client alone, registered under its module path.
+template <class SceneType>
+void add(platform::SceneManager& scenes, Client& client) {
+    scenes.registerScene(SceneType::kSceneName, [&client] { return std::make_unique<SceneType>(client); });
+}
+
+}  // namespace
 
 void registerScenes(Client& client) {
     auto& scenes = client.platform.loop.scenes();
@@ -24,15 +33,11 @@ void registerScenes(Client& client) {
                                   [&client](int effect) { callHook(client.hooks.playEffect, effect); }},
             client.platformInfo);
     });
-    scenes.registerScene(Town::kSceneName, [&client] { return std::make_unique<Town>(client); });
-    scenes.registerScene(popup::BuildingList::kSceneName,
-                         [&client] { return std::make_unique<popup::BuildingList>(client); });
-    scenes.registerScene(popup::Arrange::kSceneName,
-                         [&client] { return std::make_unique<popup::Arrange>(client); });
-    scenes.registerScene(popup::Donate::kSceneName,
-                         [&client] { return std::make_unique<popup::Donate>(client); });
-    scenes.registerScene(popup::Exchange::kSceneName,
-                         [&client] { return std::make_unique<popup::Exchange>(client); });
+    add<Town>(scenes, client);
+    add<popup::BuildingList>(scenes, client);
+    add<popup::Arrange>(scenes, client);
+    add<popup::Donate>(scenes, client);
+    add<popup::Exchange>(scenes, client);
     scenes.registerScene(popup::Information::kSceneName, [&client] {
         return std::make_unique<popup::Information>(client.controls, client.masterData,
                                                     libs::model::ModelContext::of(client),
@@ -41,6 +46,14 @@ void registerScenes(Client& client) {
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
     registerMapScenes(client);
+}
+
+std::string screenList(const Client& client) {
+    std::string list;
+    for (const std::string& name : client.platform.loop.scenes().registeredNames()) list += name + "\n";
+    for (const libs::utils::OverlayOpenerInfo* opener : client.myLink.overlayOpeners())
+        list += std::string(opener->name()) + (opener->isBound() ? " bound\n" : " unbound\n");
+    return list;
 }
 
 }  // namespace ui

@@ -34,6 +34,29 @@ TEST(Config, TheDevelopmentSettingsBuildTheApplication) {
     EXPECT_FALSE(app.noticeUrl().empty());  // store type 5 has a notice page
 }
 
+TEST(Config, AServerUrlMovesEveryAddressOfTheTargetsLoginServerUnderIt) {
+    for (const std::string url : {"http://127.0.0.1:5555", "http://127.0.0.1:5555/"}) {
+        const auto parsed = config::parseBuildSettingsUnder(developmentSettings(), url);
+        ASSERT_TRUE(parsed.settings) << parsed.error;
+        const auto& servers = parsed.settings->servers;
+        EXPECT_EQ(servers.loginserver[0], "http://127.0.0.1:5555/");
+        EXPECT_EQ(servers.serverNotificationUrl[0], "http://127.0.0.1:5555/s/notice.txt");
+        EXPECT_EQ(servers.CDNUrl[0], "http://127.0.0.1:5555/s/");
+        EXPECT_EQ(servers.noticeUrl[4][0], "http://127.0.0.1:5555/s/event_google.html");
+        EXPECT_EQ(servers.cpiCheckOutUrl[0].rfind("http://127.0.0.1:5555/AdPOPcorn/", 0), 0u);
+        EXPECT_EQ(servers.noticeUrlBtn[3],
+                  "https://contents.example.invalid/pf/event/quillane");  // other targets stay
+        for (const config::PerTarget& addresses :
+             {servers.loginserver, servers.platform, servers.CDNUrl, servers.noticeUrlBtn,
+              servers.cpiCheckOutUrl, servers.serverNotificationUrl})
+            for (const std::string& address : addresses) EXPECT_EQ(address.find(":18700"), std::string::npos);
+    }
+    const auto unmoved = config::parseBuildSettingsUnder(developmentSettings(), "");
+    ASSERT_TRUE(unmoved.settings);
+    EXPECT_EQ(unmoved.settings->servers.serverNotificationUrl[0], "http://127.0.0.1:18700/s/notice.txt");
+    EXPECT_FALSE(config::parseBuildSettingsUnder("{", "http://127.0.0.1:5555").settings);
+}
+
 TEST(Config, TabletsGetTheLargerContentAndImageVariant) {
     const auto parsed = config::parseBuildSettings(developmentSettings());
     ASSERT_TRUE(parsed.settings);

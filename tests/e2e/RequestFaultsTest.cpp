@@ -25,7 +25,7 @@ struct RequestFaultsTest : ::testing::Test {
 
 TEST_F(RequestFaultsTest,
        AStalledRequestOpensTheRetryDialogAfterFiveSecondsAndTheRetryReachesTheSameCallback) {
-    e2e.server().faults().set("GetServerList", FaultKind::Stall, 1);
+    e2e.holdReply("GetServerList");
     int replies = 0;
     model.call("GetServerList", {}, [&](const CustomEvent& e) {
         ++replies;
@@ -37,7 +37,7 @@ TEST_F(RequestFaultsTest,
     EXPECT_GE(waited, 5000);
     EXPECT_LT(waited, 5100);
     EXPECT_EQ(replies, 0);
-    e2e.server().faults().releaseStalls();
+    e2e.releaseReplies();
 
     retry();
     ASSERT_TRUE(e2e.runUntil([&] { return replies == 1; }));

@@ -1,36 +1,81 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "Client.hpp"
 #include "platform/net/CurlHttpTransport.hpp"
 #include "platform/render/RecordingRenderer.hpp"
 #include "platform/store/Files.hpp"
 #include "standin/StandinServer.hpp"
+#include "support/CountingTransport.hpp"
 #include "support/HeadlessPlatform.hpp"
 
 namespace testsupport {
 
-// The stand-in server on a free loopback port and a fresh headless client pointed at it: real HTTP, the
-// manual clock, and a recording renderer whose draws tests can read.
+// The centre of an object a test is about to tap; a missing one fails the test instead of crashing it.
+inline std::optional<platform::Point> tapPoint(const platform::DisplayObject* object) {
+    if (!object) {
+        ADD_FAILURE() << "the object to tap is not there";
+        return std::nullopt;
+    }
+    const platform::Rect box = object->contentBounds();
+    return platform::Point{box.x + box.width / 2, box.y + box.height / 2};
+}
+template <class Object>
+std::optional<platform::Point> tapPoint(const std::shared_ptr<Object>& object) {
+    return tapPoint(object.get());
+}
+
+// The stand-in server on a free loopback port and a fresh headless client pointed at it, every address of
+// the development target moved under the server as `--server` moves them: real HTTP, the manual clock, and a
+// recording renderer whose draws tests can read.
+//
+// The manual clock stands still while a reply is on its way, unless the stand-in holds it: a reply takes no
+// manual time, so what a test sees never depends on how fast the machine answers. A check that must come
+// before a reply holds that command (`holdReply`) and releases it after.
 class EndToEnd {
   public:
     explicit EndToEnd(int gameServers = 1)
         : server_(serverOptions(gameServers)),
           http_(std::make_unique<platform::CurlHttpTransport>(platform_.loop,
-                                                              platform::Files(platform_.directories))) {
+                                                              platform::Files(platform_.directories))),
+          counting_(*http_) {
         server_.start(0);
-        config::BuildSettings settings = developmentSettings();
-        settings.servers.loginserver[static_cast<std::size_t>(settings.target - 1)] = server_.loginBase();
         platform_.loop.setRenderer(&renderer_);
-        client_ =
-            std::make_unique<Client>(platform_.context(libs::model::posterFor(*http_), *http_), settings);
+        platform_.loop.holdClockWhile(
+            [this] { return counting_.inFlight() > static_cast<std::size_t>(server_.faults().waiting()); });
+        client_ = std::make_unique<Client>(platform_.context(libs::model::posterFor(counting_), counting_),
+                                           settingsUnder(server_.loginBase()));
     }
     ~EndToEnd() {
         client_.reset();
+        platform_.loop.holdClockWhile({});
         http_.reset();  // closes the kept-alive connections, so the server stops at once
         server_.stop();
+    }
+
+    // The development settings with every address of the target under `serverUrl`.
+    static config::BuildSettings settingsUnder(const std::string& serverUrl) {
+        const auto parsed = config::parseBuildSettingsUnder(developmentSettingsText(), serverUrl);
+        if (!parsed.settings) throw std::runtime_error(parsed.error);
+        return *parsed.settings;
+    }
+
+    // The next `times` requests of the command wait at the stand-in until `releaseReplies`.
+    void holdReply(const std::string& command, int times = 1) { server_.faults().hold(command, times); }
+    void releaseReplies() {
+        server_.faults().releaseStalls();
+        // The released requests leave their wait before the clock moves on, so it then waits for their
+        // replies.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server_.faults().waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
     }
 
     Client& client() { return *client_; }
@@ -43,6 +88,11 @@ class EndToEnd {
     // Pumps the loop on the manual clock (HTTP on real sockets) until the predicate holds.
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs = 10'000) {
         return platform_.loop.runUntil(predicate, timeoutMs);
+    }
+    // Posts a tap at the point, delivered on the next frame.
+    void postTap(platform::Point at) {
+        platform_.loop.postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
+        platform_.loop.postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
     }
     // Draws one frame into the recording renderer.
     void draw() { platform_.loop.draw(); }
@@ -59,6 +109,7 @@ class EndToEnd {
     HeadlessPlatform platform_;
     standin::StandinServer server_;
     std::unique_ptr<platform::CurlHttpTransport> http_;
+    CountingTransport counting_;
     platform::RecordingRenderer renderer_;
     std::unique_ptr<Client> client_;
 };

@@ -6,11 +6,11 @@
 
 #include "Client.hpp"
 #include "config.hpp"
+#include "doubles/FakeHttpTransport.hpp"
 #include "platform/DesktopServices.hpp"
 #include "platform/audio/RecordingAudioDevice.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/net/FakeHttpTransport.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/store/Directories.hpp"
@@ -18,11 +18,15 @@
 
 namespace testsupport {
 
-inline config::BuildSettings developmentSettings() {
+inline std::string developmentSettingsText() {
     std::ifstream in(CLIENT_SETTINGS_FILE);
     std::stringstream text;
     text << in.rdbuf();
-    return *config::parseBuildSettings(text.str()).settings;
+    return text.str();
+}
+
+inline config::BuildSettings developmentSettings() {
+    return *config::parseBuildSettings(developmentSettingsText()).settings;
 }
 
 // The platform a test client runs on: the manual clock, the shipped resources and stand-in art, and documents

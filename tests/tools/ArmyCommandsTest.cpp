@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "../protocol/second_half/ArmyCommandCases.hpp"
+#include "../protocol/army/ArmyCommandCases.hpp"
 #include "StandinFixture.hpp"
 #include "standin/ArmyErrorCode.hpp"
 #include "standin/ErrorCode.hpp"

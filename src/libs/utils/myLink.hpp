@@ -36,13 +36,31 @@ struct SceneEntry {
 
 const std::vector<SceneEntry>& sceneEntries();
 
-// An overlay popup's opener: bound to the popup's `new` when the popup is built; until then a call only logs.
-template <class... Args>
-class OverlayOpener {
+// What every overlay opener tells about itself.
+class OverlayOpenerInfo {
   public:
-    explicit OverlayOpener(const char* name) : name_(name) {}
+    explicit OverlayOpenerInfo(const char* name) : name_(name) {}
+    virtual ~OverlayOpenerInfo() = default;
+    const char* name() const { return name_; }
+    virtual bool isBound() const = 0;
+
+  protected:
+    const char* name_;
+};
+
+// An overlay popup's opener: bound to the popup's `new` when the popup is built; until then a call only logs.
+// It adds itself to its owner's list of openers.
+template <class... Args>
+class OverlayOpener : public OverlayOpenerInfo {
+  public:
+    OverlayOpener(std::vector<const OverlayOpenerInfo*>& openers, const char* name)
+        : OverlayOpenerInfo(name) {
+        openers.push_back(this);
+    }
+    OverlayOpener(const OverlayOpener&) = delete;
+    OverlayOpener& operator=(const OverlayOpener&) = delete;
     void bind(std::function<void(Args...)> open) { open_ = std::move(open); }
-    bool isBound() const { return static_cast<bool>(open_); }
+    bool isBound() const override { return static_cast<bool>(open_); }
     void operator()(Args... args) const {
         if (open_)
             open_(std::forward<Args>(args)...);
@@ -51,7 +69,6 @@ class OverlayOpener {
     }
 
   private:
-    const char* name_;
     std::function<void(Args...)> open_;
 };
 
@@ -62,6 +79,8 @@ class MyLink {
     using Callback = std::function<void()>;
 
     MyLink(platform::SceneManager& scenes, platform::DeviceInfo& device) : scenes_(scenes), device_(device) {}
+    MyLink(const MyLink&) = delete;
+    MyLink& operator=(const MyLink&) = delete;
 
 #define MYLINK_DECLARE(entry, folder, name, effect, ms) void go##entry();
     MYLINK_SCENES(MYLINK_DECLARE)
@@ -74,26 +93,38 @@ class MyLink {
     const std::vector<std::string>& opened() const {
         return opened_;
     }
+    // Every overlay opener, in declaration order.
+    const std::vector<const OverlayOpenerInfo*>& overlayOpeners() const {
+        return overlayOpeners_;
+    }
 
-    OverlayOpener<Callback> goTrainingListUpgrade{"goTrainingListUpgrade"};  // refreshes the training list
-    OverlayOpener<Callback, Callback> goUpgrade{"goUpgrade"};                // on done, on close
-    OverlayOpener<Callback> goCharge{"goCharge"};
-    OverlayOpener<Callback> goChargeGift{"goChargeGift"};
-    OverlayOpener<Callback> goMilRecruiting{"goMilRecruiting"};
+  private:
+    std::vector<const OverlayOpenerInfo*> overlayOpeners_;  // before the openers, which add themselves
+
+  public:
+    OverlayOpener<Callback> goTrainingListUpgrade{overlayOpeners_,
+                                                  "goTrainingListUpgrade"};     // refreshes the training list
+    OverlayOpener<Callback, Callback> goUpgrade{overlayOpeners_, "goUpgrade"};  // on done, on close
+    OverlayOpener<Callback> goCharge{overlayOpeners_, "goCharge"};
+    OverlayOpener<Callback> goChargeGift{overlayOpeners_, "goChargeGift"};
+    OverlayOpener<Callback> goMilRecruiting{overlayOpeners_, "goMilRecruiting"};
     OverlayOpener<const nlohmann::json&, int, Callback> goMilitarySelect{
-        "goMilitarySelect"};  // formation, slot
-    OverlayOpener<> goArenaRanking{"goArenaRanking"};
-    OverlayOpener<> goBWarRanking{"goBWarRanking"};
-    OverlayOpener<> goEnemyAlert{"goEnemyAlert"};
-    OverlayOpener<> goReconSelect{"goReconSelect"};
-    OverlayOpener<> goRegionRefresh{"goRegionRefresh"};
-    OverlayOpener<Callback> goStaminaCharge{"goStaminaCharge"};
-    OverlayOpener<int, Callback> goProclamationCharge{"goProclamationCharge"};  // kind of order, on done
-    OverlayOpener<const nlohmann::json&> goDispatchAlert{"goDispatchAlert"};    // the dispatch record
-    OverlayOpener<> goExpansionHelp{"goExpansionHelp"};
-    OverlayOpener<Callback, int, Callback> goQuestInfo{"goQuestInfo"};  // on claimed, list index, on close
-    OverlayOpener<> goRegionNavigation{"goRegionNavigation"};
-    OverlayOpener<> goTutorialList{"goTutorialList"};
+        overlayOpeners_, "goMilitarySelect"};  // formation, slot
+    OverlayOpener<> goArenaRanking{overlayOpeners_, "goArenaRanking"};
+    OverlayOpener<> goBWarRanking{overlayOpeners_, "goBWarRanking"};
+    OverlayOpener<> goEnemyAlert{overlayOpeners_, "goEnemyAlert"};
+    OverlayOpener<> goReconSelect{overlayOpeners_, "goReconSelect"};
+    OverlayOpener<> goRegionRefresh{overlayOpeners_, "goRegionRefresh"};
+    OverlayOpener<Callback> goStaminaCharge{overlayOpeners_, "goStaminaCharge"};
+    OverlayOpener<int, Callback> goProclamationCharge{overlayOpeners_,
+                                                      "goProclamationCharge"};  // kind of order, on done
+    OverlayOpener<const nlohmann::json&> goDispatchAlert{overlayOpeners_,
+                                                         "goDispatchAlert"};  // the dispatch record
+    OverlayOpener<> goExpansionHelp{overlayOpeners_, "goExpansionHelp"};
+    OverlayOpener<Callback, int, Callback> goQuestInfo{overlayOpeners_,
+                                                       "goQuestInfo"};  // on claimed, list index, on close
+    OverlayOpener<> goRegionNavigation{overlayOpeners_, "goRegionNavigation"};
+    OverlayOpener<> goTutorialList{overlayOpeners_, "goTutorialList"};
 
   private:
     bool goEntry(const SceneEntry& entry);

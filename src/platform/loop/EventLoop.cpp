@@ -95,11 +95,13 @@ void EventLoop::advance(int64_t ms) {
     auto* manual = dynamic_cast<ManualClock*>(&clock_);
     int64_t left = ms;
     runFrame();
+    waitForDueReplies();
     while (left > 0) {
         const int64_t step = std::min(left, kFrameMs);
         if (manual) manual->advance(step);
         left -= step;
         runFrame();
+        waitForDueReplies();
     }
 }
 
@@ -107,16 +109,32 @@ bool EventLoop::runUntil(const std::function<bool()>& predicate, int64_t timeout
     auto* manual = dynamic_cast<ManualClock*>(&clock_);
     const int64_t deadline = clock_.nowMs() + timeoutMs;
     runFrame();
+    waitForDueReplies();
     while (!predicate()) {
         if (clock_.nowMs() >= deadline) return false;
-        if (idleWaiter_)
+        // With the clock held for replies those have come already, and the sockets need no wait.
+        const bool repliesIn = manual && replyDue_;
+        if (idleWaiter_ && !repliesIn)
             idleWaiter_(1);
         else if (!manual)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (manual) manual->advance(std::min(kFrameMs, deadline - clock_.nowMs()));
         runFrame();
+        waitForDueReplies();
     }
     return true;
+}
+
+void EventLoop::waitForDueReplies() {
+    if (!replyDue_) return;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyWaitMs);
+    while (replyDue_() && std::chrono::steady_clock::now() < giveUp) {
+        if (idleWaiter_)
+            idleWaiter_(1);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runFrame();
+    }
 }
 
 }  // namespace platform

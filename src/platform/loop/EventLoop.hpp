@@ -63,10 +63,16 @@ class EventLoop {
     void advance(int64_t ms);
     // Advances frame by frame until the predicate holds or the time-out passes; pollers may wait on sockets.
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs);
+    // For tests on a manual clock against a real server: while `replyDue` holds (a reply is on its way),
+    // advance and runUntil run frames without moving the clock, so a reply takes no manual time however
+    // slow the machine is. A reply that has not come after kReplyWaitMs of real time stops holding the clock.
+    static constexpr int64_t kReplyWaitMs = 20'000;
+    void holdClockWhile(std::function<bool()> replyDue) { replyDue_ = std::move(replyDue); }
 
   private:
     void deliverInput();
     void safePoint() { defer_.drain(); }
+    void waitForDueReplies();
 
     Clock& clock_;
     Timers timers_;
@@ -80,6 +86,7 @@ class EventLoop {
     int nextPollerId_ = 1;
     std::function<void(int64_t)> idleWaiter_;
     std::function<void()> inputPump_;
+    std::function<bool()> replyDue_;
     std::vector<std::function<void()>> input_;
     Renderer* renderer_ = nullptr;
     bool quit_ = false;

@@ -9,6 +9,12 @@ namespace platform {
 SceneManager::SceneManager(Stage& stage, Transitions& transitions, DeferQueue& defer)
     : stage_(stage), transitions_(transitions), defer_(defer) {}
 
+std::vector<std::string> SceneManager::registeredNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 void SceneManager::registerScene(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }

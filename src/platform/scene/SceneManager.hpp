@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Transitions.hpp"
@@ -27,6 +28,7 @@ class SceneManager {
 
     void registerScene(const std::string& name, Factory factory);
     bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
+    std::vector<std::string> registeredNames() const;  // in name order
     // False for an unknown scene.
     bool gotoScene(const std::string& name, SceneEffect effect = SceneEffect::None, int64_t ms = 0,
                    SceneParams params = {});

@@ -4,13 +4,13 @@
 
 #include "config.hpp"
 #include "core/account/QueryFields.hpp"
+#include "doubles/FakeHttpTransport.hpp"
 #include "libs/utils/DeviceUtil.hpp"
 #include "libs/utils/MyAuth.hpp"
 #include "platform/bridge/RecordingNativeBridge.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/LogCapture.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/net/FakeHttpTransport.hpp"
 #include "support/TempDir.hpp"
 #include "support/TestClient.hpp"
 

@@ -27,8 +27,10 @@ TEST(RetryDialogEndToEnd, TwoDroppedRequestsGiveTwoDialogsAndTheThirdSendingIsAn
     EXPECT_NE(h.top(), notice);
     EXPECT_FALSE(reply.has_value());
 
+    e2e.holdReply("GetServerList");  // the notice stays while the third sending waits
     h.press(1);
     EXPECT_EQ(h.alert.retrySC(), notice);
+    e2e.releaseReplies();
     ASSERT_TRUE(e2e.runUntil([&] { return reply.has_value(); }));
     EXPECT_TRUE(reply->is_array());
     EXPECT_EQ(h.alert.retrySC(), nullptr);

@@ -61,11 +61,12 @@ class EnterGameTest : public ::testing::Test {
         for (const auto& entry : e2e.server().requestLog().entries()) count += entry.command == command;
         return count;
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect box = object.contentBounds();
-        e2e.loop().postTouch(platform::TouchPhase::Began, 1, box.x + box.width / 2, box.y + box.height / 2);
-        e2e.loop().postTouch(platform::TouchPhase::Ended, 1, box.x + box.width / 2, box.y + box.height / 2);
-        e2e.loop().advance(16);
+    template <class Object>
+    void tap(const Object& object) {
+        if (const auto at = testsupport::tapPoint(object)) {
+            e2e.postTap(*at);
+            e2e.loop().advance(16);
+        }
     }
     ui::ChoiceServer& choice() {
         return dynamic_cast<ui::ChoiceServer&>(*scenes().scene(ui::ChoiceServer::kSceneName));
@@ -84,8 +85,8 @@ class EnterGameTest : public ::testing::Test {
     void agree() {
         auto overlay = onStage<ui::popup::PlayAgree>(root());
         ASSERT_NE(overlay, nullptr);
-        tap(overlay->termsArea());
-        tap(overlay->privacyArea());
+        tap(&overlay->termsArea());
+        tap(&overlay->privacyArea());
         e2e.loop().advance(300);
     }
     void typeName(const std::string& name) {
@@ -96,10 +97,10 @@ class EnterGameTest : public ::testing::Test {
         e2e.loop().advance(16);
     }
     void createCharacter(const std::string& name) {
-        tap(*choice().startButton());
+        tap(choice().startButton());
         ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
         typeName(name);
-        tap(*creation().confirmButton());
+        tap(creation().confirmButton());
         ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
     }
     // The player closes the attendance board and logs out from the game.
@@ -139,7 +140,7 @@ TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
     EXPECT_TRUE(client.option.playAgreeCheck());
     EXPECT_EQ(onStage<ui::popup::PlayAgree>(root()), nullptr);
 
-    tap(*choice().startButton());
+    tap(choice().startButton());
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
     EXPECT_EQ(sent("LoginCheckVX"), 1);
     EXPECT_FALSE(creation().confirmEnabled()) << "no name typed yet";
@@ -147,15 +148,15 @@ TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
     for (const std::string refused : {"admin", "my_moderator_x"}) {
         typeName(refused);
         ASSERT_TRUE(creation().confirmEnabled());
-        tap(*creation().confirmButton());
+        tap(creation().confirmButton());
         EXPECT_FALSE(creation().confirmEnabled());
     }
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(sent("Register"), 0);
 
     typeName("Aldric");
-    tap(creation().raceIcon(2));
-    tap(*creation().confirmButton());
+    tap(&creation().raceIcon(2));
+    tap(creation().confirmButton());
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
     EXPECT_EQ(sent("Register"), 1);
     EXPECT_EQ(sent("GetUserInfo"), 1);
@@ -193,7 +194,7 @@ TEST_F(EnterGameTest, ReturningPlayerStartsOnTheLastServerInTheFixedOrder) {
     EXPECT_EQ(first.value("Id", 0), lastServer) << "the last server is preselected and listed first";
     ASSERT_TRUE(e2e.runUntil([&] { return choice().nameLabel()->text() == "Aldric"; }));
 
-    tap(*choice().startButton());
+    tap(choice().startButton());
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
     EXPECT_EQ(steps, (std::vector<std::string>{"hud", "tutorial next"}));
     EXPECT_FALSE(client.masterData.Cookie.empty());
@@ -210,14 +211,14 @@ TEST_F(EnterGameTest, DeletionEverywhereAsksTwiceThenDeletesWhereACharacterIs) {
     createCharacter("Aldric");
     closeBoardAndLogOut();
     logIn();
-    tap(*choice().serverButtons().at(1).group);  // another server, still without a character
+    tap(choice().serverButtons().at(1).group);  // another server, still without a character
     ASSERT_TRUE(e2e.runUntil([&] { return choice().selected() == 1u; }));
     createCharacter("Brenna");
     closeBoardAndLogOut();
     logIn();
     e2e.server().requestLog().clear();
 
-    tap(*choice().deleteButton());
+    tap(choice().deleteButton());
     auto confirm = onStage<ui::control::AlertDialog>(root());
     ASSERT_NE(confirm, nullptr);
     confirm->callback(1);
@@ -274,7 +275,7 @@ TEST_F(EnterGameTest, ScreensRenderHeadless) {
     screenshot("enter_agreement.png");
     agree();
     screenshot("enter_server_choice.png");
-    tap(*choice().startButton());
+    tap(choice().startButton());
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
     typeName("Aldric");
     screenshot("enter_character_creation.png");

@@ -88,13 +88,12 @@ struct LoginRoadTest : ::testing::Test {
     }
 
     void tapAt(double x, double y) {
-        e2e.loop().postTouch(platform::TouchPhase::Began, 1, x, y);
-        e2e.loop().postTouch(platform::TouchPhase::Ended, 1, x, y);
+        e2e.postTap({x, y});
         advance(16);
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect box = object.contentBounds();
-        tapAt(box.x + box.width / 2, box.y + box.height / 2);
+    template <class Object>
+    void tap(const Object& object) {
+        if (const auto at = testsupport::tapPoint(object)) tapAt(at->x, at->y);
     }
     // The player's answer to a dialog (1-based button) or an error box.
     void answerDialog(std::size_t dialog, int index) {

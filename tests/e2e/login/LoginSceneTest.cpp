@@ -46,6 +46,7 @@ TEST_F(LoginSceneTest, ALoginSendsTheTypedValuesClearsTheStoredLoginAndOpensTheS
     enter(Login::kSceneName);
     type(login().idField(), "erin");
     type(login().passwordField(), "pw");
+    e2e.holdReply("LoginVX");
     tapArea(login().layout().loginArea);
     EXPECT_FALSE(login().idField()->isVisible());  // hidden while the request runs
     EXPECT_FALSE(login().acceptsLogin());
@@ -53,6 +54,7 @@ TEST_F(LoginSceneTest, ALoginSendsTheTypedValuesClearsTheStoredLoginAndOpensTheS
     EXPECT_FALSE(client.auth.TALPOID());
     EXPECT_EQ(client.auth.APPID(), "APP-ID");
     EXPECT_EQ(client.masterData.LoginId, "erin");
+    e2e.releaseReplies();
     ASSERT_TRUE(runUntil([&] { return current() == kChoiceServer; }));
     const auto values = sent("LoginVX").at(0).values;
     EXPECT_EQ(values[0], "erin");

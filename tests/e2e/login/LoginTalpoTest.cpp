@@ -24,12 +24,12 @@ TEST_F(LoginTalpoTest, ATapLogsInThroughTheMessengerAndSendsItsIdAndToken) {
     enter(LoginTalpo::kSceneName);
     storeSomeLogin();
     e2e.platform().audio.clearRecords();
-    tap(*scene().loginArea());
+    tap(scene().loginArea());
     EXPECT_TRUE(scene().coverUp());
     EXPECT_FALSE(scene().acceptsTaps());
     EXPECT_EQ(e2e.platform().audio.starts().at(0).clip,
               *libs::enum_::EffectType::soundFile(libs::enum_::EffectType::SCROLLVIEW_SEL));
-    tap(*scene().loginArea());  // ignored while the messenger works
+    tap(scene().loginArea());  // ignored while the messenger works
     ASSERT_TRUE(runUntil([&] { return current() == kChoiceServer; }));
     EXPECT_FALSE(client.auth.USERID());  // cleared when the messenger answered
     const auto logins = sent("LoginVX");

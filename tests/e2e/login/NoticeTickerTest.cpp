@@ -10,9 +10,6 @@ using libs::utils::PushNotice;
 using libs::utils::ServerNotificationUtil;
 
 struct NoticeTickerTest : logintest::LoginRoadTest {
-    NoticeTickerTest() {
-        client.application.server.serverNotificationUrl[0] = e2e.server().loginBase() + "s/notice.txt";
-    }
     PushNotice& ticker() { return road->pushNotice; }
     std::size_t polls() {
         std::size_t n = 0;
@@ -24,7 +21,7 @@ struct NoticeTickerTest : logintest::LoginRoadTest {
             {"count", count}, {"ver", ver}, {"msg", cls::utils::StringEx::utf8_encode(utf8)}};
         e2e.server().setServerNotice(200, body.dump());
     }
-    // Lets the next poll (a minute later) arrive.
+    // Moves the clock on to the next poll (a minute later) and its reply.
     void nextPoll() {
         const std::size_t before = polls();
         ASSERT_TRUE(e2e.runUntil([&] { return polls() > before && !road->serverNotification.waiting(); },

@@ -105,12 +105,14 @@ TEST_F(SplashTest, SimulatorStartsAtTheAccountLoginWithoutSplashOrLoginCheck) {
 }
 
 struct NoticePageTest : LoginRoadTest {
-    CheckOutWebView& page() {
-        return *dynamic_cast<CheckOutWebView*>(scenes().scene(CheckOutWebView::kSceneName));
+    CheckOutWebView* page() {
+        return dynamic_cast<CheckOutWebView*>(scenes().scene(CheckOutWebView::kSceneName));
     }
     void tapClose() {
+        CheckOutWebView* shown = page();
+        ASSERT_TRUE(shown && shown->frame()) << "no notice page to close";
         // The upper part: the page's own view covers the lower part of the close area.
-        const platform::Rect area = page().frame()->layout().closeArea;
+        const platform::Rect area = shown->frame()->layout().closeArea;
         tapAt(area.x + area.width / 2, area.y + 10);
     }
 };
@@ -128,6 +130,8 @@ TEST_F(NoticePageTest, ShowsTheStoresPageWithAFreshQueryAndItsFirstCloseRunsTheL
         EXPECT_TRUE(std::regex_match(url.substr(url.find('?')), std::regex(R"(\?[0-9]+\.[0-9]+)"))) << url;
     }
 
+    // The login check's first command waits at the server, so the page is still there for a second tap.
+    e2e.holdReply("GetVerC");
     e2e.platform().audio.clearRecords();
     tapClose();
     EXPECT_FALSE(nativeUi().webPopup());
@@ -137,6 +141,7 @@ TEST_F(NoticePageTest, ShowsTheStoresPageWithAFreshQueryAndItsFirstCloseRunsTheL
     e2e.platform().audio.clearRecords();
     tapClose();  // the close area of this page has acted
     EXPECT_TRUE(e2e.platform().audio.starts().empty());
+    e2e.releaseReplies();
     ASSERT_TRUE(runUntil([&] { return current() == ui::Login::kSceneName; }));
 
     // A second page instance closes without a second check.

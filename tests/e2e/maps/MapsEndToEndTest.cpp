@@ -71,20 +71,20 @@ TEST_F(MapsEndToEnd, TheRegionMapShowsTheServersPointsOpensTheirCardsAndResets) 
     shoot("region.png");
 
     auto& root = e2e.loop().stage().root();
-    tapCentre(*region.points().points[1]);
+    tapCentre(region.points().points[1]);
     e2e.loop().advance(250);
     EXPECT_EQ(client.var.selectedRegion().targetEnemy["State"], 255);
     ui::control::MyButton* battle = buttonOf(root, "Battle");
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->getDisabled());
     shoot("enemy-card.png");
-    tapCentre(*buttonOf(root, "Cancel"));
+    tapCentre(buttonOf(root, "Cancel"));
     e2e.loop().advance(250);
-    tapCentre(*region.points().points[2]);
+    tapCentre(region.points().points[2]);
     e2e.loop().advance(250);
     EXPECT_EQ(client.var.selectedRegion().targetEnemy["name"], "Bo");
     EXPECT_FALSE(buttonOf(root, "Battle")->getDisabled());
-    tapCentre(*buttonOf(root, "Cancel"));
+    tapCentre(buttonOf(root, "Cancel"));
     e2e.loop().advance(250);
 
     client.masterData.User["Coin"] = 1;  // as a gem confirmation would have lowered it
@@ -213,7 +213,7 @@ TEST_F(MapsEndToEnd, TheBuffListsShowTheFeaturesAndTheCountingTownEffects) {
     EXPECT_EQ(mapstest::textOf(*items[3]), "Asia Minor");
     shoot("buff-features.png");
 
-    tapCentre(*buff.selector(ui::popup::Buff::kTownBuffButton));
+    tapCentre(buff.selector(ui::popup::Buff::kTownBuffButton));
     ASSERT_TRUE(e2e.runUntil([&] { return buff.timeLabels().size() == 1; }));
     const auto label = buff.timeLabels()[0];
     const std::string start = label->text();
@@ -222,7 +222,7 @@ TEST_F(MapsEndToEnd, TheBuffListsShowTheFeaturesAndTheCountingTownEffects) {
     EXPECT_NE(label->text(), start);
     EXPECT_TRUE(label->counting());
     shoot("buff-effects.png");
-    tapCentre(*buff.selector(ui::popup::Buff::kRegionFeatureButton));
+    tapCentre(buff.selector(ui::popup::Buff::kRegionFeatureButton));
     EXPECT_FALSE(label->counting());
     EXPECT_TRUE(buff.timeLabels().empty());
 }

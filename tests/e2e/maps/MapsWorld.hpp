@@ -96,13 +96,12 @@ struct MapsWorld : ::testing::Test {
     std::string current() { return e2e.loop().scenes().currentSceneName(); }
 
     void tap(platform::Point at) {
-        e2e.loop().postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
-        e2e.loop().postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
+        e2e.postTap(at);
         e2e.loop().advance(0);
     }
-    void tapCentre(const platform::DisplayObject& object) {
-        const platform::Rect r = object.contentBounds();
-        tap({r.x + r.width / 2, r.y + r.height / 2});
+    template <class Object>
+    void tapCentre(const Object& object) {
+        if (const auto at = testsupport::tapPoint(object)) tap(*at);
     }
 
     // Draws the stage into a headless surface and writes it to screenshots/maps/ in the test's working

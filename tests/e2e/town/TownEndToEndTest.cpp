@@ -45,14 +45,14 @@ TEST_F(TownEndToEnd, ABuiltSiteShowsItsMenuAndAnEmptyOneListsWhatCanBeBuilt) {
     build(1, 101);
     build(3, 11);
     ui::Town& town = enterTown();
-    tap(centreOf(*town.map()->site(1)->hitArea));
+    tapOn(town.map()->site(1)->hitArea);
     EXPECT_EQ(client.var.selectedBuilding.data["id"], 101);
     EXPECT_EQ(client.var.selectedBuilding.data["name"], "Warehouse");
     EXPECT_EQ(client.var.selectedBuilding.data["siteId"], 1);
     EXPECT_EQ(hud.menuSets, std::vector<int>{101});
 
     e2e.loop().advance(300);
-    tap(centreOf(*town.map()->site(2)->hitArea));
+    tapOn(town.map()->site(2)->hitArea);
     EXPECT_EQ(client.var.selectedBuilding.data.size(), 2u);  // {pos, siteId}
     EXPECT_EQ(hud.menuSets.back(), -1);
     ASSERT_TRUE(waitFor("GetBuildable"));
@@ -83,7 +83,7 @@ TEST_F(TownEndToEnd, ABuiltSiteShowsItsMenuAndAnEmptyOneListsWhatCanBeBuilt) {
     int upgrades = 0;
     client.myLink.goUpgrade.bind([&](std::function<void()>, std::function<void()>) { ++upgrades; });
     list.list()->scrollToBottom();
-    tap(centreOf(*rows[19].group->child(0)));
+    tapOn(rows[19].group->child(0));
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(client.var.selectedBuilding.data["id"], 101);
     EXPECT_EQ(client.var.selectedBuilding.data["MainLv"], 0);
@@ -114,7 +114,7 @@ TEST_F(TownEndToEnd, TheTenSecondPassShowsTheIconsAndATapSendsItsCommand) {
 
     const platform::Point at{icon.x(), icon.y()};
     const double goldBefore = client.masterData.User["Res"]["Gold"].get<double>();
-    tap(centreOf(icon));
+    tapOn(&icon);
     EXPECT_TRUE(icons.empty());  // gone before the reply
     ASSERT_TRUE(waitFor("ArrangeWarehouse"));
     ASSERT_TRUE(
@@ -162,7 +162,7 @@ TEST_F(TownEndToEnd, TheWarehouseChecksHoldingsCountsDownAndResetsForGems) {
     onServer([](json& user) { user["CoolTimeAct"][0]["Remain"] = 600; });
     enter(ui::Town::kSceneName, [&] { client.myLink.goTownFade(); });
     enter(ui::popup::Arrange::kSceneName, [&] { client.myLink.goArrange(); });
-    tap(centreOf(*arrange.resetButton()));
+    tapOn(arrange.resetButton());
     EXPECT_EQ(hud.gemEntries, std::vector<int>{libs::enum_::MagicGemType::ARRANGE});
     ASSERT_TRUE(waitFor("CoinAction"));
     EXPECT_EQ(logOf("CoinAction")[0].values, std::vector<std::string>{"0"});
@@ -184,10 +184,10 @@ TEST_F(TownEndToEnd, AnArrangementClosesTheScreenAndFloatsTheRewardOverTheWareho
         return count;
     };
     for (const bool selected : {false, true}) {
-        if (selected) tap(centreOf(*town.map()->site(1)->hitArea));
+        if (selected) tapOn(town.map()->site(1)->hitArea);
         enter(ui::popup::Arrange::kSceneName, [&] { client.myLink.goArrange(); });
         auto& arrange = sceneOf<ui::popup::Arrange>(e2e.loop().scenes());
-        tap(centreOf(*arrange.executeButton()));
+        tapOn(arrange.executeButton());
         ASSERT_TRUE(
             e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
         EXPECT_EQ(gainsOver(), selected ? 2 : 1) << selected;
@@ -201,7 +201,7 @@ TEST_F(TownEndToEnd, AFailedArrangementShowsItsErrorText) {
     enter(ui::popup::Arrange::kSceneName, [&] { client.myLink.goArrange(); });
     auto& arrange = sceneOf<ui::popup::Arrange>(e2e.loop().scenes());
     ASSERT_FALSE(arrange.executeButton()->getDisabled());
-    tap(centreOf(*arrange.executeButton()));
+    tapOn(arrange.executeButton());
     EXPECT_TRUE(arrange.executeButton()->getDisabled());  // while the command is on its way
     ASSERT_TRUE(e2e.runUntil([&] { return !hud.alerts.empty(); }));
     EXPECT_EQ(hud.alerts[0], client.text.getErrorMsg(-7056));
@@ -215,7 +215,7 @@ TEST_F(TownEndToEnd, ADonationClosesTheScreenAndOpensTheBlessingPanel) {
     enter(ui::popup::Donate::kSceneName, [&] { client.myLink.goDonate(); });
     auto& donate = sceneOf<ui::popup::Donate>(e2e.loop().scenes());
     ASSERT_FALSE(donate.executeButton()->getDisabled());
-    tap(centreOf(*donate.executeButton()));
+    tapOn(donate.executeButton());
     ASSERT_TRUE(waitFor("Donate"));
     ASSERT_TRUE(e2e.runUntil([&] { return !hud.blessings.empty(); }));
     EXPECT_TRUE(hud.blessings[0].contains("Id"));
@@ -224,7 +224,7 @@ TEST_F(TownEndToEnd, ADonationClosesTheScreenAndOpensTheBlessingPanel) {
 
     onServer([](json& user) { user["CoolTimeAct"][1]["Remain"] = 600; });
     enter(ui::popup::Donate::kSceneName, [&] { client.myLink.goDonate(); });
-    tap(centreOf(*donate.resetButton()));
+    tapOn(donate.resetButton());
     ASSERT_TRUE(waitFor("CoinAction"));
     EXPECT_EQ(logOf("CoinAction")[0].values, std::vector<std::string>{"1"});
 }
@@ -249,12 +249,12 @@ TEST_F(TownEndToEnd, TheExchangeSendsTheAmountTheSliderSpans) {
     EXPECT_EQ(exchange.calc().amount(), 200);
     EXPECT_EQ(exchange.goldLabel()->text(), "250(-200)");
     EXPECT_EQ(exchange.rowLabel(1)->text(), "1140");
-    tap(centreOf(*exchange.plusButton()));
+    tapOn(exchange.plusButton());
     EXPECT_EQ(exchange.calc().amount(), 200);  // 50 gold left
 
-    tap(centreOf(*exchange.confirmButton()));
+    tapOn(exchange.confirmButton());
     EXPECT_TRUE(exchange.confirmButton()->getDisabled());
-    tap(centreOf(*exchange.confirmButton()));  // in flight: nothing more
+    tapOn(exchange.confirmButton());  // in flight: nothing more
     ASSERT_TRUE(waitFor("Exchange"));
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
     ASSERT_EQ(logOf("Exchange").size(), 1u);

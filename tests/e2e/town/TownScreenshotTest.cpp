@@ -2,6 +2,7 @@
 // (into $UI_SCREENSHOT_DIR when set, to be looked at).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -45,17 +46,28 @@ TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     });
     ui::Town& town = enterTown();
     e2e.loop().advance(1000);  // the menu's first set slides in
-    tap(centreOf(*town.map()->site(1)->hitArea));
+    tapOn(town.map()->site(1)->hitArea);
     e2e.loop().advance(1000);
     ASSERT_FALSE(town.cooltime()->cooltimeIcones().empty());
 
     shoot("town_with_hud.png");
+
+    // What the picture shows: the town ground, the buildings of the record, and the HUD's resource bar.
+    e2e.draw();
+    const auto drawn = [&](std::string_view fileName) {
+        return std::ranges::any_of(e2e.renderer().records(), [&](const platform::DrawRecord& r) {
+            return r.kind == platform::DrawRecord::Kind::Image && r.path.ends_with(fileName);
+        });
+    };
+    for (const char* art :
+         {"_bg_lv1.jpg", "/b101_lv1.png", "/b51_lv1.png", "/b16_lv1.png", "ingame_gage_bg.png"})
+        EXPECT_TRUE(drawn(art)) << art;
 }
 
 TEST_F(TownScreenshot, TheBuildingListRendersHeadless) {
     build(1, 101);
     ui::Town& town = enterTown();
-    tap(centreOf(*town.map()->site(2)->hitArea));
+    tapOn(town.map()->site(2)->hitArea);
     auto& list = *dynamic_cast<ui::popup::BuildingList*>(
         e2e.loop().scenes().scene(ui::popup::BuildingList::kSceneName));
     ASSERT_TRUE(e2e.runUntil([&] { return !list.rows().empty(); }));

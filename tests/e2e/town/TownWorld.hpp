@@ -96,20 +96,19 @@ struct TownWorld : ::testing::Test {
 
     // A tap on the stage at a point of the screen.
     void tap(platform::Point at) {
-        e2e.loop().postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
-        e2e.loop().postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
+        e2e.postTap(at);
         e2e.loop().advance(0);
+    }
+    // A tap on the centre of an object, which must be there.
+    template <class Object>
+    void tapOn(const Object& object) {
+        if (const auto at = testsupport::tapPoint(object)) tap(*at);
     }
     static std::size_t indexIn(const platform::DisplayObject& object) {
         const auto& siblings = object.parent()->children();
         for (std::size_t i = 0; i < siblings.size(); ++i)
             if (siblings[i].get() == &object) return i;
         return siblings.size();
-    }
-    // The centre of an object on the screen.
-    static platform::Point centreOf(const platform::DisplayObject& object) {
-        const platform::Rect r = object.contentBounds();
-        return {r.x + r.width / 2, r.y + r.height / 2};
     }
 };
 

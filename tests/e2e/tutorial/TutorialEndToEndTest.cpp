@@ -50,17 +50,17 @@ TEST_F(TutorialEndToEnd, ANewCharacterIsLedThroughTheFirstStepsOfItsTown) {
     EXPECT_EQ(hud.arrow().group()->x(), 480);
     EXPECT_EQ(hud.arrow().group()->y(), 300);
 
-    tap(centreOf(*tutorial.msgBox()->nextButton()));
+    tapOn(tutorial.msgBox()->nextButton());
     e2e.loop().advance(ui::TownMap::kPanMs + 100);
     EXPECT_EQ(tutorial.tutoId, 1001);
     EXPECT_EQ(client.var.selectedBuilding.data.value("id", 0), 1) << "the palace was tapped";
     EXPECT_EQ(hud.arrow().group()->y(), 250);
     shoot(e2e, "tutorial_palace_step.png");
 
-    tap(centreOf(*tutorial.msgBox()->nextButton()));
+    tapOn(tutorial.msgBox()->nextButton());
     e2e.loop().advance(ui::Tutorial::kBoxInMs);
     EXPECT_EQ(tutorial.msgBox()->nextButton()->getLabel(), "Complete");
-    tap(centreOf(*tutorial.msgBox()->nextButton()));
+    tapOn(tutorial.msgBox()->nextButton());
     EXPECT_EQ(topicList, 1) << "a created character is offered the topic list";
     e2e.loop().advance(ui::Tutorial::kStartButtonInMs);
     EXPECT_EQ(tutorial.msgBox(), nullptr);

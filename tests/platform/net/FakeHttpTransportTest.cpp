@@ -1,4 +1,4 @@
-#include "platform/net/FakeHttpTransport.hpp"
+#include "doubles/FakeHttpTransport.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "doubles/FakeHttpTransport.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/net/FakeHttpTransport.hpp"
 #include "support/TempDir.hpp"
 
 namespace {

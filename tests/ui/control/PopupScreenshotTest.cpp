@@ -5,6 +5,7 @@
 
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
+#include "support/RecordFrame.hpp"
 #include "ui/control/BasePopup.hpp"
 #include "ui/control/CheckBox.hpp"
 #include "ui/control/ComboBox.hpp"
@@ -68,6 +69,11 @@ TEST_F(PopupScreenshotTest, PopupWithWidgetsRendersHeadless) {
     ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     loop.setRenderer(nullptr);
+
+    const auto drawn = testsupport::recordFrame(loop.stage().root());
+    for (const char* caption :
+         {uitest::kConfirm, uitest::kCancel, "Upgrade", "VIP", "Off", "Music", "Choice 1"})
+        EXPECT_TRUE(drawn->findText(caption)) << caption;
 }
 
 }  // namespace

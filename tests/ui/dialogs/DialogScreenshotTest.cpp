@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Shapes.hpp"
+#include "support/RecordFrame.hpp"
 #include "support/TestClient.hpp"
 #include "ui/control/BasePopup.hpp"
 #include "ui/dialogs/DialogHarness.hpp"
@@ -26,6 +27,10 @@ TEST(DialogScreenshot, AQueuedLevelUpDialogReleasedOverAScreen) {
     h.loop().advance(200);
     ASSERT_NE(h.top(), nullptr);
     dialogtest::shoot(t.platform().fonts, t.loop().stage().root(), "levelup.png");
+
+    const auto drawn = testsupport::recordFrame(t.loop().stage().root());
+    EXPECT_TRUE(drawn->findText("Your town reached level 7!"));
+    EXPECT_TRUE(drawn->findText("Your settlement is now a Town."));
 }
 
 }  // namespace

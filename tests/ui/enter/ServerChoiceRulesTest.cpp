@@ -46,15 +46,16 @@ TEST(ServerListingTest, PreselectionPrefersTheLastServerThenANormalOne) {
 
 TEST(ServerListingTest, ListsThePreselectedFirstThenNormalBusyFullAndMaintenance) {
     const json list{server(1, 0), server(2, 3), server(3, 2), server(4, 1),
-                    server(5, 7), server(6, 1), server(7, 1)};
+                    server(5, 7), server(6, 1), server(7, 1), server(8, 3)};
     std::set<std::vector<int>> orders;
     for (std::uint64_t draw = 0; draw < 40; ++draw) {
         platform::Random random(draw);
         const auto ids = idsInOrder(list, 1, random);
-        ASSERT_EQ(ids.size(), 6u) << "a server of an unknown status gets no button";
+        ASSERT_EQ(ids.size(), 7u) << "a server of an unknown status gets no button";
         EXPECT_EQ(ids.front(), 2) << "the preselected one first, whatever its status";
         EXPECT_EQ(std::set<int>(ids.begin() + 1, ids.begin() + 4), (std::set<int>{4, 6, 7}));
-        EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.end()), (std::vector<int>{3, 1}));
+        // Busy before the full one that is not preselected, maintenance last.
+        EXPECT_EQ(std::vector<int>(ids.begin() + 4, ids.end()), (std::vector<int>{3, 8, 1}));
         orders.insert(ids);
     }
     EXPECT_GT(orders.size(), 1u) << "the normal servers come in random order";

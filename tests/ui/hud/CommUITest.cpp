@@ -12,10 +12,13 @@ using ui::control::ResBar;
 using B = libs::enum_::ButtonData;
 
 struct CommUITest : hudtest::HudFixture {
-    // Lumber 100 of 105 at 360 an hour, gold 104 at 360 an hour, stamina 99 of 100 at 360 an hour.
+    // Lumber 100, stone 103 and iron 105 of 105 at 360 an hour, gold 104 at 360 an hour, stamina 99 of 100 at
+    // 360 an hour.
     static json growingRecord() {
         json user = userRecord(3);
         user["Res"]["Lumber"] = 100;
+        user["Res"]["Stone"] = 103;
+        user["Res"]["Iron"] = 105;
         user["Res"]["Gold"] = 104;
         user["Res"]["Stamina"] = 99;
         user["Res"]["ResCapa"] = 105;
@@ -35,13 +38,17 @@ TEST_F(CommUITest, TheScheduleExtrapolatesFromTheHourlyRatesWithTheirCaps) {
     const ResBar& bar = hud().resBar();
     const struct {
         int64_t untilMs;
-        double lumber, gold, stamina;
-    } steps[] = {{10'000, 101, 105, 100}, {20'000, 102, 106, 100}, {60'000, 105, 110, 100}};
+        double lumber, stone, iron, gold, stamina;
+    } steps[] = {{10'000, 101, 104, 105, 105, 100},
+                 {20'000, 102, 105, 105, 106, 100},
+                 {60'000, 105, 105, 105, 110, 100}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.untilMs);
         loop.advance(step.untilMs - loop.nowMs());
         const json& res = client.masterData.User["Res"];
         EXPECT_DOUBLE_EQ(res["Lumber"].get<double>(), step.lumber);
+        EXPECT_DOUBLE_EQ(res["Stone"].get<double>(), step.stone);
+        EXPECT_DOUBLE_EQ(res["Iron"].get<double>(), step.iron);
         EXPECT_DOUBLE_EQ(res["Gold"].get<double>(), step.gold) << "gold has no cap";
         EXPECT_DOUBLE_EQ(res["Stamina"].get<double>(), step.stamina);
         EXPECT_EQ(bar.gauge(ResBar::kLumber).value(), step.lumber);

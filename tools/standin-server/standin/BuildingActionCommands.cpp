@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 // The level of the user's first building of that type, or CommandError(NoSuchBuilding).
 int levelOf(const nlohmann::json& user, int type) {
@@ -31,7 +31,7 @@ void spendOrders(nlohmann::json& user, const char* kind, std::int64_t count) {
 }
 
 // "Gather": resource kind (0 lumber, 1 stone, 2 iron, 3 gold), orders spent.
-nlohmann::json gather(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json gather(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const auto rule = gatherRule(static_cast<int>(ctx.integer(0)));
     if (!rule) throw CommandError{ecode::BadValue};
@@ -47,7 +47,7 @@ nlohmann::json gather(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "ArrangeWarehouse": the warehouse turns up one resource.
-nlohmann::json arrange(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json arrange(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const Arrangement found = arrangement(state.player(ctx).actionCount++, levelOf(self.user, kWarehouse));
     gain(self.user, resourceName(found.resourceType), found.amount);
@@ -57,7 +57,7 @@ nlohmann::json arrange(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "Donate": gold for a blessing at the race's religious building.
-nlohmann::json donate(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json donate(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const int level = levelOf(self.user, religiousBuilding(self.user.value("RaceId", 0)));
     pay(self.user, donationCost(level));
@@ -68,7 +68,7 @@ nlohmann::json donate(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "Patrol": one patrol order for a find of gold, stamina or an item.
-nlohmann::json patrolCommand(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json patrolCommand(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     spendOrders(self.user, "Patrol", 1);
     Player& player = state.player(ctx);
@@ -84,7 +84,7 @@ nlohmann::json patrolCommand(CommandContext& ctx, FirstHalfState& state) {
 
 // "Exchange": source resource (0 gold to 3 iron), amount given, target resource (1 lumber to 3 iron), at the
 // market's rate.
-nlohmann::json exchange(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json exchange(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const std::int64_t source = ctx.integer(0);
     const std::int64_t amount = ctx.integer(1);
@@ -102,7 +102,7 @@ nlohmann::json exchange(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "ProduceItem": the site of a specialty workshop.
-nlohmann::json produce(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json produce(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const std::int64_t siteId = ctx.integer(0);
     const nlohmann::json& buildings = self.user.value("Buildings", nlohmann::json::array());
@@ -125,13 +125,13 @@ nlohmann::json produce(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "GetResourceReligion": the rite's cost. "Religion": the rite, which blesses the town for a while.
-nlohmann::json religionCostQuote(CommandContext& ctx, FirstHalfState&) {
+nlohmann::json religionCostQuote(CommandContext& ctx, PlayerState&) {
     const Character& self = ctx.character();
     const int level = levelOf(self.user, religiousBuilding(self.user.value("RaceId", 0)));
     return {{"ECode", ecode::Ok}, {"Res", costBlock(religionCost(level))}};
 }
 
-nlohmann::json religion(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json religion(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const int level = levelOf(self.user, religiousBuilding(self.user.value("RaceId", 0)));
     pay(self.user, religionCost(level));
@@ -140,7 +140,7 @@ nlohmann::json religion(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "GetTownEffects": the active timed effects, a bare list of {Id, RemainTime}.
-nlohmann::json townEffects(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json townEffects(CommandContext& ctx, PlayerState& state) {
     const std::int64_t now = nowSeconds(ctx);
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, end] : state.player(ctx).townEffects)
@@ -150,7 +150,7 @@ nlohmann::json townEffects(CommandContext& ctx, FirstHalfState& state) {
 
 }  // namespace
 
-void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("Gather", stateCommand(state, gather));
     table.add("ArrangeWarehouse", stateCommand(state, arrange));
     table.add("Donate", stateCommand(state, donate));
@@ -162,4 +162,4 @@ void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<F
     table.add("GetTownEffects", stateCommand(state, townEffects));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr int kAppStore = 1;
 constexpr int kGiftNewsType = 3;
@@ -45,7 +45,7 @@ void credit(const World& world, nlohmann::json& user, std::int64_t gems) {
 }
 
 // The gems of the purchase the request's character started, once its proof is accepted.
-std::int64_t redeem(FirstHalfState& state, Player& player, const std::string& proof) {
+std::int64_t redeem(PlayerState& state, Player& player, const std::string& proof) {
     if (!player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
     if (proof.empty()) throw CommandError{ecode::BadValue};
     if (!state.useProof(proof)) throw CommandError{code::ProofUsed};
@@ -55,14 +55,14 @@ std::int64_t redeem(FirstHalfState& state, Player& player, const std::string& pr
 }
 
 // Credits the request's own character.
-nlohmann::json chargeSelf(CommandContext& ctx, FirstHalfState& state, const std::string& proof) {
+nlohmann::json chargeSelf(CommandContext& ctx, PlayerState& state, const std::string& proof) {
     Character& self = ctx.character();
     credit(ctx.world, self.user, redeem(state, state.player(ctx), proof));
     return userReply(self);
 }
 
 // Credits another character and tells it with a system news.
-nlohmann::json chargeGift(CommandContext& ctx, FirstHalfState& state, Character* recipient,
+nlohmann::json chargeGift(CommandContext& ctx, PlayerState& state, Character* recipient,
                           const std::string& proof) {
     Character& self = ctx.character();
     if (!recipient) throw CommandError{code::NoSuchPlayer};
@@ -77,7 +77,7 @@ nlohmann::json chargeGift(CommandContext& ctx, FirstHalfState& state, Character*
 }
 
 // "CoinChargeTry": store type, store product id, account.
-nlohmann::json coinChargeTry(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json coinChargeTry(CommandContext& ctx, PlayerState& state) {
     const std::string productId = ctx.text(1);
     if (!productGems(productId)) throw CommandError{code::UnknownProduct};
     state.player(ctx).pendingProduct = productId;
@@ -85,23 +85,23 @@ nlohmann::json coinChargeTry(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "GetTId": the one-store transaction id, a bare text.
-nlohmann::json getTId(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json getTId(CommandContext& ctx, PlayerState& state) {
     state.player(ctx);
     return "TID" + std::to_string(1000000000 + state.nextTransaction());
 }
 
 // "CoinCharge2": store type, account, proof.
-nlohmann::json coinCharge2(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json coinCharge2(CommandContext& ctx, PlayerState& state) {
     return chargeSelf(ctx, state, ctx.text(2));
 }
 
 // "CoinCharge": store type, receipt, account (the App Store purchase).
-nlohmann::json coinCharge(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json coinCharge(CommandContext& ctx, PlayerState& state) {
     return chargeSelf(ctx, state, ctx.text(1));
 }
 
 // "CoinChargeFriend": store type, account, friend id, proof.
-nlohmann::json coinChargeFriend(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json coinChargeFriend(CommandContext& ctx, PlayerState& state) {
     const std::int64_t friendId = ctx.integer(2);
     if (!state.player(ctx).friends.contains(friendId)) throw CommandError{code::NotAFriend};
     return chargeGift(ctx, state, ctx.world.state.characterById(ctx.serverId, friendId), ctx.text(3));
@@ -109,7 +109,7 @@ nlohmann::json coinChargeFriend(CommandContext& ctx, FirstHalfState& state) {
 
 // "CoinChargeName": store type, account, name, proof; after an App Store payment store type 1, receipt, "",
 // name.
-nlohmann::json coinChargeName(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json coinChargeName(CommandContext& ctx, PlayerState& state) {
     const bool appStore = ctx.integer(0) == kAppStore;
     const std::string name = appStore ? ctx.text(3) : ctx.text(2);
     const std::string proof = appStore ? ctx.text(1) : ctx.text(3);
@@ -118,7 +118,7 @@ nlohmann::json coinChargeName(CommandContext& ctx, FirstHalfState& state) {
 
 }  // namespace
 
-void registerChargeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerChargeCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("CoinChargeTry", stateCommand(state, coinChargeTry));
     table.add("GetTId", stateCommand(state, getTId));
     table.add("CoinCharge2", stateCommand(state, coinCharge2, Endpoint::Msg));
@@ -127,4 +127,4 @@ void registerChargeCommands(CommandTable& table, const std::shared_ptr<FirstHalf
     table.add("CoinChargeName", stateCommand(state, coinChargeName, Endpoint::Msg));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -40,7 +40,7 @@ CommandTable makeCommandTable() {
     CommandTable table;
     registerAccountCommands(table);
     registerCommonCommands(table);
-    registerFirstHalfCommands(table);
+    registerPlayerCommands(table);
     registerArmyAndBattleCommands(table);
     registerMapScreenCommands(table);
     return table;

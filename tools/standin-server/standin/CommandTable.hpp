@@ -75,7 +75,7 @@ class CommandTable {
 // compItemId, invSlots. "CoinCharge": store type, receipt, account.
 void registerAccountCommands(CommandTable& table);
 void registerCommonCommands(CommandTable& table);
-void registerFirstHalfCommands(CommandTable& table);
+void registerPlayerCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
 // Wraps commands registered before it, so it comes last.
 void registerMapScreenCommands(CommandTable& table);

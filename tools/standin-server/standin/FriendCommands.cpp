@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr int kTabRequests = 2;
 constexpr int kTabFriends = 3;
@@ -39,7 +39,7 @@ Character& characterOf(CommandContext& ctx, std::int64_t id) {
 }
 
 // Asks `target` for friendship on behalf of the request's character.
-nlohmann::json request(CommandContext& ctx, FirstHalfState& state, Character* target) {
+nlohmann::json request(CommandContext& ctx, PlayerState& state, Character* target) {
     Character& self = ctx.character();
     if (!target) throw CommandError{code::NoSuchPlayer};
     if (target->id == self.id) throw CommandError{code::SelfTarget};
@@ -49,17 +49,17 @@ nlohmann::json request(CommandContext& ctx, FirstHalfState& state, Character* ta
     if (std::find(theirs.requests.begin(), theirs.requests.end(), self.id) != theirs.requests.end())
         throw CommandError{code::AlreadyRequested};
     theirs.requests.push_back(self.id);
-    FirstHalfState::writeCounts(theirs, target->user);
+    PlayerState::writeCounts(theirs, target->user);
     return errorReply(ecode::Ok);
 }
 
 // "FrRequest": the character name typed by the player.
-nlohmann::json frRequest(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frRequest(CommandContext& ctx, PlayerState& state) {
     return request(ctx, state, ctx.world.state.characterByName(ctx.serverId, ctx.text(0)));
 }
 
 // "FrRequestTalpo": the messenger user id of a player.
-nlohmann::json frRequestTalpo(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frRequestTalpo(CommandContext& ctx, PlayerState& state) {
     const Account* account = ctx.world.state.accountByTalpoId(ctx.text(0));
     return request(ctx, state, account ? ctx.world.state.character(ctx.serverId, account->guid) : nullptr);
 }
@@ -69,7 +69,7 @@ bool dropRequest(Player& player, std::int64_t requesterId) {
 }
 
 // "FrAccept": the id of a character who asked.
-nlohmann::json frAccept(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frAccept(CommandContext& ctx, PlayerState& state) {
     const std::int64_t friendId = ctx.integer(0);
     Character& self = ctx.character();
     Player& mine = state.player(ctx);
@@ -79,13 +79,13 @@ nlohmann::json frAccept(CommandContext& ctx, FirstHalfState& state) {
     mine.friends.insert(friendId);
     theirs.friends.insert(self.id);
     dropRequest(theirs, self.id);
-    FirstHalfState::writeCounts(mine, self.user);
-    FirstHalfState::writeCounts(theirs, other.user);
+    PlayerState::writeCounts(mine, self.user);
+    PlayerState::writeCounts(theirs, other.user);
     return userReply(self);
 }
 
 // "FrDelete": a friend's id, or the id of a character who asked.
-nlohmann::json frDelete(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frDelete(CommandContext& ctx, PlayerState& state) {
     const std::int64_t friendId = ctx.integer(0);
     Character& self = ctx.character();
     Player& mine = state.player(ctx);
@@ -94,12 +94,12 @@ nlohmann::json frDelete(CommandContext& ctx, FirstHalfState& state) {
     } else if (!dropRequest(mine, friendId)) {
         throw CommandError{code::NoSuchRequest};
     }
-    FirstHalfState::writeCounts(mine, self.user);
+    PlayerState::writeCounts(mine, self.user);
     return userReply(self);
 }
 
 // "FrTrade": the daily gift to a friend; both gain one honour point.
-nlohmann::json frTrade(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frTrade(CommandContext& ctx, PlayerState& state) {
     const std::int64_t friendId = ctx.integer(0);
     Character& self = ctx.character();
     Player& mine = state.player(ctx);
@@ -115,7 +115,7 @@ nlohmann::json frTrade(CommandContext& ctx, FirstHalfState& state) {
     return userReply(self);
 }
 
-nlohmann::json friendRow(CommandContext& ctx, FirstHalfState& state, std::int64_t id, const Player& mine) {
+nlohmann::json friendRow(CommandContext& ctx, PlayerState& state, std::int64_t id, const Player& mine) {
     const Character& other = characterOf(ctx, id);
     const Account* account = ctx.world.state.accountByGuid(other.guid);
     const auto gifted = mine.giftedOn.find(id);
@@ -130,7 +130,7 @@ nlohmann::json friendRow(CommandContext& ctx, FirstHalfState& state, std::int64_
 }
 
 // "FrGet": tab (3 friends, 2 received requests), anchor id, direction. A bare list of friend rows.
-nlohmann::json frGet(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frGet(CommandContext& ctx, PlayerState& state) {
     const std::int64_t tab = ctx.integer(0);
     if (tab != kTabFriends && tab != kTabRequests) throw CommandError{ecode::BadValue};
     const Player& mine = state.player(ctx);
@@ -144,13 +144,13 @@ nlohmann::json frGet(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "FrCount": tab. A bare number.
-nlohmann::json frCount(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json frCount(CommandContext& ctx, PlayerState& state) {
     const Player& mine = state.player(ctx);
     return ctx.integer(0) == kTabFriends ? mine.friends.size() : mine.requests.size();
 }
 
 // "TPFriendGet": the messenger-friends bonus, once a day: an order of each kind and some stamina.
-nlohmann::json tpFriendGet(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json tpFriendGet(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     Player& mine = state.player(ctx);
     const std::int64_t day = today(ctx);
@@ -171,7 +171,7 @@ nlohmann::json tpFriendGet(CommandContext& ctx, FirstHalfState& state) {
 
 }  // namespace
 
-void registerFriendCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerFriendCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("FrRequest", stateCommand(state, frRequest));
     table.add("FrRequestTalpo", stateCommand(state, frRequestTalpo));
     table.add("FrAccept", stateCommand(state, frAccept));
@@ -182,4 +182,4 @@ void registerFriendCommands(CommandTable& table, const std::shared_ptr<FirstHalf
     table.add("TPFriendGet", stateCommand(state, tpFriendGet));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -4,14 +4,14 @@
 #include <charconv>
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr std::size_t kLetterMaxBytes = 2000;
 
@@ -26,7 +26,7 @@ std::vector<Mail>& box(Player& player, int kind) {
 }
 
 // A page of a box, newest first; reading it marks the box read.
-nlohmann::json page(CommandContext& ctx, FirstHalfState& state, int kind) {
+nlohmann::json page(CommandContext& ctx, PlayerState& state, int kind) {
     Player& player = state.player(ctx);
     const std::vector<Mail>& mails = box(player, kind);
     std::vector<std::int64_t> ids;
@@ -35,7 +35,7 @@ nlohmann::json page(CommandContext& ctx, FirstHalfState& state, int kind) {
     for (const std::size_t at : pageOf(ids, ctx.integer(1), ctx.integer(2)))
         entries.push_back(mails[at].toJson());
     if (kind != kLettersSent) player.unread[static_cast<std::size_t>(kind)] = 0;
-    FirstHalfState::writeCounts(player, ctx.character().user);
+    PlayerState::writeCounts(player, ctx.character().user);
     return entries;
 }
 
@@ -54,7 +54,7 @@ std::vector<std::int64_t> idList(const std::string& text) {
     return ids;
 }
 
-nlohmann::json remove(CommandContext& ctx, FirstHalfState& state, int kind) {
+nlohmann::json remove(CommandContext& ctx, PlayerState& state, int kind) {
     Player& player = state.player(ctx);
     std::vector<Mail>& mails = box(player, kind);
     const std::vector<std::int64_t> ids = idList(ctx.text(1));
@@ -68,35 +68,35 @@ nlohmann::json remove(CommandContext& ctx, FirstHalfState& state, int kind) {
 }
 
 // "GetNews": kind 0 or 1, anchor id, direction. "GetLetter": box 2 or 3, anchor id, direction.
-nlohmann::json getNews(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json getNews(CommandContext& ctx, PlayerState& state) {
     return page(ctx, state, kindOf(ctx, kSystemNews, kItemMail));
 }
 
-nlohmann::json getLetter(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json getLetter(CommandContext& ctx, PlayerState& state) {
     return page(ctx, state, kindOf(ctx, kLettersReceived, kLettersSent));
 }
 
 // "DeleteNews", "DeleteLetter": kind, one id or ids joined with "|". Item mail with its attachment still in
 // it stays.
-nlohmann::json deleteNews(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json deleteNews(CommandContext& ctx, PlayerState& state) {
     return remove(ctx, state, kindOf(ctx, kSystemNews, kItemMail));
 }
 
-nlohmann::json deleteLetter(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json deleteLetter(CommandContext& ctx, PlayerState& state) {
     return remove(ctx, state, kindOf(ctx, kLettersReceived, kLettersSent));
 }
 
 // "GetNewsCount", "GetLetterCount": kind. A bare number.
-nlohmann::json newsCount(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json newsCount(CommandContext& ctx, PlayerState& state) {
     return box(state.player(ctx), kindOf(ctx, kSystemNews, kItemMail)).size();
 }
 
-nlohmann::json letterCount(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json letterCount(CommandContext& ctx, PlayerState& state) {
     return box(state.player(ctx), kindOf(ctx, kLettersReceived, kLettersSent)).size();
 }
 
 // "TakeItem": the id of an item mail. Its attachment goes to the inventory.
-nlohmann::json takeItem(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json takeItem(CommandContext& ctx, PlayerState& state) {
     const std::int64_t id = ctx.integer(0);
     Player& player = state.player(ctx);
     std::vector<Mail>& mails = box(player, kItemMail);
@@ -109,7 +109,7 @@ nlohmann::json takeItem(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // A letter from the request's character to another: received by one, kept as sent by the other.
-nlohmann::json sendLetter(CommandContext& ctx, FirstHalfState& state, Character* recipient,
+nlohmann::json sendLetter(CommandContext& ctx, PlayerState& state, Character* recipient,
                           const std::string& text) {
     Character& self = ctx.character();
     if (!recipient) throw CommandError{code::NoSuchPlayer};
@@ -125,18 +125,18 @@ nlohmann::json sendLetter(CommandContext& ctx, FirstHalfState& state, Character*
 }
 
 // "SendMsgName": the recipient's character name, the letter (title "::s::" body).
-nlohmann::json sendMsgName(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json sendMsgName(CommandContext& ctx, PlayerState& state) {
     return sendLetter(ctx, state, ctx.world.state.characterByName(ctx.serverId, ctx.text(0)), ctx.text(1));
 }
 
 // "SendMsg": the recipient's character id, the letter.
-nlohmann::json sendMsg(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json sendMsg(CommandContext& ctx, PlayerState& state) {
     return sendLetter(ctx, state, ctx.world.state.characterById(ctx.serverId, ctx.integer(0)), ctx.text(1));
 }
 
 }  // namespace
 
-void registerMailCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerMailCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("GetNews", stateCommand(state, getNews));
     table.add("GetLetter", stateCommand(state, getLetter));
     table.add("DeleteNews", stateCommand(state, deleteNews));
@@ -148,4 +148,4 @@ void registerMailCommands(CommandTable& table, const std::shared_ptr<FirstHalfSt
     table.add("SendMsg", stateCommand(state, sendMsg, Endpoint::Msg));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

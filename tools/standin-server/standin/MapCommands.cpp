@@ -1,14 +1,14 @@
 // The region map's points and their reset, quest rewards and the expansion war's status.
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr int kResetRegionMapAction = 15;
 constexpr std::int64_t kQuestGold = 100;
@@ -27,7 +27,7 @@ std::int64_t remainUntilFreeReset(const CommandContext& ctx, const Player& playe
 
 // The region's points in the order of its map rows: NPCs, and other players of this server where the map has
 // a player's place (an NPC when there is nobody else). A reset changes who stands where.
-nlohmann::json mapPoints(CommandContext& ctx, FirstHalfState& state, const Player& player, int region) {
+nlohmann::json mapPoints(CommandContext& ctx, PlayerState& state, const Player& player, int region) {
     const auto reset = player.regionResetAt.find(region);
     const std::int64_t shift = reset == player.regionResetAt.end() ? 0 : reset->second;
     const std::int64_t self = ctx.character().id;
@@ -56,7 +56,7 @@ nlohmann::json mapPoints(CommandContext& ctx, FirstHalfState& state, const Playe
 }
 
 // "GetRegionMap": region id.
-nlohmann::json getRegionMap(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json getRegionMap(CommandContext& ctx, PlayerState& state) {
     const int region = regionOf(ctx);
     const Player& player = state.player(ctx);
     return {{"ECode", ecode::Ok},
@@ -65,7 +65,7 @@ nlohmann::json getRegionMap(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "RefreshRegionMap": region id, "true". Free once the reset time has run out, else paid in gems.
-nlohmann::json refreshRegionMap(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json refreshRegionMap(CommandContext& ctx, PlayerState& state) {
     const int region = regionOf(ctx);
     Character& self = ctx.character();
     Player& player = state.player(ctx);
@@ -86,7 +86,7 @@ nlohmann::json refreshRegionMap(CommandContext& ctx, FirstHalfState& state) {
 
 // "CompleteQuest": the id of a quest that `QProgress` marks completed. Its reward is paid and it leaves the
 // list.
-nlohmann::json completeQuest(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json completeQuest(CommandContext& ctx, PlayerState& state) {
     const std::int64_t questId = ctx.integer(0);
     Character& self = ctx.character();
     const auto progress = self.user.find("QProgress");
@@ -111,18 +111,18 @@ nlohmann::json completeQuest(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "GetExpWarStatus".
-nlohmann::json expWarStatus(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json expWarStatus(CommandContext& ctx, PlayerState& state) {
     state.player(ctx);
     return userReply(ctx.character());
 }
 
 }  // namespace
 
-void registerMapCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerMapCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("GetRegionMap", stateCommand(state, getRegionMap));
     table.add("RefreshRegionMap", stateCommand(state, refreshRegionMap));
     table.add("CompleteQuest", stateCommand(state, completeQuest));
     table.add("GetExpWarStatus", stateCommand(state, expWarStatus));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -1,15 +1,15 @@
 // The item shop, the one-time rewards and the messenger invitations.
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr std::int64_t kRewardGems = 10;
 constexpr std::int64_t kMaxPurchase = 99;
@@ -20,7 +20,7 @@ std::int64_t amount(const nlohmann::json& user, const char* key) {
 
 // "Purchase": shop item id, count. Paid in gems, or in honour points for the items without a gem price; the
 // items go to the inventory.
-nlohmann::json purchase(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json purchase(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const auto item = shopItem(static_cast<int>(ctx.integer(0)));
     if (!item) throw CommandError{code::NoSuchShopItem};
@@ -44,7 +44,7 @@ nlohmann::json purchase(CommandContext& ctx, FirstHalfState& state) {
 
 // "GetReward": the event type (the plus-friend page visit or the store review). Once per type; sets the
 // type's bit of `OneTime`.
-nlohmann::json getReward(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json getReward(CommandContext& ctx, PlayerState& state) {
     const std::int64_t eventType = ctx.integer(0);
     if (eventType < 0 || eventType > 30) throw CommandError{ecode::BadValue};
     Character& self = ctx.character();
@@ -56,7 +56,7 @@ nlohmann::json getReward(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "Invite": the messenger user id of a friend who does not play yet; counted in `InviteCnt`.
-nlohmann::json invite(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json invite(CommandContext& ctx, PlayerState& state) {
     const std::string talpoUserId = ctx.text(0);
     if (talpoUserId.empty()) throw CommandError{ecode::BadValue};
     if (ctx.world.state.accountByTalpoId(talpoUserId)) throw CommandError{code::AlreadyPlays};
@@ -68,10 +68,10 @@ nlohmann::json invite(CommandContext& ctx, FirstHalfState& state) {
 
 }  // namespace
 
-void registerShopVipCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerShopVipCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("Purchase", stateCommand(state, purchase));
     table.add("GetReward", stateCommand(state, getReward));
     table.add("Invite", stateCommand(state, invite));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -2,14 +2,14 @@
 // level; every other building may not pass the level its requirements allow.
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr int kEmpty = 0;
 constexpr int kDefaultLevelCap = 20;
@@ -60,7 +60,7 @@ void requireOpenSite(const nlohmann::json& user, std::int64_t siteId) {
 }
 
 // "Build": site id, building type.
-nlohmann::json build(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json build(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const std::int64_t siteId = ctx.integer(0);
     const int type = static_cast<int>(ctx.integer(1));
@@ -77,7 +77,7 @@ nlohmann::json build(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "Upgrade": site id. The palace raises the town level.
-nlohmann::json upgrade(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json upgrade(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     nlohmann::json& place = site(self, ctx.integer(0));
     const int type = place.value("Type", kEmpty);
@@ -96,7 +96,7 @@ nlohmann::json upgrade(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "GetResourceBldgUp": site id. The quote of the building's next level.
-nlohmann::json resourceUp(CommandContext& ctx, FirstHalfState&) {
+nlohmann::json resourceUp(CommandContext& ctx, PlayerState&) {
     Character& self = ctx.character();
     const nlohmann::json& place = site(self, ctx.integer(0));
     const int type = place.value("Type", kEmpty);
@@ -105,7 +105,7 @@ nlohmann::json resourceUp(CommandContext& ctx, FirstHalfState&) {
 }
 
 // "GetResourceBldg": building type. The quote of a new building of that type.
-nlohmann::json resourceBuild(CommandContext& ctx, FirstHalfState&) {
+nlohmann::json resourceBuild(CommandContext& ctx, PlayerState&) {
     Character& self = ctx.character();
     const int type = static_cast<int>(ctx.integer(0));
     if (!buildable(self.user, type)) throw CommandError{ecode::BadValue};
@@ -116,7 +116,7 @@ nlohmann::json resourceBuild(CommandContext& ctx, FirstHalfState&) {
 
 // "GetBuildable": site id. The race's buildings, each with the code that refuses it there (0 when it can be
 // built now).
-nlohmann::json buildableList(CommandContext& ctx, FirstHalfState&) {
+nlohmann::json buildableList(CommandContext& ctx, PlayerState&) {
     Character& self = ctx.character();
     const std::int64_t siteId = ctx.integer(0);
     const nlohmann::json& place = site(self, siteId);
@@ -134,7 +134,7 @@ nlohmann::json buildableList(CommandContext& ctx, FirstHalfState&) {
 
 }  // namespace
 
-void registerTownCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerTownCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("Build", stateCommand(state, build));
     table.add("Upgrade", stateCommand(state, upgrade));
     table.add("GetResourceBldgUp", stateCommand(state, resourceUp));
@@ -142,4 +142,4 @@ void registerTownCommands(CommandTable& table, const std::shared_ptr<FirstHalfSt
     table.add("GetBuildable", stateCommand(state, buildableList));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "standin/CommandTable.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
 constexpr std::array kCommonBuildings = {2,  11, 12, 13,  14,  15,  16,  17,  71, 72,
@@ -29,7 +29,7 @@ bool canPay(const nlohmann::json& user, const Cost& cost) {
 }
 
 void pay(nlohmann::json& user, const Cost& cost) {
-    if (!canPay(user, cost)) throw CommandError{ecode::firsthalf::NotEnoughResources};
+    if (!canPay(user, cost)) throw CommandError{ecode::players::NotEnoughResources};
     nlohmann::json& res = user["Res"];
     res["Gold"] = amountOf(res, "Gold") - cost.gold;
     res["Lumber"] = amountOf(res, "Lumber") - cost.lumber;
@@ -154,4 +154,4 @@ std::optional<ShopItem> shopItem(int shopItemId) {
     return std::nullopt;
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -8,7 +8,7 @@
 
 // The stand-in's rules for buildings, building actions, the shop and the regions. They follow the shipped
 // static data, which the tools tests check against them.
-namespace standin::firsthalf {
+namespace standin::players {
 
 inline constexpr int kPalace = 1;
 inline constexpr int kMarketPlace = 16;
@@ -108,4 +108,4 @@ inline constexpr int kNpcCount = 6;  // NPC ids 1 to 6
 inline constexpr int kRegionCount = 17;
 inline constexpr std::int64_t kRegionResetSeconds = 3600;
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
-#include "standin/FirstHalfState.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerErrorCode.hpp"
+#include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 
 constexpr std::int64_t kOfferSeconds = 24 * 3600;
 constexpr int kGoodsMailType = 51;
@@ -35,7 +35,7 @@ nlohmann::json offerJson(const CommandContext& ctx, const Offer& offer) {
 
 // The offers that pass the test, a numbered page of them, newest first.
 template <class Test>
-nlohmann::json offerPage(CommandContext& ctx, FirstHalfState& state, std::int64_t page, Test test) {
+nlohmann::json offerPage(CommandContext& ctx, PlayerState& state, std::int64_t page, Test test) {
     std::vector<const Offer*> matching;
     for (const Offer& offer : state.server(ctx.serverId).offers)
         if (test(offer)) matching.push_back(&offer);
@@ -46,7 +46,7 @@ nlohmann::json offerPage(CommandContext& ctx, FirstHalfState& state, std::int64_
 }
 
 template <class Test>
-std::size_t offerCount(CommandContext& ctx, FirstHalfState& state, Test test) {
+std::size_t offerCount(CommandContext& ctx, PlayerState& state, Test test) {
     const auto& offers = state.server(ctx.serverId).offers;
     return static_cast<std::size_t>(std::count_if(offers.begin(), offers.end(), test));
 }
@@ -72,29 +72,29 @@ int offerRegion(const nlohmann::json& user, int goodsId) {
 }
 
 // "GetTradeSellCount": good id. "SearchTradeSell": good id, page.
-nlohmann::json sellCount(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json sellCount(CommandContext& ctx, PlayerState& state) {
     const int goodsId = goodsOf(ctx, 0);
     return offerCount(ctx, state, [goodsId](const Offer& o) { return o.goodsId == goodsId; });
 }
 
-nlohmann::json searchSell(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json searchSell(CommandContext& ctx, PlayerState& state) {
     const int goodsId = goodsOf(ctx, 0);
     return offerPage(ctx, state, ctx.integer(1), [goodsId](const Offer& o) { return o.goodsId == goodsId; });
 }
 
 // "GetTradeMySellCount". "ViewTradeMySell": page.
-nlohmann::json mySellCount(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json mySellCount(CommandContext& ctx, PlayerState& state) {
     const std::int64_t self = ctx.character().id;
     return offerCount(ctx, state, [self](const Offer& o) { return o.sellerId == self; });
 }
 
-nlohmann::json mySellList(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json mySellList(CommandContext& ctx, PlayerState& state) {
     const std::int64_t self = ctx.character().id;
     return offerPage(ctx, state, ctx.integer(0), [self](const Offer& o) { return o.sellerId == self; });
 }
 
 // "RegisterTradeSell": quantity, unit price, 1, 1, 1, good id. The goods leave the seller's inventory.
-nlohmann::json registerSell(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json registerSell(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const std::int64_t quantity = ctx.integer(0);
     const std::int64_t price = ctx.integer(1);
@@ -114,7 +114,7 @@ nlohmann::json registerSell(CommandContext& ctx, FirstHalfState& state) {
     return userReply(self);
 }
 
-std::vector<Offer>::iterator findOffer(CommandContext& ctx, FirstHalfState& state, std::int64_t offerId) {
+std::vector<Offer>::iterator findOffer(CommandContext& ctx, PlayerState& state, std::int64_t offerId) {
     auto& offers = state.server(ctx.serverId).offers;
     const auto it =
         std::find_if(offers.begin(), offers.end(), [offerId](const Offer& o) { return o.id == offerId; });
@@ -123,7 +123,7 @@ std::vector<Offer>::iterator findOffer(CommandContext& ctx, FirstHalfState& stat
 }
 
 // "UnregisterTradeSell": offer id. The goods return to the seller.
-nlohmann::json unregisterSell(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json unregisterSell(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const auto offer = findOffer(ctx, state, ctx.integer(0));
     if (offer->sellerId != self.id) throw CommandError{code::NoSuchOffer};
@@ -133,7 +133,7 @@ nlohmann::json unregisterSell(CommandContext& ctx, FirstHalfState& state) {
 }
 
 // "ConcludeTradeSell": offer id, quantity.
-nlohmann::json concludeSell(CommandContext& ctx, FirstHalfState& state) {
+nlohmann::json concludeSell(CommandContext& ctx, PlayerState& state) {
     Character& buyer = ctx.character();
     const auto offer = findOffer(ctx, state, ctx.integer(0));
     const std::int64_t quantity = ctx.integer(1);
@@ -177,13 +177,13 @@ struct Side {
     }
 };
 
-nlohmann::json conclusionCount(CommandContext& ctx, FirstHalfState& state, Side side) {
+nlohmann::json conclusionCount(CommandContext& ctx, PlayerState& state, Side side) {
     const std::int64_t self = ctx.character().id;
     const auto& all = state.server(ctx.serverId).conclusions;
     return std::count_if(all.begin(), all.end(), [&](const Conclusion& c) { return side.includes(c, self); });
 }
 
-nlohmann::json conclusionList(CommandContext& ctx, FirstHalfState& state, Side side) {
+nlohmann::json conclusionList(CommandContext& ctx, PlayerState& state, Side side) {
     const std::int64_t self = ctx.character().id;
     std::vector<const Conclusion*> mine;
     for (const Conclusion& c : state.server(ctx.serverId).conclusions)
@@ -196,7 +196,7 @@ nlohmann::json conclusionList(CommandContext& ctx, FirstHalfState& state, Side s
 
 }  // namespace
 
-void registerTradeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state) {
+void registerTradeCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("GetTradeSellCount", stateCommand(state, sellCount));
     table.add("SearchTradeSell", stateCommand(state, searchSell));
     table.add("GetTradeMySellCount", stateCommand(state, mySellCount));
@@ -204,18 +204,18 @@ void registerTradeCommands(CommandTable& table, const std::shared_ptr<FirstHalfS
     table.add("RegisterTradeSell", stateCommand(state, registerSell));
     table.add("UnregisterTradeSell", stateCommand(state, unregisterSell));
     table.add("ConcludeTradeSell", stateCommand(state, concludeSell));
-    table.add("GetTradeSellConclusionCount", stateCommand(state, [](CommandContext& ctx, FirstHalfState& s) {
+    table.add("GetTradeSellConclusionCount", stateCommand(state, [](CommandContext& ctx, PlayerState& s) {
                   return conclusionCount(ctx, s, Side{true});
               }));
-    table.add("GetTradeBuyConclusionCount", stateCommand(state, [](CommandContext& ctx, FirstHalfState& s) {
+    table.add("GetTradeBuyConclusionCount", stateCommand(state, [](CommandContext& ctx, PlayerState& s) {
                   return conclusionCount(ctx, s, Side{false});
               }));
-    table.add("ViewTradeSellConclusion", stateCommand(state, [](CommandContext& ctx, FirstHalfState& s) {
+    table.add("ViewTradeSellConclusion", stateCommand(state, [](CommandContext& ctx, PlayerState& s) {
                   return conclusionList(ctx, s, Side{true});
               }));
-    table.add("ViewTradeBuyConclusion", stateCommand(state, [](CommandContext& ctx, FirstHalfState& s) {
+    table.add("ViewTradeBuyConclusion", stateCommand(state, [](CommandContext& ctx, PlayerState& s) {
                   return conclusionList(ctx, s, Side{false});
               }));
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

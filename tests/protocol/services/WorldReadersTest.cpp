@@ -4,7 +4,7 @@
 #include "libs/model/WorldModel.hpp"
 #include "libs/service/ExpansionService.hpp"
 #include "libs/service/WorldService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
@@ -36,7 +36,7 @@ CREATE TABLE t_SDWorld (regionid INTEGER, bg INTEGER, feature TEXT);
 INSERT INTO t_SDWorld VALUES (3, 4, '103,108');
 )sql";
 
-struct WorldReadersTest : firsthalf_test::OwnDataFixture {
+struct WorldReadersTest : services_test::OwnDataFixture {
     WorldReadersTest() : OwnDataFixture(kSql) {}
     libs::service::WorldService world{context};
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace standin::ecode::firsthalf {
+namespace standin::ecode::players {
 
 // The `ECode` values of the friend, mail, charge, shop, trade, VIP, town and map commands. Each has an
 // "ERROR" text in the static data, which the tools tests check.
@@ -50,4 +50,4 @@ inline constexpr std::array kAll = {
     AlreadyBuilt,    EmptySite,      MaxLevel,          RequirementNotMet, NotEnoughResources,
     NoSuchBuilding,  NoOrders,       CannotProduce,     QuestNotComplete};
 
-}  // namespace standin::ecode::firsthalf
+}  // namespace standin::ecode::players

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 #include "standin/TownRules.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class FirstHalfRules : public ::testing::Test {
+class PlayerRulesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         sqlite3* raw = nullptr;
@@ -46,7 +46,7 @@ class FirstHalfRules : public ::testing::Test {
     static inline sqlite3* db_ = nullptr;
 };
 
-TEST_F(FirstHalfRules, BuildingCostsAndLevelsAreThoseOfTheBuildingTables) {
+TEST_F(PlayerRulesTest, BuildingCostsAndLevelsAreThoseOfTheBuildingTables) {
     for (const auto& row : rows("SELECT lv, lumber, stone, iron, stamina FROM t_SDBuildingSub")) {
         const Cost cost = buildingCost(static_cast<int>(num(row[0]) / 100));
         EXPECT_EQ(cost.lumber, num(row[1]));
@@ -64,7 +64,7 @@ TEST_F(FirstHalfRules, BuildingCostsAndLevelsAreThoseOfTheBuildingTables) {
         EXPECT_EQ(innerSites(static_cast<int>(num(row[0]))), num(row[1])) << row[0];
 }
 
-TEST_F(FirstHalfRules, TheCatalogueIsTheBuildingInfoOfEachRace) {
+TEST_F(PlayerRulesTest, TheCatalogueIsTheBuildingInfoOfEachRace) {
     for (int race = 0; race < 3; ++race) {
         std::vector<int> listed;
         for (const auto& row : rows("SELECT id FROM t_SDBuildInfo WHERE raceid IN (255, " +
@@ -74,7 +74,7 @@ TEST_F(FirstHalfRules, TheCatalogueIsTheBuildingInfoOfEachRace) {
     }
 }
 
-TEST_F(FirstHalfRules, ActionYieldsAreThoseOfTheBuildingRows) {
+TEST_F(PlayerRulesTest, ActionYieldsAreThoseOfTheBuildingRows) {
     for (int kind = 0; kind < 4; ++kind) {
         const auto rule = gatherRule(kind);
         for (const auto& row : rows("SELECT mainlv, val4 FROM t_SDBuilding WHERE raceid = 0 AND id = " +
@@ -89,7 +89,7 @@ TEST_F(FirstHalfRules, ActionYieldsAreThoseOfTheBuildingRows) {
         EXPECT_EQ(row[0], row[1]);
 }
 
-TEST_F(FirstHalfRules, ShopPatrolsAndBlessingsAreThoseOfTheirTables) {
+TEST_F(PlayerRulesTest, ShopPatrolsAndBlessingsAreThoseOfTheirTables) {
     const Rows shop = rows("SELECT id, saleprice, point, item1 FROM t_SDShopItem WHERE service = 1");
     ASSERT_EQ(shop.size(), shopItems().size());
     for (const auto& row : shop) {
@@ -108,7 +108,7 @@ TEST_F(FirstHalfRules, ShopPatrolsAndBlessingsAreThoseOfTheirTables) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM t_SDBless")[0][0], "3");
 }
 
-TEST_F(FirstHalfRules, RegionsHaveTheirSpecialtiesAndMapLayout) {
+TEST_F(PlayerRulesTest, RegionsHaveTheirSpecialtiesAndMapLayout) {
     for (const auto& row : rows("SELECT regionid, feature FROM t_SDWorld")) {
         const auto specialties = regionSpecialties(static_cast<int>(num(row[0])));
         EXPECT_EQ(row[1], std::to_string(specialties[0]) + "," + std::to_string(specialties[1]));
@@ -122,8 +122,8 @@ TEST_F(FirstHalfRules, RegionsHaveTheirSpecialtiesAndMapLayout) {
     }
 }
 
-TEST_F(FirstHalfRules, EveryCodeAndMailTextIsInTheData) {
-    for (const int code : ecode::firsthalf::kAll)
+TEST_F(PlayerRulesTest, EveryCodeAndMailTextIsInTheData) {
+    for (const int code : ecode::players::kAll)
         EXPECT_EQ(
             rows("SELECT desc1 FROM t_SDText WHERE type = 'ERROR' AND id = '" + std::to_string(code) + "'")
                 .size(),
@@ -137,4 +137,4 @@ TEST_F(FirstHalfRules, EveryCodeAndMailTextIsInTheData) {
 }
 
 }  // namespace
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -1,11 +1,11 @@
 // The town's cool-time icon asks for a production and gets itself back whatever the reply.
 
 #include "libs/service/ProduceService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
-struct ProduceIconTest : firsthalf_test::ServiceFixture {};
+struct ProduceIconTest : services_test::ServiceFixture {};
 
 TEST_F(ProduceIconTest, TheObjectComesBackForAnyReply) {
     libs::service::ProduceService produce(context);

@@ -2,17 +2,17 @@
 // command to the next.
 
 #include "StandinFixture.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 
 namespace standin::test {
 namespace {
 
-namespace code = ecode::firsthalf;
+namespace code = ecode::players;
 using nlohmann::json;
 
 constexpr int kGame = 1;
 
-class FirstHalfState : public StandinTest {
+class PlayerStateTest : public StandinTest {
   protected:
     json call(const std::string& cookie, const std::string& command,
               const std::vector<std::string>& values = {}, const std::string& file = "Gateway.ashx") {
@@ -22,7 +22,7 @@ class FirstHalfState : public StandinTest {
     static int codeOf(const json& reply) { return reply.value("ECode", 1); }
 };
 
-TEST_F(FirstHalfState, BuildingsShowInTheNextUserRecordAndThePalaceIsTheTownLevel) {
+TEST_F(PlayerStateTest, BuildingsShowInTheNextUserRecordAndThePalaceIsTheTownLevel) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     EXPECT_EQ(codeOf(call(alice, "Build", {"1", "101"})), 0);
     json record = user(alice);
@@ -45,7 +45,7 @@ TEST_F(FirstHalfState, BuildingsShowInTheNextUserRecordAndThePalaceIsTheTownLeve
     EXPECT_EQ(user(alice)["Buildings"][1]["MainLv"], 1);
 }
 
-TEST_F(FirstHalfState, TakenMailIsMarkedTakenAndItsItemArrives) {
+TEST_F(PlayerStateTest, TakenMailIsMarkedTakenAndItsItemArrives) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     const json mail = call(alice, "GetNews", {"1", "0", "0"});
     ASSERT_EQ(mail.size(), 1u);
@@ -62,7 +62,7 @@ TEST_F(FirstHalfState, TakenMailIsMarkedTakenAndItsItemArrives) {
     EXPECT_TRUE(call(alice, "GetNews", {"1", "0", "0"}).empty());
 }
 
-TEST_F(FirstHalfState, LettersComeInPagesOfTenNewestFirst) {
+TEST_F(PlayerStateTest, LettersComeInPagesOfTenNewestFirst) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     const std::string bob = enterGame(kGame, "bob", "Bob");
     for (int i = 0; i < 25; ++i)
@@ -91,7 +91,7 @@ TEST_F(FirstHalfState, LettersComeInPagesOfTenNewestFirst) {
     EXPECT_EQ(call(bob, "GetLetter", {"3", "0", "0"})[0]["SenderName"], "Alice");
 }
 
-TEST_F(FirstHalfState, FriendsAskAcceptAndGiftOnceADay) {
+TEST_F(PlayerStateTest, FriendsAskAcceptAndGiftOnceADay) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     const std::string bob = enterGame(kGame, "bob", "Bob");
     EXPECT_EQ(codeOf(call(alice, "FrRequest", {"Nobody"})), code::NoSuchPlayer);
@@ -120,7 +120,7 @@ TEST_F(FirstHalfState, FriendsAskAcceptAndGiftOnceADay) {
     EXPECT_TRUE(call(bob, "FrGet", {"3", "0", "0"}).empty());
 }
 
-TEST_F(FirstHalfState, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
+TEST_F(PlayerStateTest, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
     const std::string seller = enterGame(kGame, "seller", "Seller");
     const std::string buyer = enterGame(kGame, "buyer", "Buyer");
     const std::string mailId =
@@ -151,7 +151,7 @@ TEST_F(FirstHalfState, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
     EXPECT_EQ(call(buyer, "GetTradeSellCount", {"100"}), 0);
 }
 
-TEST_F(FirstHalfState, AChargeCreditsTheStartedPurchaseOncePerProof) {
+TEST_F(PlayerStateTest, AChargeCreditsTheStartedPurchaseOncePerProof) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::NoPurchaseStarted);
     EXPECT_EQ(codeOf(call(alice, "CoinChargeTry", {"5", "nothing", ""})), code::UnknownProduct);
@@ -164,7 +164,7 @@ TEST_F(FirstHalfState, AChargeCreditsTheStartedPurchaseOncePerProof) {
     EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed);
 }
 
-TEST_F(FirstHalfState, ActionsNeedTheirBuildingAndOrders) {
+TEST_F(PlayerStateTest, ActionsNeedTheirBuildingAndOrders) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     EXPECT_EQ(codeOf(call(alice, "Gather", {"0", "1"})), code::NoSuchBuilding);
     call(alice, "Build", {"1", "201"});

@@ -18,7 +18,7 @@
 #include "support/TempDir.hpp"
 #include "ui/MasterData.hpp"
 
-namespace firsthalf_test {
+namespace services_test {
 
 inline std::filesystem::path shippedData() {
     return std::filesystem::path(CLIENT_SOURCE_DIR) / "data";
@@ -69,4 +69,4 @@ struct OwnDataFixture : TempData, ServiceFixture {
     }
 };
 
-}  // namespace firsthalf_test
+}  // namespace services_test

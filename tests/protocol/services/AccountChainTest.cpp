@@ -2,13 +2,13 @@
 // then forgets it.
 
 #include "libs/service/MainService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
 using nlohmann::json;
 
-struct AccountChainTest : firsthalf_test::ServiceFixture {
+struct AccountChainTest : services_test::ServiceFixture {
     libs::service::MainService main{context, masterData};
     Seen seen;
 

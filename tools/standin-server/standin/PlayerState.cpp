@@ -1,13 +1,13 @@
-#include "standin/FirstHalfState.hpp"
+#include "standin/PlayerState.hpp"
 
 #include <algorithm>
 #include <numeric>
 
 #include "standin/ArmyState.hpp"
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 
-namespace standin::firsthalf {
+namespace standin::players {
 namespace {
 
 // The welcome mail of a new player: a system news and an item mail with five pieces of silk.
@@ -33,27 +33,27 @@ std::int64_t today(const CommandContext& ctx) {
     return wireDate(ctx.world.clock()) / 1000000;
 }
 
-Player& FirstHalfState::player(CommandContext& ctx) {
+Player& PlayerState::player(CommandContext& ctx) {
     Character& character = ctx.character();
-    ServerShare& share = server(ctx.serverId);
-    const bool fresh = !share.players.contains(character.id);
-    Player& player = share.players[character.id];
+    ServerPlayers& onServer = server(ctx.serverId);
+    const bool fresh = !onServer.players.contains(character.id);
+    Player& player = onServer.players[character.id];
     if (fresh) welcome(ctx, character);
     player.lastSeen = wireDate(ctx.world.clock());
     return player;
 }
 
-Player& FirstHalfState::playerOf(CommandContext& ctx, std::int64_t characterId) {
+Player& PlayerState::playerOf(CommandContext& ctx, std::int64_t characterId) {
     Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
-    if (!character) throw CommandError{ecode::firsthalf::NoSuchPlayer};
-    ServerShare& share = server(ctx.serverId);
-    const bool fresh = !share.players.contains(characterId);
-    Player& player = share.players[characterId];
+    if (!character) throw CommandError{ecode::players::NoSuchPlayer};
+    ServerPlayers& onServer = server(ctx.serverId);
+    const bool fresh = !onServer.players.contains(characterId);
+    Player& player = onServer.players[characterId];
     if (fresh) welcome(ctx, *character);
     return player;
 }
 
-void FirstHalfState::welcome(CommandContext& ctx, const Character& character) {
+void PlayerState::welcome(CommandContext& ctx, const Character& character) {
     const std::string name = character.user.value("Name", "");
     deliver(ctx, character.id, kSystemNews, Mail{.type = kWelcomeNewsType, .msg = name + ",1"});
     deliver(ctx, character.id, kItemMail,
@@ -63,9 +63,9 @@ void FirstHalfState::welcome(CommandContext& ctx, const Character& character) {
                  .amount = kWelcomeAmount});
 }
 
-Mail& FirstHalfState::deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail) {
+Mail& PlayerState::deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail) {
     Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
-    if (!character) throw CommandError{ecode::firsthalf::NoSuchPlayer};
+    if (!character) throw CommandError{ecode::players::NoSuchPlayer};
     Player& player = server(ctx.serverId).players[characterId];
     mail.id = nextId();
     mail.dt = wireDate(ctx.world.clock());
@@ -75,7 +75,7 @@ Mail& FirstHalfState::deliver(CommandContext& ctx, std::int64_t characterId, int
     return player.mail[static_cast<std::size_t>(kind)].back();
 }
 
-void FirstHalfState::writeCounts(Player& player, nlohmann::json& user) {
+void PlayerState::writeCounts(Player& player, nlohmann::json& user) {
     nlohmann::json counts = nlohmann::json::array();
     for (int kind = 0; kind < kFriendRequestCount; ++kind)
         counts.push_back({player.unread[static_cast<std::size_t>(kind)]});
@@ -113,7 +113,7 @@ std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page) {
     return entries;
 }
 
-CommandEntry stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+CommandEntry stateCommand(const std::shared_ptr<PlayerState>& state, StateHandler handler,
                           Endpoint endpoint) {
     return CommandEntry{ServerKind::Game, endpoint, true, true,
                         [state, handler](CommandContext& ctx) { return handler(ctx, *state); }};
@@ -123,4 +123,4 @@ nlohmann::json userReply(const Character& character) {
     return army::userOnly(character);
 }
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace firsthalf_cases {
+namespace player_cases {
 
 enum class Shape { Object, Array, Number, Text };
 
@@ -528,4 +528,4 @@ inline std::string resolve(std::string text, const std::map<std::string, std::st
     return text;
 }
 
-}  // namespace firsthalf_cases
+}  // namespace player_cases

@@ -3,7 +3,7 @@
 #include "libs/service/FriendService.hpp"
 #include "libs/service/NewsService.hpp"
 #include "libs/service/PageCursor.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
@@ -16,7 +16,7 @@ json friends(std::initializer_list<int> ids) {
     return page;
 }
 
-struct PagedListTest : firsthalf_test::ServiceFixture {
+struct PagedListTest : services_test::ServiceFixture {
     libs::service::FriendService friendService{context};
     PageCursor cursor{"FriendId"};
 

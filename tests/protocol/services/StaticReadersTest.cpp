@@ -14,14 +14,14 @@
 #include "libs/service/TownService.hpp"
 #include "libs/service/TradeService.hpp"
 #include "libs/service/TutorialService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
 using namespace libs::service;
 using nlohmann::json;
 
-struct StaticReadersTest : firsthalf_test::ServiceFixture {};
+struct StaticReadersTest : services_test::ServiceFixture {};
 
 TEST_F(StaticReadersTest, AccountCommonAndEventTables) {
     MainService main(context, masterData);

@@ -33,7 +33,7 @@ using nlohmann::json;
 
 constexpr const char* kCharacter = "Ysolde";
 
-struct SecondHalfEndToEnd : ::testing::Test {
+struct ArmyEndToEndTest : ::testing::Test {
     testsupport::EndToEnd e2e;
     libs::model::ModelContext context = libs::model::ModelContext::of(e2e.client());
 
@@ -68,7 +68,7 @@ struct SecondHalfEndToEnd : ::testing::Test {
     }
 };
 
-TEST_F(SecondHalfEndToEnd, ABattleFromTheServerDecodesIntoTheTypedRecordWithoutLoss) {
+TEST_F(ArmyEndToEndTest, ABattleFromTheServerDecodesIntoTheTypedRecordWithoutLoss) {
     enterGame();
     libs::service::BattleService battle(context);
     libs::service::HeroListService heroes(context, battle);
@@ -124,7 +124,7 @@ TEST_F(SecondHalfEndToEnd, ABattleFromTheServerDecodesIntoTheTypedRecordWithoutL
     EXPECT_TRUE(record.won() || record.drawn() || record.result() == 1);
 }
 
-TEST_F(SecondHalfEndToEnd, TheShippedDataAnswersEveryStaticRead) {
+TEST_F(ArmyEndToEndTest, TheShippedDataAnswersEveryStaticRead) {
     e2e.client().masterData.User = {{"RaceId", 0}};
     ui::var::SelectedResearch selected;
     libs::service::ResearchService research(context);

@@ -1,7 +1,7 @@
 // The VIP level searches over the benefit rows.
 
 #include "libs/service/VipService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
@@ -15,7 +15,7 @@ CREATE TABLE t_SDScalar (name TEXT, val NUMERIC);
 INSERT INTO t_SDScalar VALUES ('VipCoin2', 400);
 )sql";
 
-struct VipServiceTest : firsthalf_test::OwnDataFixture {
+struct VipServiceTest : services_test::OwnDataFixture {
     VipServiceTest() : OwnDataFixture(kSql) {}
     libs::service::VipService vip{context};
 

@@ -1,13 +1,13 @@
 // The building list's table: every buildable entry described for the user's race, whatever the code.
 
 #include "libs/service/BuildingListService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
 using nlohmann::json;
 
-struct BuildingListTest : firsthalf_test::ServiceFixture {
+struct BuildingListTest : services_test::ServiceFixture {
     libs::service::BuildingListService list{context};
     Seen seen;
 };

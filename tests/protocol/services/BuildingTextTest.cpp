@@ -5,7 +5,7 @@
 #include "libs/service/InformationService.hpp"
 #include "libs/service/ReligionService.hpp"
 #include "libs/service/UpgradeService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ CREATE TABLE t_SDBuildingSub (id INTEGER, lv INTEGER, lumber INTEGER, stone INTE
 INSERT INTO t_SDBuildingSub VALUES (51, 1, 1, 1, 1, 1), (51, 100, 100, 80, 50, 5), (51, 200, 200, 160, 100, 10);
 )sql";
 
-struct BuildingTextTest : firsthalf_test::OwnDataFixture {
+struct BuildingTextTest : services_test::OwnDataFixture {
     BuildingTextTest() : OwnDataFixture(kSql) {}
     BuildingModel model{context};
 };

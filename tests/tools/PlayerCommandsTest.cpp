@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "FirstHalfCommandCases.hpp"
+#include "PlayerCommandCases.hpp"
 #include "StandinFixture.hpp"
 #include "standin/ArmyState.hpp"
 #include "standin/Crypto.hpp"
@@ -14,9 +14,9 @@
 namespace standin::test {
 namespace {
 
-using firsthalf_cases::CommandCase;
-using firsthalf_cases::Shape;
 using nlohmann::json;
+using player_cases::CommandCase;
+using player_cases::Shape;
 
 constexpr int kGame = 1;
 
@@ -37,7 +37,7 @@ bool hasShape(const json& value, Shape shape) {
 // Alice (the main character) with resources, buildings, a completed quest and goods; her friend Bob with
 // an open offer and two letters to her; requests from Carol and Dave; Frank to befriend; Gina, a messenger
 // player; and Erin's account without a character, for the account commands.
-class FirstHalfCommands : public StandinTest {
+class PlayerCommandsTest : public StandinTest {
   protected:
     void SetUp() override {
         StandinTest::SetUp();
@@ -123,14 +123,14 @@ class FirstHalfCommands : public StandinTest {
     // The cookie a case's request carries.
     std::optional<std::string> cookieFor(const CommandCase& c) {
         switch (c.actor) {
-            case firsthalf_cases::Actor::Alice:
+            case player_cases::Actor::Alice:
                 return alice_;
-            case firsthalf_cases::Actor::Erin: {
+            case player_cases::Actor::Erin: {
                 const Reply check = post(kGame, "LoginCheckVX",
                                          {erinGuid_, tokens_["$ERIN_TOKEN"], "digest", "Desktop", "1", "5"});
                 return check.json.value("Cookie", "");
             }
-            case firsthalf_cases::Actor::None:
+            case player_cases::Actor::None:
                 break;
         }
         return std::nullopt;
@@ -141,14 +141,14 @@ class FirstHalfCommands : public StandinTest {
     std::map<std::string, std::string> tokens_;
 };
 
-TEST_F(FirstHalfCommands, EveryCommandIsAnsweredWithItsFields) {
-    for (const CommandCase& c : firsthalf_cases::commandCases()) {
+TEST_F(PlayerCommandsTest, EveryCommandIsAnsweredWithItsFields) {
+    for (const CommandCase& c : player_cases::commandCases()) {
         SCOPED_TRACE(c.call);
         std::vector<std::string> values;
-        for (const auto& value : c.values) values.push_back(firsthalf_cases::resolve(value, tokens_));
-        ASSERT_EQ(makeBody(c.command, values), firsthalf_cases::resolve(c.body, tokens_));
-        const bool msg = c.endpoint == firsthalf_cases::Endpoint::Msg;
-        const int serverId = c.server == firsthalf_cases::Server::Login ? 0 : kGame;
+        for (const auto& value : c.values) values.push_back(player_cases::resolve(value, tokens_));
+        ASSERT_EQ(makeBody(c.command, values), player_cases::resolve(c.body, tokens_));
+        const bool msg = c.endpoint == player_cases::Endpoint::Msg;
+        const int serverId = c.server == player_cases::Server::Login ? 0 : kGame;
         const auto cookie = cookieFor(c);
         if (c.command.starts_with("CoinCharge") && c.command != "CoinChargeTry")
             ok(post(kGame, "CoinChargeTry", {"5", "standin.gem30.s5", ""}, alice_));

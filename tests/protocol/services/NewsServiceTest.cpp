@@ -1,13 +1,13 @@
 // The mail service's busy flag and the letter text.
 
 #include "libs/service/NewsService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
+#include "protocol/services/ServiceFixture.hpp"
 
 namespace {
 
 using libs::service::NewsService;
 
-struct NewsServiceTest : firsthalf_test::ServiceFixture {
+struct NewsServiceTest : services_test::ServiceFixture {
     NewsService news{context};
 };
 

@@ -26,16 +26,16 @@
 #include "libs/service/TradeService.hpp"
 #include "libs/service/UpgradeService.hpp"
 #include "libs/service/VipService.hpp"
-#include "protocol/first_half/ServiceFixture.hpp"
-#include "tools/FirstHalfCommandCases.hpp"
+#include "protocol/services/ServiceFixture.hpp"
+#include "tools/PlayerCommandCases.hpp"
 
 namespace {
 
 using namespace libs::service;
-using firsthalf_cases::CommandCase;
-using firsthalf_cases::Outcome;
-using firsthalf_cases::Shape;
 using nlohmann::json;
+using player_cases::CommandCase;
+using player_cases::Outcome;
+using player_cases::Shape;
 
 const std::map<std::string, std::string> kSampleIds = {
     {"$ALICE_GUID", "a11ce"}, {"$ALICE_TOKEN", "f00d"}, {"$ERIN_TOKEN", "beef"}, {"$BOB_ID", "1002"},
@@ -229,7 +229,7 @@ const std::map<std::string, Invoke>& invokers() {
     return calls;
 }
 
-json sample(const firsthalf_cases::Field& field) {
+json sample(const player_cases::Field& field) {
     switch (field.shape) {
         case Shape::Object:
             if (field.key == "User") return {{"Id", 7}, {"Buildings", {{{"Type", 1}, {"MainLv", 2}}}}};
@@ -263,13 +263,13 @@ json successReply(const CommandCase& c) {
     return reply;
 }
 
-struct CommandTableTest : firsthalf_test::ServiceFixture {
+struct CommandTableTest : services_test::ServiceFixture {
     Services services{context, masterData};
 
     std::string sent(const CommandCase& c, Seen& seen) {
         const std::size_t before = fake.posts.size();
         Values values;
-        for (const auto& value : c.values) values.push_back(firsthalf_cases::resolve(value, kSampleIds));
+        for (const auto& value : c.values) values.push_back(player_cases::resolve(value, kSampleIds));
         invokers().at(c.call)(services, values, seen.callback());
         EXPECT_EQ(fake.posts.size(), before + 1) << c.call;
         return fake.posts.back().body;
@@ -327,16 +327,16 @@ struct CommandTableTest : firsthalf_test::ServiceFixture {
 };
 
 TEST_F(CommandTableTest, EveryCaseHasAServiceFunction) {
-    for (const CommandCase& c : firsthalf_cases::commandCases())
+    for (const CommandCase& c : player_cases::commandCases())
         EXPECT_TRUE(invokers().contains(c.call)) << c.call;
 }
 
 TEST_F(CommandTableTest, ServicesPostTheBodyToTheEndpoint) {
     masterData.Cookie = "k";
-    for (const CommandCase& c : firsthalf_cases::commandCases()) {
+    for (const CommandCase& c : player_cases::commandCases()) {
         Seen seen;
-        EXPECT_EQ(sent(c, seen), firsthalf_cases::resolve(c.body, kSampleIds)) << c.call;
-        const bool msg = c.endpoint == firsthalf_cases::Endpoint::Msg;
+        EXPECT_EQ(sent(c, seen), player_cases::resolve(c.body, kSampleIds)) << c.call;
+        const bool msg = c.endpoint == player_cases::Endpoint::Msg;
         EXPECT_EQ(fake.posts.back().url,
                   std::string("http://game.test/") + (msg ? "Msg.ashx" : "Gateway.ashx"))
             << c.call;
@@ -345,7 +345,7 @@ TEST_F(CommandTableTest, ServicesPostTheBodyToTheEndpoint) {
 }
 
 TEST_F(CommandTableTest, CallbacksGetTheValueOfTheirKind) {
-    for (const CommandCase& c : firsthalf_cases::commandCases()) {
+    for (const CommandCase& c : player_cases::commandCases()) {
         if (c.outcomes.success != Outcome::Chain)
             expectOutcome(c, c.outcomes.success, successReply(c).dump());
         expectOutcome(c, c.outcomes.error, R"({"ECode":-7001})");

@@ -14,7 +14,7 @@
 // What the friend, mail, charge, shop, trade, town and map commands keep besides the user record and the
 // inventory: friends, mailboxes, offers and the like. One state per server process, owned by the command
 // table's handlers and guarded by the server's lock; it is not written to the state file.
-namespace standin::firsthalf {
+namespace standin::players {
 
 // Mail kinds, as the client asks for them.
 inline constexpr int kSystemNews = 0;
@@ -80,19 +80,19 @@ struct Conclusion {
     std::int64_t concludedAt = 0;
 };
 
-struct ServerShare {
+struct ServerPlayers {
     std::map<std::int64_t, Player> players;  // by character id
     std::vector<Offer> offers;               // oldest first
     std::vector<Conclusion> conclusions;     // oldest first
 };
 
-class FirstHalfState {
+class PlayerState {
   public:
     // The player of the request's character, made (with its welcome mail) on first use. Marks it seen now.
     Player& player(CommandContext& ctx);
     // Another character's player on the request's server.
     Player& playerOf(CommandContext& ctx, std::int64_t characterId);
-    ServerShare& server(int serverId) { return servers_[serverId]; }
+    ServerPlayers& server(int serverId) { return servers_[serverId]; }
     std::int64_t nextId() { return ++lastId_; }
     // A store proof is accepted once.
     bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
@@ -106,7 +106,7 @@ class FirstHalfState {
   private:
     void welcome(CommandContext& ctx, const Character& character);
 
-    std::map<int, ServerShare> servers_;
+    std::map<int, ServerPlayers> servers_;
     std::set<std::string> usedProofs_;
     std::int64_t lastId_ = 0;
     std::int64_t lastTransaction_ = 0;
@@ -125,20 +125,20 @@ std::vector<std::size_t> pageOf(const std::vector<std::int64_t>& ids, std::int64
 std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page);
 
 // A game-server command that needs a login and works on this state.
-using StateHandler = nlohmann::json (*)(CommandContext&, FirstHalfState&);
-CommandEntry stateCommand(const std::shared_ptr<FirstHalfState>& state, StateHandler handler,
+using StateHandler = nlohmann::json (*)(CommandContext&, PlayerState&);
+CommandEntry stateCommand(const std::shared_ptr<PlayerState>& state, StateHandler handler,
                           Endpoint endpoint = Endpoint::Gateway);
 
 // {"ECode": 0, "User": the character's record as the client receives it}.
 nlohmann::json userReply(const Character& character);
 
-void registerFriendCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerMailCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerChargeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerShopVipCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerTradeCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerTownCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
-void registerMapCommands(CommandTable& table, const std::shared_ptr<FirstHalfState>& state);
+void registerFriendCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerMailCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerChargeCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerShopVipCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerTradeCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerTownCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerMapCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
 
-}  // namespace standin::firsthalf
+}  // namespace standin::players

@@ -1,0 +1,72 @@
+// The built client program, headless against the stand-in on a free port.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "standin/StandinServer.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+standin::ServerOptions serverOptions() {
+    standin::ServerOptions options;
+    options.settings = standin::loadSettings(STANDIN_SETTINGS_PATH);
+    options.staticDb = STATIC_DB_PATH;
+    return options;
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the client with its documents and temporary files in `dir`; its exit status, or -1.
+int runClient(const fs::path& dir, const std::string& arguments) {
+    const std::string command = "XDG_DATA_HOME='" + (dir / "data").string() + "' TMPDIR='" + dir.string() +
+                                "' '" CLIENT_PROGRAM_PATH "' " + arguments + " >'" +
+                                (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ClientProgram, RunsItsScriptHeadlessAgainstTheServerAndWritesTheScreenshots) {
+    testsupport::TempDir dir;
+    standin::StandinServer server(serverOptions());
+    const int port = server.start(0);
+    std::ofstream(dir.path() / "run.script")
+        << "# the splash, then the notice page\nwait 2000\nscreenshot splash\n"
+           "wait 6000\nscreenshot notice\nquit\n";
+    const int status =
+        runClient(dir.path(), "--headless --server http://127.0.0.1:" + std::to_string(port) +
+                                  "/ --script '" + (dir.path() / "run.script").string() +
+                                  "' --screenshot-dir '" + dir.path().string() + "' --quit-after-ms 60000");
+    EXPECT_EQ(status, 0) << readAll(dir.path() / "out.txt");
+    for (const char* shot : {"splash.png", "notice.png", "final.png"}) {
+        const std::string png = readAll(dir.path() / shot);
+        ASSERT_GT(png.size(), 8u) << shot;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << shot;
+    }
+    EXPECT_FALSE(server.requestLog().entries().empty());  // it spoke to this server, not the development port
+}
+
+TEST(ClientProgram, ABadScriptLineStopsItBeforeItStarts) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "bad.script") << "wait 10\ntap 5\n";
+    EXPECT_EQ(runClient(dir.path(), "--headless --script '" + (dir.path() / "bad.script").string() + "'"), 2);
+    EXPECT_NE(readAll(dir.path() / "out.txt").find("line 2: tap needs 2 numbers"), std::string::npos);
+}
+
+TEST(ClientProgram, ListsTheRegisteredScreensAndExits) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(runClient(dir.path(), "--list-screens"), 0);
+    const std::string out = readAll(dir.path() / "out.txt");
+    for (const char* line : {"ui.Town\n", "ui.Login\n", "ui.popup.CheckOutWebView\n", "goEnemyAlert bound\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
+}  // namespace
