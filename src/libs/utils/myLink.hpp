@@ -80,8 +80,8 @@ class MyLink {
     OverlayOpener<Callback> goCharge{"goCharge"};
     OverlayOpener<Callback> goChargeGift{"goChargeGift"};
     OverlayOpener<Callback> goMilRecruiting{"goMilRecruiting"};
-    OverlayOpener<const nlohmann::json&, int, Callback> goMilitarySelect{
-        "goMilitarySelect"};  // formation, slot
+    // The formation (`MilFormed` of the hero record, written in place), the slot, on every close.
+    OverlayOpener<nlohmann::json&, int, Callback> goMilitarySelect{"goMilitarySelect"};
     OverlayOpener<> goArenaRanking{"goArenaRanking"};
     OverlayOpener<> goBWarRanking{"goBWarRanking"};
     OverlayOpener<> goEnemyAlert{"goEnemyAlert"};

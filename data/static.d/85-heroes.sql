@@ -1,0 +1,13 @@
+-- Rows for the hero widgets: the dismissal and recruiting texts, the skill icon frame, and the formation and
+-- recruiting quests that lead the player through the formation editor.
+
+INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
+  ('UI', 'TEXT_IS_DISMISSAL', 'Dismiss this hero? A dismissed hero does not come back.', NULL, NULL),
+  ('UI', 'TEXT_DISMISSAL', 'Dismiss', NULL, NULL),
+  ('UI', 'TEXT_ADDITION_EXPENSE', 'Also needed', NULL, NULL),
+  ('QUEST', '200060', 'Recruit spearmen', 'Put spearmen in a formation and recruit them.', NULL),
+  ('QUEST', '200063', 'Guard the rear', 'Place a troop in the back line of a formation.', NULL);
+
+INSERT OR REPLACE INTO t_SDQuest (id, qtype, v0, v1, v2, v3) VALUES
+  (200060, 60, 1, 11, 0, 0),
+  (200063, 63, 1, 0, 0, 0);
