@@ -14,8 +14,8 @@ void registerHeroOverlays(Client& client) {
         [recruiting](std::function<void()> onRecruited) { recruiting->open(std::move(onRecruited)); });
     auto select = std::make_shared<popup::MilitarySelect>(client);
     client.myLink.goMilitarySelect.bind(
-        [select](nlohmann::json& formation, int slot, std::function<void()> onClose) {
-            select->open(formation, slot, std::move(onClose));
+        [select](std::shared_ptr<nlohmann::json> formation, int slot, std::function<void()> onClose) {
+            select->open(std::move(formation), slot, std::move(onClose));
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,9 @@ class MyLink {
     OverlayOpener<Callback> goCharge{"goCharge"};
     OverlayOpener<Callback> goChargeGift{"goChargeGift"};
     OverlayOpener<Callback> goMilRecruiting{"goMilRecruiting"};
-    // The formation (`MilFormed` of the hero record, written in place), the slot, on every close.
-    OverlayOpener<nlohmann::json&, int, Callback> goMilitarySelect{"goMilitarySelect"};
+    // The formation (a hero's `MilFormed`, held jointly so that a choice is never written into a record a
+    // reply has replaced; the opener copies it back), the slot, on every close.
+    OverlayOpener<std::shared_ptr<nlohmann::json>, int, Callback> goMilitarySelect{"goMilitarySelect"};
     OverlayOpener<> goArenaRanking{"goArenaRanking"};
     OverlayOpener<> goBWarRanking{"goBWarRanking"};
     OverlayOpener<> goEnemyAlert{"goEnemyAlert"};

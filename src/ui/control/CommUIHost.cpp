@@ -21,7 +21,8 @@ CommUIHost::CommUIHost(Client& client)
                     .objectPos = objectPos_,
                     .sheets = client.sheetCache,
                     .stage = client.platform.loop.stage(),
-                    .random = client.random}) {
+                    .random = client.random}),
+      selections_{.heroPopupOrigin = client.var.selectedMilPopup.popupList} {
     installHooks();
 }
 

@@ -424,10 +424,15 @@ void MilitaryForm::openSelection(int slot) {
     writeIds();
     json* cells = fnGetMilForm();
     if (!cells) return;
+    auto choice = std::make_shared<json>(*cells);
     std::weak_ptr<MilitaryForm> self = std::static_pointer_cast<MilitaryForm>(shared_from_this());
-    client_.myLink.goMilitarySelect(*cells, slot, [self] {
+    client_.myLink.goMilitarySelect(choice, slot, [self, choice] {
         auto form = self.lock();
         if (!form) return;
+        // The hero record as it stands now: a reply may have replaced the one the selection was opened for.
+        if (json* now = form->fnGetMilForm())
+            for (std::size_t cell = 0; cell < kSlots && cell < choice->size(); ++cell)
+                (*now)[cell]["Id"] = (*choice)[cell].value("Id", json(0));
         form->fnRefresh();
         form->client_.var.selectedHero.bApplyTroops = false;
     });

@@ -34,9 +34,9 @@ std::vector<json> MilitarySelect::orderRows(const json& reply) {
     return open;
 }
 
-void MilitarySelect::open(json& formation, int slot, std::function<void()> onClose) {
-    if (overlay_.activity()) return;
-    formation_ = &formation;
+void MilitarySelect::open(std::shared_ptr<json> formation, int slot, std::function<void()> onClose) {
+    if (overlay_.activity() || !formation) return;
+    formation_ = std::move(formation);
     slot_ = slot;
     rows_.clear();
     owned_.clear();

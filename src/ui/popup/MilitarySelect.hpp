@@ -31,9 +31,9 @@ class MilitarySelect {
     MilitarySelect(const MilitarySelect&) = delete;
     MilitarySelect& operator=(const MilitarySelect&) = delete;
 
-    // `new`: the formation list (written in place on a choice), the slot being changed (1 to 9) and the
-    // function run at the start of every close. Does nothing while one is open.
-    void open(nlohmann::json& formation, int slot, std::function<void()> onClose = {});
+    // `new`: the formation list (a choice writes its slot), the slot being changed (1 to 9) and the function
+    // run at the start of every close. Does nothing while one is open.
+    void open(std::shared_ptr<nlohmann::json> formation, int slot, std::function<void()> onClose = {});
     bool activity() const { return overlay_.activity(); }
     void close();
 
@@ -62,7 +62,7 @@ class MilitarySelect {
     control::OverlayPopup overlay_;
     std::function<void()> close_;
     platform::Ref<control::BasePopup> frame_;
-    nlohmann::json* formation_ = nullptr;
+    std::shared_ptr<nlohmann::json> formation_;
     int slot_ = 1;
     std::map<int, int64_t> owned_;
     std::vector<Row> rows_;

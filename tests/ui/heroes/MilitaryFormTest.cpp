@@ -187,9 +187,10 @@ TEST_F(MilitaryFormTest, AFormErrorShowsItsTextAndRunsNothing) {
 
 TEST_F(MilitaryFormTest, ATypeChosenForACellIsWrittenAndTheGridRebuilt) {
     ui::popup::MilitarySelect select(client);
-    client.myLink.goMilitarySelect.bind([&select](json& cells, int slot, std::function<void()> onClose) {
-        select.open(cells, slot, std::move(onClose));
-    });
+    client.myLink.goMilitarySelect.bind(
+        [&select](std::shared_ptr<json> cells, int slot, std::function<void()> onClose) {
+            select.open(std::move(cells), slot, std::move(onClose));
+        });
     client.var.selectedHero.bApplyTroops = true;
     client.hooks.tutorial.MilSelSlot();  // the tutorial taps the first filled cell
     ASSERT_TRUE(select.activity());

@@ -34,7 +34,8 @@ std::vector<std::string> texts(const platform::Group& group) {
 
 struct MilitarySelectTest : heroestest::HeroesFixture {
     MilitarySelect select{client};
-    json cells = json::array();
+    std::shared_ptr<json> formation = std::make_shared<json>(json::array());
+    json& cells = *formation;
     int closes = 0;
 
     MilitarySelectTest() {
@@ -42,7 +43,7 @@ struct MilitarySelectTest : heroestest::HeroesFixture {
         for (int cell = 0; cell < 9; ++cell) cells.push_back({{"Id", cell == 0 ? 1 : 0}});
     }
     void open(int slot = 1) {
-        select.open(cells, slot, [this] { ++closes; });
+        select.open(formation, slot, [this] { ++closes; });
     }
 };
 

@@ -2,6 +2,7 @@
 // a row, popups over one another, and the close callback after the fade-out.
 #include <gtest/gtest.h>
 
+#include "platform/display/Image.hpp"
 #include "ui/control/SkillPopup.hpp"
 #include "ui/heroes/HeroesFixture.hpp"
 
@@ -20,7 +21,9 @@ TEST_F(SkillPopupTest, ItShowsTheSkillsTexts) {
 
 TEST_F(SkillPopupTest, ASkillWithoutARowShowsTheFallbackIconAndBlankTexts) {
     popup.open(999);
-    EXPECT_EQ(popup.icon()->name().empty() ? "" : popup.icon()->name(), popup.icon()->name());
+    const auto* icon = dynamic_cast<const platform::Image*>(popup.icon());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->path(), "res/img/icon/sk/sk9213.jpg");
     EXPECT_EQ(popup.nameLabel()->text(), " ");
 }
 
