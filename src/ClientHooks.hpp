@@ -100,6 +100,11 @@ struct ClientHooks {
     std::function<void(bool visible)> questHelperVisible;
     std::function<bool(const std::string& kind, int id)> questHelperCheck;
     std::function<std::shared_ptr<platform::DisplayObject>(double x, double y)> questHelperEffect;
+    // A control registered as the guidance-marker target of a name in the current scene (with the offset of
+    // its owner); no control withdraws the name (`setSpecialBtn` of ObjectPos).
+    std::function<void(const std::string& name, const std::shared_ptr<platform::DisplayObject>& target,
+                       std::optional<std::pair<double, double>> offset)>
+        setSpecialBtn;
     // The dialog queue released by a screen that has settled (`allPop` of MyAlert); the dialog of a one-time
     // reward received before.
     std::function<void()> alertAllPop;

@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "ui/EnterScenes.hpp"
+#include "ui/HeroScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
@@ -46,6 +47,7 @@ void registerScenes(Client& client) {
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
     registerMapScenes(client);
+    registerHeroOverlays(client);
 }
 
 std::string screenList(const Client& client) {

@@ -194,6 +194,45 @@ TEST_F(ArmyCommands, ABattleLeavesTheHeroItsSurvivorsAndPaysItsRewards) {
         << "the server's own state stays home";
 }
 
+// The men of a type the player owns (`Mil` of the user record).
+std::int64_t owned(const json& user, int type) {
+    std::int64_t men = 0;
+    for (const auto& entry : user.value("Mil", json::array()))
+        if (entry.value("Id", 0) == type) men += entry.value("Count", std::int64_t{0});
+    return men;
+}
+
+TEST_F(ArmyCommands, RecruitingFillsTheFormationFromTheStockThatBattlesTakeTheLossesFrom) {
+    const std::string hero = heroId(0);
+    ASSERT_EQ(code(send("Form", {"1|1|11|0|0|0|0|0|0", hero})), 0);
+    const Reply quote = send("GetResourceDraft", {hero});
+    ASSERT_EQ(code(quote), 0) << quote.body;
+    EXPECT_EQ(quote.json["Mil"], json::parse(R"([{"Id":1,"Count":40},{"Id":11,"Count":20}])"))
+        << "one entry per type: a fifth of leadership 100 in each cell";
+    EXPECT_EQ(quote.json.value("Gold", 0), -120);
+    EXPECT_EQ(quote.json.value("Lumber", 0), -60);
+
+    const json before = send("GetUserInfo").json["User"];
+    const Reply drafted = send("Draft", {hero});
+    ASSERT_EQ(code(drafted), 0) << drafted.body;
+    const json& user = drafted.json["User"];
+    EXPECT_EQ(owned(user, 1), 40);
+    EXPECT_EQ(owned(user, 11), 20);
+    EXPECT_EQ(user["Res"].value("Gold", 0), before["Res"].value("Gold", 0) - 120);
+    for (std::size_t cell = 0; cell < 3; ++cell)
+        EXPECT_EQ(drafted.json["Heroes"][0]["MilFormed"][cell].value("Count", 0), 20) << "cell " << cell + 1;
+    EXPECT_EQ(send("GetResourceDraft", {hero}).json.value("ECode", 0), ecode::army::NoArmy)
+        << "nothing left to recruit";
+    EXPECT_EQ(owned(send("GetUserInfo").json["User"], 1), 40) << "kept with the character";
+
+    const Reply war = send("War", {hero, "3", "0"});
+    ASSERT_EQ(code(war), 0) << war.body;
+    const json& cells = war.json["Heroes"][0]["MilFormed"];
+    EXPECT_EQ(owned(war.json["User"], 1), cells[0].value("Count", 0) + cells[1].value("Count", 0))
+        << "the dead leave the stock";
+    EXPECT_EQ(owned(war.json["User"], 11), cells[2].value("Count", 0));
+}
+
 TEST_F(ArmyCommands, ArenaInfoOfTheRegisteredArenaIsNullUntilTheHeroRegisters) {
     EXPECT_TRUE(send("ArenaInfo", {"255"}).json.is_null());
     EXPECT_FALSE(send("ArenaInfo", {"1"}).json.contains("Army"));

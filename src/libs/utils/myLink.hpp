@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,10 @@ class MyLink {
     OverlayOpener<Callback> goCharge{overlayOpeners_, "goCharge"};
     OverlayOpener<Callback> goChargeGift{overlayOpeners_, "goChargeGift"};
     OverlayOpener<Callback> goMilRecruiting{overlayOpeners_, "goMilRecruiting"};
-    OverlayOpener<const nlohmann::json&, int, Callback> goMilitarySelect{
-        overlayOpeners_, "goMilitarySelect"};  // formation, slot
+    // The formation (a hero's `MilFormed`, held jointly so that a choice is never written into a record a
+    // reply has replaced; the opener copies it back), the slot, on every close.
+    OverlayOpener<std::shared_ptr<nlohmann::json>, int, Callback> goMilitarySelect{overlayOpeners_,
+                                                                                   "goMilitarySelect"};
     OverlayOpener<> goArenaRanking{overlayOpeners_, "goArenaRanking"};
     OverlayOpener<> goBWarRanking{overlayOpeners_, "goBWarRanking"};
     OverlayOpener<> goEnemyAlert{overlayOpeners_, "goEnemyAlert"};

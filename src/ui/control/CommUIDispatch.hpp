@@ -23,10 +23,12 @@ struct MapMusic {
 };
 
 // The choices the menu passes to the screens it opens: the hero screens' origin (`popupList` of
-// `selectedMilPopup`) and whether the hardcore gateway opens on its ranking (`goRank` of `selectedGateway`).
+// `selectedMilPopup`, the shared selection record itself) and whether the hardcore gateway opens on its
+// ranking
+// (`goRank` of `selectedGateway`).
 struct CommUISelections {
     static constexpr int kOriginTown = 1, kOriginAssign = 3, kOriginRegion = 4;
-    std::optional<int> heroPopupOrigin;
+    std::optional<int>& heroPopupOrigin;
     bool gatewayGoRank = false;
 };
 

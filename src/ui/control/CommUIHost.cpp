@@ -21,7 +21,8 @@ CommUIHost::CommUIHost(Client& client)
                     .objectPos = objectPos_,
                     .sheets = client.sheetCache,
                     .stage = client.platform.loop.stage(),
-                    .random = client.random}) {
+                    .random = client.random}),
+      selections_{.heroPopupOrigin = client.var.selectedMilPopup.popupList} {
     installHooks();
 }
 
@@ -45,6 +46,7 @@ CommUIHost::~CommUIHost() {
     hooks.showFrame = {};
     hooks.menuSetLastClicked = {};
     hooks.heroPopupOrigin = {};
+    hooks.setSpecialBtn = {};
     hooks.resBarShowGems = {};
     commUI_.reset();
 }
@@ -59,6 +61,13 @@ void CommUIHost::installHooks() {
     };
     hooks.questHelperEffect = [this](double x, double y) -> std::shared_ptr<platform::DisplayObject> {
         return questHelper_.getEffect(x, y);
+    };
+    hooks.setSpecialBtn = [this](const std::string& name,
+                                 const std::shared_ptr<platform::DisplayObject>& target,
+                                 std::optional<std::pair<double, double>> offset) {
+        std::optional<platform::Point> at;
+        if (offset) at = platform::Point{offset->first, offset->second};
+        objectPos_.setSpecialBtn(name, target, at);
     };
     hooks.pointerMove = [this] { arrow_.moveCallback(); };
     hooks.pointerFlick = [this](int64_t ms, std::optional<double> x, std::optional<double> y) {

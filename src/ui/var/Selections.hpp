@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "ui/var/SelectedCorps.hpp"
+#include "ui/var/SelectedHero.hpp"
 #include "ui/var/SelectedRegion.hpp"
 #include "ui/var/SelectedResearch.hpp"
 
@@ -32,6 +34,11 @@ class Selections {
     struct BattleData {
         nlohmann::json data;
     } battleData;
+    SelectedMilPopup selectedMilPopup;
+    SelectedHero selectedHero;
+    SelectedCorps selectedCorps;
+    // Shows each hero's id on its portrait and each formation cell's slot number (`_HeroDebugMode`).
+    bool heroDebugMode = false;
     SelectedResearch selectedResearch;
     SelectedTraining selectedTraining;
 

@@ -121,13 +121,14 @@ TEST_F(MyLinkTest, ASceneNotBuiltYetIsLoggedAndTheClientStaysWhereItIs) {
 TEST_F(MyLinkTest, OverlayOpenersCallTheirPopupOnceBound) {
     myLink.goEnemyAlert();  // not built yet: only logs
     int opened = 0, slot = -1;
-    myLink.goMilitarySelect.bind([&](const nlohmann::json&, int s, std::function<void()> onClose) {
+    myLink.goMilitarySelect.bind([&](std::shared_ptr<nlohmann::json>, int s, std::function<void()> onClose) {
         ++opened;
         slot = s;
         onClose();
     });
     bool closed = false;
-    myLink.goMilitarySelect(nlohmann::json::array(), 4, [&] { closed = true; });
+    myLink.goMilitarySelect(std::make_shared<nlohmann::json>(nlohmann::json::array()), 4,
+                            [&] { closed = true; });
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(slot, 4);
     EXPECT_TRUE(closed);

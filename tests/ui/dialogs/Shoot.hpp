@@ -11,15 +11,20 @@
 
 namespace dialogtest {
 
-// Draws the stage into a headless surface and writes it to screenshots/dialogs/ in the test's working
+// Draws the stage into a headless surface and writes it to screenshots/<folder>/ in the test's working
 // directory, to be looked at.
-inline void shoot(platform::FontLibrary& fonts, const platform::Group& root, const std::string& file) {
+inline void shootInto(platform::FontLibrary& fonts, const platform::Group& root, const std::string& folder,
+                      const std::string& file) {
     auto renderer = platform::SdlRenderer::headless(fonts, {960, 640});
     ASSERT_NE(renderer, nullptr);
     renderer->beginFrame();
     root.draw(*renderer, {root.localTransform(), 1});
     renderer->endFrame();
-    EXPECT_TRUE(platform::saveScreenshot(*renderer, std::filesystem::path("screenshots/dialogs") / file));
+    EXPECT_TRUE(platform::saveScreenshot(*renderer, std::filesystem::path("screenshots") / folder / file));
+}
+
+inline void shoot(platform::FontLibrary& fonts, const platform::Group& root, const std::string& file) {
+    shootInto(fonts, root, "dialogs", file);
 }
 
 }  // namespace dialogtest

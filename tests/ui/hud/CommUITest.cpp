@@ -204,6 +204,7 @@ TEST_F(CommUITest, TheEntryIntoTheGameAndTheTutorialReachTheHudThroughTheirHooks
     EXPECT_EQ(menu().lastClicked, 105);
     client.hooks.heroPopupOrigin(2);
     EXPECT_EQ(main.hud().selections().heroPopupOrigin, 2);
+    EXPECT_EQ(client.var.selectedMilPopup.popupList, 2) << "the hero screens read it there";
 }
 
 TEST_F(CommUITest, ASecondFrameReplacesTheFirstAndLogoutRemovesIt) {

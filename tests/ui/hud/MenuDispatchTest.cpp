@@ -235,7 +235,8 @@ TEST(MenuDispatchMusic, LeavingTheTownResetsTheMusicBeforeTheFieldMusic) {
     testsupport::TestClient app;
     Client& client = app.client();
     std::vector<std::string> music;
-    ui::control::CommUISelections selections;
+    std::optional<int> origin;
+    ui::control::CommUISelections selections{.heroPopupOrigin = origin};
     const ui::control::MenuDispatch dispatch(
         {.myLink = client.myLink,
          .currentMap = client.currentMap,

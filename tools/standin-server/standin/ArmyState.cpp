@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "standin/ArmyErrorCode.hpp"
@@ -116,6 +117,70 @@ const std::vector<int>& troopTypes() {
         return ids;
     }();
     return types;
+}
+
+std::int64_t stockOf(const nlohmann::json& user, int troopType) {
+    const auto it = user.find("Mil");
+    if (it == user.end() || !it->is_array()) return 0;
+    std::int64_t men = 0;
+    for (const auto& entry : *it)
+        if (entry.is_object() && entry.value("Id", 0) == troopType)
+            men += entry.value("Count", std::int64_t{0});
+    return men;
+}
+
+void addStock(nlohmann::json& user, int troopType, std::int64_t men) {
+    nlohmann::json& mil = user["Mil"];
+    if (!mil.is_array()) mil = nlohmann::json::array();
+    const std::int64_t total = std::max<std::int64_t>(0, stockOf(user, troopType) + men);
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& entry : mil)
+        if (!entry.is_object() || entry.value("Id", 0) != troopType) kept.push_back(std::move(entry));
+    if (total > 0) kept.push_back({{"Id", troopType}, {"Count", total}});
+    mil = std::move(kept);
+}
+
+namespace {
+
+double cellShare(const nlohmann::json& hero) {
+    return static_cast<double>(hero.value("LeadershipMax", std::int64_t{0})) / 5.0;
+}
+
+}  // namespace
+
+std::int64_t fullCell(const nlohmann::json& hero, int troopType) {
+    const int p = popuValue(troopType).value_or(0);
+    return p > 0 ? static_cast<std::int64_t>(std::ceil(cellShare(hero) / p)) : 0;
+}
+
+std::vector<std::int64_t> cellMen(const nlohmann::json& user, const nlohmann::json& hero) {
+    std::vector<std::int64_t> men(kFormationCells, 0);
+    const auto cells = hero.find("MilFormed");
+    if (cells == hero.end() || !cells->is_array()) return men;
+    std::map<int, double> left;
+    const double share = cellShare(hero);
+    for (std::size_t cell = 0; cell < kFormationCells && cell < cells->size(); ++cell) {
+        const int type = (*cells)[cell].value("Id", 0);
+        const int p = type ? popuValue(type).value_or(0) : 0;
+        if (p <= 0) continue;
+        if (!left.count(type)) left[type] = static_cast<double>(stockOf(user, type));
+        const double s = std::max(0.0, left[type]);
+        if ((s + p) * p >= share) {
+            men[cell] = fullCell(hero, type);
+            left[type] -= share / p;
+        } else {
+            men[cell] = static_cast<std::int64_t>(std::ceil(s));
+            left[type] = 0;
+        }
+    }
+    return men;
+}
+
+void manFormation(const nlohmann::json& user, nlohmann::json& hero) {
+    const std::vector<std::int64_t> men = cellMen(user, hero);
+    nlohmann::json& cells = hero["MilFormed"];
+    for (std::size_t cell = 0; cell < men.size() && cell < cells.size(); ++cell)
+        cells[cell]["Count"] = men[cell];
 }
 
 bool canPay(const nlohmann::json& user, const Cost& cost) {

@@ -43,6 +43,19 @@ int draftLevel(int troopType);
 // Every troop type, in id order.
 const std::vector<int>& troopTypes();
 
+// The soldiers the player owns of a troop type (`Mil` of the user record, {Id, Count}); `addStock` adds
+// (negative: takes, down to 0) and keeps one entry per type.
+std::int64_t stockOf(const nlohmann::json& user, int troopType);
+void addStock(nlohmann::json& user, int troopType, std::int64_t men);
+// The soldiers each formed cell of a hero takes from the stock, as the client shows them: a cell holds a
+// fifth of the hero's leadership; cells draw on their type's stock in slot order, and a cell counts as full
+// while the stock left plus one soldier's leadership covers it.
+std::vector<std::int64_t> cellMen(const nlohmann::json& user, const nlohmann::json& hero);
+// Writes `cellMen` into the `Count` of the hero's cells.
+void manFormation(const nlohmann::json& user, nlohmann::json& hero);
+// The soldiers a cell of that type holds when full.
+std::int64_t fullCell(const nlohmann::json& hero, int troopType);
+
 // Resource amounts of a cost (positive numbers: what is taken).
 struct Cost {
     std::int64_t gold = 0, lumber = 0, stone = 0, iron = 0, stamina = 0;

@@ -101,8 +101,12 @@ nlohmann::json fightAndApply(Character& character, nlohmann::json& hero, const S
                                   rewards.resources.iron};
     outcome.record["ItemId"] = rewards.itemId;
     nlohmann::json& cells = hero["MilFormed"];
-    for (std::size_t cell = 0; cell < battle::kSlots && cell < cells.size(); ++cell)
+    for (std::size_t cell = 0; cell < battle::kSlots && cell < cells.size(); ++cell) {
+        // The men a cell lost leave the player's stock of their type.
+        const std::int64_t lost = cells[cell].value("Count", std::int64_t{0}) - outcome.survivors[0][cell];
+        if (lost > 0) army::addStock(character.user, cells[cell].value("Id", 0), -lost);
         cells[cell]["Count"] = outcome.survivors[0][cell];
+    }
     army::addHeroExp(hero, rewards.exp);
     army::gain(character.user, rewards.resources);
     character.user["Point"] = character.user.value("Point", std::int64_t{0}) + rewards.points;

@@ -89,7 +89,7 @@ nlohmann::json fireHero(CommandContext& ctx) {
     return army::userAndHeroes(character);
 }
 
-// "Form": the nine cells' troop type ids joined with "|", hero id. A cell whose type changes loses its men.
+// "Form": the nine cells' troop type ids joined with "|", hero id. The cells take their men from the stock.
 nlohmann::json form(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = army::hero(character, ctx.integer(1));
@@ -112,35 +112,34 @@ nlohmann::json form(CommandContext& ctx) {
     }
     if (types.size() != army::kFormationCells) throw CommandError{ecode::BadValue};
     nlohmann::json& cells = hero["MilFormed"];
-    for (std::size_t cell = 0; cell < types.size(); ++cell) {
-        if (cells[cell].value("Id", 0) != types[cell]) cells[cell] = {{"Id", types[cell]}, {"Count", 0}};
-    }
+    for (std::size_t cell = 0; cell < types.size(); ++cell) cells[cell] = {{"Id", types[cell]}, {"Count", 0}};
+    army::manFormation(character.user, hero);
     return army::userAndHeroes(character);
 }
 
-// What a draft adds to each formed cell: the hero's leadership shared out among them.
+// What a draft adds: per troop type of the formation (in the order the types first stand), the soldiers
+// missing from the stock for every cell of that type to be full.
 struct Draft {
-    std::vector<std::pair<std::size_t, std::int64_t>> added;  // cell, men
+    std::vector<std::pair<int, std::int64_t>> added;  // type, men
     Cost cost;
 };
 
-Draft draftFor(const nlohmann::json& hero) {
+Draft draftFor(const nlohmann::json& user, const nlohmann::json& hero) {
     const nlohmann::json& cells = hero["MilFormed"];
-    std::vector<std::size_t> formed;
-    for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        if (cells[cell].value("Id", 0) != 0) formed.push_back(cell);
-    Draft draft;
-    if (formed.empty()) return draft;
-    const std::int64_t share =
-        (hero.value("LeadershipMax", std::int64_t{0}) + hero.value("LeadershipMaxItem", std::int64_t{0})) /
-        static_cast<std::int64_t>(formed.size());
-    std::int64_t men = 0;
-    for (const std::size_t cell : formed) {
+    std::vector<std::pair<int, std::int64_t>> wanted;  // type, men for full cells
+    for (std::size_t cell = 0; cell < cells.size() && cell < army::kFormationCells; ++cell) {
         const int type = cells[cell].value("Id", 0);
-        const std::int64_t capacity = share / army::popuValue(type).value_or(1);
-        const std::int64_t missing =
-            std::max<std::int64_t>(0, capacity - cells[cell].value("Count", std::int64_t{0}));
-        draft.added.emplace_back(cell, missing);
+        if (type == 0) continue;
+        auto it =
+            std::find_if(wanted.begin(), wanted.end(), [type](const auto& w) { return w.first == type; });
+        if (it == wanted.end()) it = wanted.insert(wanted.end(), {type, 0});
+        it->second += army::fullCell(hero, type);
+    }
+    Draft draft;
+    std::int64_t men = 0;
+    for (const auto& [type, need] : wanted) {
+        const std::int64_t missing = std::max<std::int64_t>(0, need - army::stockOf(user, type));
+        draft.added.emplace_back(type, missing);
         men += missing;
     }
     draft.cost = Cost{kDraftGoldPerMan * men, kDraftMaterialPerMan * men, kDraftMaterialPerMan * men,
@@ -148,15 +147,20 @@ Draft draftFor(const nlohmann::json& hero) {
     return draft;
 }
 
+std::int64_t menOf(const Draft& draft) {
+    std::int64_t men = 0;
+    for (const auto& added : draft.added) men += added.second;
+    return men;
+}
+
 nlohmann::json resourceDraft(CommandContext& ctx) {
     Character& character = ctx.character();
     const nlohmann::json& hero = army::hero(character, ctx.integer(0));
-    const Draft draft = draftFor(hero);
+    const Draft draft = draftFor(character.user, hero);
     nlohmann::json reply = army::costBlock(draft.cost);
     nlohmann::json mil = nlohmann::json::array();
-    for (const auto& [cell, men] : draft.added)
-        mil.push_back({{"Id", hero["MilFormed"][cell]["Id"]}, {"Count", men}});
-    reply["ECode"] = draft.added.empty() ? ecode::army::NoArmy : ecode::Ok;
+    for (const auto& [type, men] : draft.added) mil.push_back({{"Id", type}, {"Count", men}});
+    reply["ECode"] = menOf(draft) == 0 ? ecode::army::NoArmy : ecode::Ok;
     reply["Items"] = nlohmann::json::array();
     reply["Mil"] = mil;
     return reply;
@@ -166,13 +170,11 @@ nlohmann::json draft(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = army::hero(character, ctx.integer(0));
     army::requireIdle(hero);
-    const Draft draft = draftFor(hero);
-    if (draft.added.empty()) throw CommandError{ecode::army::NoArmy};
+    const Draft draft = draftFor(character.user, hero);
+    if (menOf(draft) == 0) throw CommandError{ecode::army::NoArmy};
     army::pay(character.user, draft.cost);
-    for (const auto& [cell, men] : draft.added) {
-        nlohmann::json& entry = hero["MilFormed"][cell];
-        entry["Count"] = entry.value("Count", std::int64_t{0}) + men;
-    }
+    for (const auto& [type, men] : draft.added) army::addStock(character.user, type, men);
+    army::manFormation(character.user, hero);
     return army::userAndHeroes(character);
 }
 
