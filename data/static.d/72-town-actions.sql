@@ -1,5 +1,5 @@
 -- Texts of the town's building action screens: construction and upgrade, gathering and tax, patrol, the
--- religious rite, production and the town information sheet; the higher levels of the gathering buildings.
+-- religious rite, production and the town information sheet.
 INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'TEXT_CONSTRUCTION', 'Build', NULL, NULL),
   ('UI', 'TEXT_EXTENSION', 'Upgrade', NULL, NULL),
@@ -33,12 +33,3 @@ INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'TEXT_SPACING_STONE', 'Stone', NULL, NULL),
   ('UI', 'TEXT_SPACING_IRON', 'Iron', NULL, NULL);
 
-INSERT OR IGNORE INTO t_SDBuilding (raceid, id, mainlv, reqtype0, reqid0, reqvalue0, reqtype1, reqid1, reqvalue1, reqtype2, reqid2, reqvalue2, reqtype3, reqid3, reqvalue3, reqtype4, reqid4, reqvalue4, efvalue1, val2, val3, val4, val5, val6) VALUES
-  (0, 201, 4, 3, 0, 7, 0, 1, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 400, NULL, NULL),
-  (0, 201, 5, 3, 0, 9, 0, 1, 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 500, NULL, NULL),
-  (0, 202, 4, 3, 0, 7, 0, 1, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 400, NULL, NULL),
-  (0, 202, 5, 3, 0, 9, 0, 1, 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 500, NULL, NULL),
-  (0, 203, 4, 3, 0, 7, 0, 1, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 400, NULL, NULL),
-  (0, 203, 5, 3, 0, 9, 0, 1, 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 500, NULL, NULL),
-  (0, 102, 4, 3, 0, 7, 0, 1, 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 400, NULL, NULL),
-  (0, 102, 5, 3, 0, 9, 0, 1, 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 500, NULL, NULL);

@@ -91,9 +91,7 @@ void Patrol::send() {
     patrol_->setDisable(true);
     blocked_ = true;  // until the reply
     service_.Patrol([this](const libs::service::ServiceValue& value) {
-        if (value.isCode() || value.isAbsent()) {
-            client_.baseFunction.alert(
-                client_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
+        if (client_.baseFunction.alertFailure(value)) {
             return;  // disabled until the screen is entered again
         }
         const nlohmann::json& reply = value.value();

@@ -129,9 +129,7 @@ void Produce::execute() {
         static_cast<int>(jsonInt(client_.var.selectedBuilding.data, "siteId")),
         [this, type](const libs::service::ServiceValue& value) {
             sending_ = false;
-            if (value.isCode() || value.isAbsent()) {
-                client_.baseFunction.alert(
-                    client_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
+            if (client_.baseFunction.alertFailure(value)) {
                 check();
                 return;
             }
@@ -152,10 +150,8 @@ void Produce::onReset() {
     client_.alert.doProduceReset(type, [this, type] {
         client_.commonService.coinActionPrm(
             libs::enum_::CoinAct::ProduceReset, type, [this](const libs::service::ServiceValue& value) {
-                if (value.isCode() || value.isAbsent()) {
+                if (client_.baseFunction.alertFailure(value)) {
                     execute_->setDisable(true);
-                    client_.baseFunction.alert(client_.text.getErrorMsg(
-                        value.isCode() ? value.code() : libs::service::kNoReplyCode));
                     return;
                 }
                 client_.masterData.update(cls::utils::jsonObject(value.value(), "User"));

@@ -129,9 +129,7 @@ void Religion::perform() {
     arm(false);  // one rite at a time
     const int sound = riteInfo_.value_or(kRites[0]).sound;
     service_.religion([this, sound, entry = entry_](const libs::service::ServiceValue& value) {
-        if (value.isCode() || value.isAbsent()) {
-            client_.baseFunction.alert(
-                client_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
+        if (client_.baseFunction.alertFailure(value)) {
             if (entry == entry_) arm(true);
             return;
         }

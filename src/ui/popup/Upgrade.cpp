@@ -162,9 +162,7 @@ void Upgrade::onAction() {
     arm(false);
     auto reply = [this, opening = opening_, build = isBuild_](const libs::service::ServiceValue& value) {
         if (opening != opening_) return;
-        if (value.isCode() || value.isAbsent()) {
-            client_.baseFunction.alert(
-                client_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
+        if (client_.baseFunction.alertFailure(value)) {
             if (!build) callHook(client_.hooks.questHelperNew);
             return;
         }

@@ -31,7 +31,7 @@ struct BuildingActions : towntest::TownWorld {
     std::shared_ptr<ui::popup::Upgrade> upgrade;
     testsupport::TempDir dir;
 
-    // A level-10 town with a church on site 3, a workshop on 4, a level-2 academy on 5 and a level-5 sawmill
+    // A level-10 town with a church on site 3, a workshop on 4, a level-2 academy on 5 and a level-3 sawmill
     // on 16, 7.6 gather orders and 12 patrol orders, the HUD over it.
     void SetUp() override {
         TownWorld::SetUp();
@@ -44,7 +44,7 @@ struct BuildingActions : towntest::TownWorld {
             user["Buildings"][3] = {{"Type", 51}, {"MainLv", 1}, {"Img", 1}};
             user["Buildings"][4] = {{"Type", 72}, {"MainLv", 1}, {"Img", 1}};
             user["Buildings"][5] = {{"Type", 11}, {"MainLv", 2}, {"Img", 1}};
-            user["Buildings"][16] = {{"Type", 201}, {"MainLv", 5}, {"Img", 1}};
+            user["Buildings"][16] = {{"Type", 201}, {"MainLv", 3}, {"Img", 1}};
             for (const char* resource : {"Gold", "Lumber", "Stone", "Iron", "Stamina"})
                 user["Res"][resource] = 5000;
             user["Res"]["ResCapa"] = 10000;
@@ -130,7 +130,7 @@ TEST_F(BuildingActions, Gathering) {
     press(16, ButtonData::LOG);
     auto* screen = shown<ui::popup::Gathering>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->calc().maximum(), 5);
+    EXPECT_EQ(screen->calc().maximum(), 3);  // the level caps the 7.6 orders
     EXPECT_NE(screen->ordersLabel()->text().find(" 07/"), std::string::npos);
     tap(centreOf(*screen->plusButton()));
     tap(centreOf(*screen->plusButton()));
