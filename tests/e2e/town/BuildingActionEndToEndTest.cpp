@@ -13,6 +13,7 @@
 #include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/BuildingActionScenes.hpp"
+#include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUIHost.hpp"
 #include "ui/popup/Gathering.hpp"
 #include "ui/popup/Patrol.hpp"
@@ -50,6 +51,7 @@ struct BuildingActions : towntest::TownWorld {
             user["Res"]["ResCapa"] = 10000;
             user["Res"]["Gather"] = 7.6;
             user["Res"]["Patrol"] = 12;
+            user["Coin"] = 1000;
         });
         enterTown();
         e2e.loop().advance(1000);  // the menu's first set slides in
@@ -196,6 +198,18 @@ TEST_F(BuildingActions, SpecialtyProduction) {
     EXPECT_FALSE(screen->resetButton()->getDisabled());
     EXPECT_NE(screen->countdown()->text().find("59:5"), std::string::npos) << screen->countdown()->text();
     screenshot("produce_cooling");
+
+    tap(centreOf(*screen->resetButton()));  // the gem reset, confirmed
+    std::shared_ptr<ui::control::AlertDialog> confirm;
+    for (const auto& child : e2e.loop().stage().root().children())
+        if (auto dialog = std::dynamic_pointer_cast<ui::control::AlertDialog>(child)) confirm = dialog;
+    ASSERT_NE(confirm, nullptr);
+    e2e.loop().advance(300);
+    screenshot("produce_reset");
+    confirm->callback(1);
+    ASSERT_TRUE(waitFor("CoinActionPrm"));
+    EXPECT_EQ(logOf("CoinActionPrm").back().values, (std::vector<std::string>{"49", "72"}));
+    EXPECT_TRUE(e2e.runUntil([&] { return !screen->executeButton()->getDisabled(); }));
 }
 
 }  // namespace
