@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -138,6 +139,9 @@ struct ClientHooks {
     // hero screens' origin (`popupList` of selectedMilPopup: 1 town, 2 region enemy card).
     TutorialHooks tutorial;
     std::function<void(int buttonId)> menuSetLastClicked;
+    std::function<std::optional<int>()> menuLastClicked;
+    // The centre of a shown context-menu button by its pointer name ("patrolBtn"), (0, 0) when not shown.
+    std::function<std::pair<double, double>(const std::string& name)> menuButtonCentre;
     std::function<void(int origin)> heroPopupOrigin;
     // The tutorial's other triggers: the level-up and level-cap dialogs (the line of the user's level, with
     // the topic list after it), the account reset (the line of the user's level), a line of the topic list;

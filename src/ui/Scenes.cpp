@@ -2,6 +2,7 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
 #include "ui/HeroScenes.hpp"
 #include "ui/LoginScenes.hpp"
@@ -44,6 +45,7 @@ void registerScenes(Client& client) {
                                                     libs::model::ModelContext::of(client),
                                                     [&client] { client.myLink.goTownFade(); });
     });
+    registerBuildingActionScenes(client);
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
     registerMapScenes(client);

@@ -326,6 +326,16 @@ void Town::showEffectDone(std::optional<platform::Point> at) {
     if (done_) done_->play(sparklePoint(at));
 }
 
+ui::control::GainRequest Town::placeGain(int type, ui::control::GainRequest gain) const {
+    const auto siteId = getSiteId(type);
+    if (!map_ || map_->selected() || gain.pos || !siteId) return gain;
+    const TownSite& site = *map_->site(*siteId);
+    using Gain = ui::control::ResultCollected;
+    gain.pos =
+        platform::Point{site.pos().x - site.area.width() / 2, site.pos().y - Gain::kAboveSite - Gain::kRise};
+    return gain;
+}
+
 void Town::resultCollected(const ui::control::GainRequest& request) {
     if (!map_) return;
     map_->group()->insert(gains_->create(request));

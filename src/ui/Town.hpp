@@ -60,6 +60,9 @@ class Town : public platform::Scene, public MapScene {
     void showEffectDone(std::optional<platform::Point> at = std::nullopt);
     // A floating gain on the map; without `pos` over the selected site.
     void resultCollected(const ui::control::GainRequest& request);
+    // The gain placed over the first site of that building type while no site is selected (a screen opened
+    // from the resource bar or the tutorial); otherwise, or without such a site, as it was.
+    ui::control::GainRequest placeGain(int type, ui::control::GainRequest gain) const;
     // Pans to a site without selecting it; pans to it and selects it as a tap does.
     void focusAtBuilding(int siteId);
     void dispatchTapEventAtBuilding(int siteId);

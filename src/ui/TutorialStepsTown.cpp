@@ -1,5 +1,6 @@
 // The step actions of the town: quests, the building catalogue, the town's buildings and their screens.
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "Client.hpp"
@@ -34,13 +35,33 @@ void tapBuilding(Client& client, int type, bool withMenu = true) {
     if (Town* town = Town::find(client.platform.loop.scenes())) town->tapBuilding(type);
 }
 
-// The construction preview of a building type not built yet.
+// The first site holding that building type (0, an empty site), in site order.
+std::optional<int> firstSiteOf(Client& client, int type) {
+    const json& buildings = cls::utils::jsonArray(client.masterData.User, "Buildings");
+    for (std::size_t site = 1; site < buildings.size(); ++site)
+        if (cls::utils::jsonInt(buildings[site], "Type") == type) return static_cast<int>(site);
+    return std::nullopt;
+}
+
+// Points the record at a site and selects that site in the town, so the screen's command names the site
+// the step shows.
+void pointAt(Client& client, json& record, int siteId) {
+    record["siteId"] = siteId;
+    Town* town = Town::find(client.platform.loop.scenes());
+    const TownSite* site = town && town->map() ? town->map()->site(siteId) : nullptr;
+    if (!site) return;
+    record["pos"] = {{"x", site->pos().x}, {"y", site->pos().y}};
+    town->select(siteId);
+}
+
+// The construction preview of a building type not built yet, on the first empty site.
 void preview(Client& client, int type) {
     json& record = client.var.selectedBuilding.data;
     if (!record.is_object()) record = json::object();
     record["id"] = type;
     record["name"] = infoOf(client, type).name;
     record["MainLv"] = 0;
+    if (const auto site = firstSiteOf(client, 0)) pointAt(client, record, *site);
     client.myLink.goUpgrade({}, {});
 }
 
@@ -65,7 +86,13 @@ void gathering(Client& client, int type, platform::Point pos) {
 // Specialty production of a building, as if its menu button had been pressed.
 void produce(Client& client, int button, int type) {
     callHook(client.hooks.menuSetLastClicked, button);
-    client.var.selectedBuilding.data = {{"id", type}, {"MainLv", 1}};
+    json record = {{"id", type}, {"MainLv", 1}};
+    if (const auto site = firstSiteOf(client, type)) {
+        const json& buildings = cls::utils::jsonArray(client.masterData.User, "Buildings");
+        record["MainLv"] = cls::utils::jsonInt(buildings[static_cast<std::size_t>(*site)], "MainLv", 1);
+        pointAt(client, record, *site);
+    }
+    client.var.selectedBuilding.data = std::move(record);
     client.myLink.goProduce();
 }
 

@@ -202,7 +202,7 @@ TEST_F(StandinTest, GemActionsChargeTheCoinTableAndApplyTheirEffect) {
     EXPECT_EQ(pack.json["User"]["Res"].value("Gather", 0), user["Res"].value("Gather", 0) + 10);
 
     const Reply produce = post(1, "CoinActionPrm", {"49", "74"}, cookie);
-    EXPECT_EQ(produce.json["User"]["CoolTimeProduce"].value("74", -1), 0);
+    EXPECT_EQ(produce.json["User"]["CoolTimeProduce"]["74"].value("Remain", -1), 0);
 
     EXPECT_EQ(code(post(1, "CoinAction", {"99"}, cookie)), ecode::UnknownAction);
     EXPECT_EQ(code(post(1, "CoinAction", {"50"}, cookie)), ecode::BadValue);

@@ -49,4 +49,10 @@ std::optional<ButtonStyle> buttonStyle(std::string_view name) {
     return std::nullopt;
 }
 
+platform::SliderTheme sliderTheme() {
+    const SliderStyle& s = kSlider;
+    return {s.width,     s.height,    s.background, s.fill,
+            s.fillWidth, s.leftWidth, s.handle,     {s.handleWidth, s.handleHeight}};
+}
+
 }  // namespace cls::utils::theme

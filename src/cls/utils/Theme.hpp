@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/widget/SliderTheme.hpp"
+
 // The client's widget theme: images, sizes and fonts of the platform's buttons, sliders and picker wheels.
 namespace cls::utils::theme {
 
@@ -47,5 +49,7 @@ const std::vector<ButtonStyle>& buttonStyles();
 std::optional<ButtonStyle> buttonStyle(std::string_view name);
 inline const SliderStyle kSlider{};
 inline const PickerWheelStyle kPickerWheel{};
+// The slider style as the platform's slider takes it.
+platform::SliderTheme sliderTheme();
 
 }  // namespace cls::utils::theme

@@ -138,6 +138,12 @@ bool BaseFunction::checkActivity(const std::string& key, platform::DisplayObject
     return mark.isActivity;
 }
 
+bool BaseFunction::alertFailure(const libs::service::ServiceValue& value) const {
+    if (!value.isAbsent() && !value.isCode()) return false;
+    alert(c_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
+    return true;
+}
+
 void BaseFunction::resetCooltime(std::optional<std::string> sceneName, int actionId,
                                  std::function<void()> followUp) {
     if (!c_.sendCoinAction) {
@@ -146,10 +152,7 @@ void BaseFunction::resetCooltime(std::optional<std::string> sceneName, int actio
     }
     c_.sendCoinAction(actionId, [this, sceneName = std::move(sceneName),
                                  followUp = std::move(followUp)](const libs::service::ServiceValue& value) {
-        if (value.isAbsent() || value.isCode()) {
-            alert(c_.text.getErrorMsg(value.isCode() ? value.code() : libs::service::kNoReplyCode));
-            return;
-        }
+        if (alertFailure(value)) return;
         const nlohmann::json& reply = value.value();
         if (const auto* user = cls::utils::jsonField(reply, "User")) c_.masterData.update(*user);
         if (const auto* heroes = cls::utils::jsonField(reply, "Heroes")) c_.masterData.updateHeroes(*heroes);

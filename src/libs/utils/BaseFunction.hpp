@@ -88,6 +88,9 @@ class BaseFunction {
 
     // The error box with a message; `onClose` runs when the player closes it.
     void alert(const std::string& message, std::function<void()> onClose = {}) const;
+    // The error box with the text of a failed reply (an error code, or no reply that decoded); true when the
+    // reply failed.
+    bool alertFailure(const libs::service::ServiceValue& value) const;
 
     // The user level from which a feature opens: the static scalar "GR_" + key (0, with a log line, when
     // the data has none).

@@ -47,6 +47,16 @@ bool MyLink::go(const std::string& goName) {
 MYLINK_SCENES(MYLINK_DEFINE)
 #undef MYLINK_DEFINE
 
+void MyLink::goMap(int currentMap) {
+    constexpr int kRegion = 2, kWorld = 3;
+    if (currentMap == kRegion)
+        goRegionFade();
+    else if (currentMap == kWorld)
+        goWorld();
+    else
+        goTownFade();
+}
+
 void MyLink::purgeAll() {
     for (const auto& path : opened_) {
         scenes_.purgeScene(path);

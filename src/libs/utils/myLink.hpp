@@ -91,6 +91,9 @@ class MyLink {
     // yet.
     bool go(const std::string& goName);
     void purgeAll();
+    // Back to a map by its index (1 town, 2 region, 3 world; anything else the town), as the screens that
+    // may be opened over any map close.
+    void goMap(int currentMap);
     const std::vector<std::string>& opened() const {
         return opened_;
     }

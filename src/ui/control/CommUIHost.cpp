@@ -45,6 +45,8 @@ CommUIHost::~CommUIHost() {
     hooks.removeHud = {};
     hooks.showFrame = {};
     hooks.menuSetLastClicked = {};
+    hooks.menuLastClicked = {};
+    hooks.menuButtonCentre = {};
     hooks.heroPopupOrigin = {};
     hooks.setSpecialBtn = {};
     hooks.resBarShowGems = {};
@@ -96,6 +98,13 @@ void CommUIHost::installHooks() {
     hooks.showFrame = [this] { showFrame(); };
     hooks.menuSetLastClicked = [this](int buttonId) {
         if (commUI_) commUI_->menu().lastClicked = buttonId;
+    };
+    hooks.menuLastClicked = [this]() -> std::optional<int> {
+        return commUI_ ? commUI_->menu().lastClicked : std::nullopt;
+    };
+    hooks.menuButtonCentre = [this](const std::string& name) {
+        const platform::Point centre = objectPos_.getMenu(name);
+        return std::pair<double, double>{centre.x, centre.y};
     };
     hooks.heroPopupOrigin = [this](int origin) { selections_.heroPopupOrigin = origin; };
     hooks.resBarShowGems = [this](double coin) {

@@ -18,19 +18,6 @@ namespace {
 constexpr double kDescriptionTop = 64;
 constexpr double kRewardTop = 197;
 
-// The reward floats over the selected site, or over the warehouse when the screen was opened without one.
-control::GainRequest gainOverWarehouse(const Town& town, libs::enum_::CollectedIcon icon,
-                                       const nlohmann::json& amount) {
-    control::GainRequest gain{.imgType = control::GainIcon::of(icon), .amount = amount};
-    const auto warehouse = town.getSiteId(Arrange::kWarehouse);
-    if (town.map()->selected() || !warehouse) return gain;
-    const TownSite& site = *town.map()->site(*warehouse);
-    using Gain = control::ResultCollected;
-    gain.pos =
-        platform::Point{site.pos().x - site.area.width() / 2, site.pos().y - Gain::kAboveSite - Gain::kRise};
-    return gain;
-}
-
 }  // namespace
 
 Arrange::Arrange(Client& client)
@@ -78,7 +65,9 @@ void Arrange::execute() {
             libs::enum_::CollectedType::arrangeReward(static_cast<int>(cls::utils::jsonInt(reward, "RType")));
         Town* town = Town::find(c.platform.loop.scenes());
         if (town && icon)
-            town->resultCollected(gainOverWarehouse(*town, *icon, reward.value("V1", nlohmann::json())));
+            town->resultCollected(town->placeGain(
+                kWarehouse,
+                {.imgType = control::GainIcon::of(*icon), .amount = reward.value("V1", nlohmann::json())}));
     });
 }
 

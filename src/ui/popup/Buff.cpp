@@ -239,17 +239,7 @@ void Buff::stopRunning(control::BasePopup&) {
 }
 
 void Buff::goBack() {
-    switch (client_.currentMap) {
-        case 2:
-            client_.myLink.goRegionFade();
-            break;
-        case 3:
-            client_.myLink.goWorld();
-            break;
-        default:
-            client_.myLink.goTownFade();
-            break;
-    }
+    client_.myLink.goMap(client_.currentMap);
 }
 
 }  // namespace ui::popup

@@ -67,12 +67,6 @@ const char* iconOf(Resource r) {
     return "";
 }
 
-platform::SliderTheme sliderTheme() {
-    const auto& s = cls::utils::theme::kSlider;
-    return {s.width,     s.height,    s.background, s.fill,
-            s.fillWidth, s.leftWidth, s.handle,     {s.handleWidth, s.handleHeight}};
-}
-
 int64_t floorOf(const nlohmann::json& res, const char* key) {
     return static_cast<int64_t>(std::floor(cls::utils::jsonNumber(res, key)));
 }
@@ -131,7 +125,7 @@ void Exchange::buildContent(control::BasePopup& frame, const platform::ScenePara
     frame.insert(client_.imageEx.newImage(kSliderBack, p.x + kSliderPlate.x, p.y + kSliderPlate.y,
                                           kSliderPlate.width, kSliderPlate.height));
     slider_ = frame.add(platform::Slider::create(
-        client_.platform.images, client_.platform.loop.stage(), sliderTheme(),
+        client_.platform.images, client_.platform.loop.stage(), cls::utils::theme::sliderTheme(),
         {.left = p.x + kSliderTrack.x,
          .top = p.y + kSliderTrack.y,
          .width = kSliderTrack.width,

@@ -118,7 +118,7 @@ TEST_F(TutorialActionsTest, PreviewsAndGatheringWriteTheSelectedBuilding) {
     EXPECT_EQ(selected()["id"], 11);
     EXPECT_EQ(selected()["MainLv"], 0);
     EXPECT_EQ(selected()["name"], client.text.getName("BLDG", "11"));
-    EXPECT_EQ(selected()["siteId"], 4) << "other fields stay";
+    EXPECT_EQ(selected()["siteId"], 1) << "the first empty site, not the one of the last tap";
     EXPECT_EQ(upgradeOpened, 1);
 
     run(560);
@@ -141,7 +141,7 @@ TEST_F(TutorialActionsTest, PreviewsAndGatheringWriteTheSelectedBuilding) {
 TEST_F(TutorialActionsTest, ProductionHeroOriginCatalogueAndStaminaRecordTheirChoice) {
     run(571);
     EXPECT_EQ(lastClicked, std::vector<int>{107});
-    EXPECT_EQ(selected(), (json{{"id", 201}, {"MainLv", 1}}));
+    EXPECT_EQ(selected(), (json{{"id", 201}, {"MainLv", 3}, {"siteId", 17}}));  // the town's sawmill
     loop.advance(250);
     EXPECT_EQ(current(), "ui.popup.Produce");
 

@@ -1,7 +1,9 @@
 // The building actions: gathering and tax, warehouse arrangement, donation, patrol, market exchange,
 // specialty production, the religious rite and the town's timed effects.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
@@ -13,6 +15,8 @@ namespace standin::players {
 namespace {
 
 namespace code = ecode::players;
+
+constexpr std::int64_t kProduceCooltimeSeconds = 3600;
 
 // The level of the user's first building of that type, or CommandError(NoSuchBuilding).
 int levelOf(const nlohmann::json& user, int type) {
@@ -109,7 +113,14 @@ nlohmann::json produce(CommandContext& ctx, PlayerState& state) {
     if (siteId < 0 || static_cast<std::size_t>(siteId) >= buildings.size())
         throw CommandError{ecode::BadValue};
     const nlohmann::json& building = buildings[static_cast<std::size_t>(siteId)];
-    if (!isSpecialtyWorkshop(building.value("Type", 0))) throw CommandError{code::CannotProduce};
+    const int type = building.value("Type", 0);
+    if (!isSpecialtyWorkshop(type)) throw CommandError{code::CannotProduce};
+    // The building's production cool-time, kept as its end on the server and shown as the time left.
+    const std::string key = std::to_string(type);
+    const std::int64_t now = nowSeconds(ctx);
+    nlohmann::json& until = self.user["ServerState"]["ProduceUntil"];
+    if (!until.is_object()) until = nlohmann::json::object();
+    if (until.value(key, std::int64_t{0}) > now) throw CommandError{code::CannotProduce};
     const std::int64_t regions = self.user.value("Regions", std::int64_t{0});
     int region = 0;
     while (region < kRegionCount && !(regions >> region & 1)) ++region;
@@ -117,6 +128,10 @@ nlohmann::json produce(CommandContext& ctx, PlayerState& state) {
     const int item = regionSpecialties(region)[0];
     const std::int64_t amount = building.value("MainLv", 1);
     army::Inventory(self).add(item, amount);
+    until[key] = now + kProduceCooltimeSeconds;
+    for (const auto& [kind, end] : until.items())
+        self.user["CoolTimeProduce"][kind] = {
+            {"Remain", std::max<std::int64_t>(0, end.get<std::int64_t>() - now)}};
     state.player(ctx);
     nlohmann::json reply = userReply(self);
     reply["ItemId"] = item;

@@ -1,6 +1,7 @@
 // The gem-paid actions shared by many screens ("CoinAction", "CoinActionPrm") and the server time.
 
 #include <optional>
+#include <string>
 
 #include "standin/CommandTable.hpp"
 #include "standin/ErrorCode.hpp"
@@ -54,7 +55,10 @@ void applyEffect(nlohmann::json& user, const nlohmann::json& heroes, int actionI
         addTo(res, "War", packAmount);
     } else if (actionId == kProduceReset) {
         if (!param) throw CommandError{ecode::BadValue};
-        user["CoolTimeProduce"][std::to_string(*param)] = 0;
+        const std::string kind = std::to_string(*param);
+        user["CoolTimeProduce"][kind] = {{"Remain", 0}};
+        if (user.contains("ServerState") && user["ServerState"].contains("ProduceUntil"))
+            user["ServerState"]["ProduceUntil"].erase(kind);
     } else if (actionId == kRebirthRevert) {
         if (!param || !hasHero(heroes, *param)) throw CommandError{ecode::BadValue};
     }
