@@ -9,7 +9,7 @@
 #include "standin/ArmyState.hpp"
 #include "standin/Crypto.hpp"
 #include "standin/ErrorCode.hpp"
-#include "standin/FirstHalfErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 #include "standin/Inventory.hpp"
 
 namespace standin::test {
@@ -174,12 +174,12 @@ TEST_F(PlayerCommandsTest, EveryCommandIsAnsweredWithItsFields) {
     }
 }
 
-TEST_F(FirstHalfCommands, ProductionCoolsDownUntilGemsResetIt) {
+TEST_F(PlayerCommandsTest, ProductionCoolsDownUntilGemsResetIt) {
     const Reply made = post(kGame, "ProduceItem", {"4"}, alice_);  // the workshop
     ASSERT_EQ(made.json.value("ECode", -1), 0) << made.body;
     EXPECT_EQ(made.json["User"]["CoolTimeProduce"]["72"].value("Remain", 0), 3600);
     EXPECT_EQ(post(kGame, "ProduceItem", {"4"}, alice_).json.value("ECode", 0),
-              ecode::firsthalf::CannotProduce);
+              ecode::players::CannotProduce);
 
     const Reply reset = post(kGame, "CoinActionPrm", {"49", "72"}, alice_);
     ASSERT_EQ(reset.json.value("ECode", -1), 0) << reset.body;
