@@ -279,7 +279,7 @@ TEST_F(EnterGameTest, ScreensRenderHeadless) {
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
     typeName("Aldric");
     screenshot("enter_character_creation.png");
-    tap(*creation().confirmButton());
+    tap(creation().confirmButton());
     ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
     e2e.loop().advance(1000);
     ASSERT_NE(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
