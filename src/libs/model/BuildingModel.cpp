@@ -46,7 +46,7 @@ std::optional<nlohmann::json> BuildingModel::GetBuilding(int buildingType) const
 double BuildingModel::GetEfValue(int buildingType) const {
     const auto building = GetBuilding(buildingType);
     if (!building) return 0;
-    const auto row = getCondition(buildingType, static_cast<int>(cls::utils::jsonInt(*building, "MainLv")));
+    const auto row = getCondition(buildingType, cls::utils::jsonInt32(*building, "MainLv"));
     return row ? cls::utils::jsonNumber(*row, "efvalue1") : 0;
 }
 
