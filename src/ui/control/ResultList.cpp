@@ -88,8 +88,8 @@ std::shared_ptr<ResultPanel> ResultList::DONATE(const nlohmann::json& bless) {
 
 std::shared_ptr<ResultPanel> ResultList::PATROL(const nlohmann::json& patRet) {
     auto panel = create(kPanelWidth, kTallPanel);
-    const int64_t patrolId = jsonInt(patRet, "PatrolId");
-    const auto row = results_.getPatrolResult(static_cast<int>(patrolId));
+    const int patrolId = jsonInt32(patRet, "PatrolId");
+    const auto row = results_.getPatrolResult(patrolId);
     const nlohmann::json& row_ = row ? *row : nlohmann::json::object();
     panel->addCutScene(jsonInt32(row_, "csid"));
     nlohmann::json first = field(patRet, "rwvalue1");
