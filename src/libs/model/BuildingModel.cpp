@@ -57,7 +57,7 @@ std::optional<platform::Row> BuildingModel::getReqLevel(const std::string& featu
 std::optional<platform::Row> BuildingModel::getBuildCost(int id, int level) const {
     return selectFirst({.from = "t_SDBuildingSub",
                         .columns = "lumber, stone, iron, stamina",
-                        .equal = {{"id", id}, {"lv", level * kLevelScale}}});
+                        .equal = {{"id", id}, {"lv", int64_t{level} * kLevelScale}}});
 }
 
 std::vector<std::string> BuildingModel::getConditionAccum(int id, int level,

@@ -1,5 +1,8 @@
 #include "ui/popup/Expansion.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "Client.hpp"
 #include "libs/enum/BattleType.hpp"
 #include "libs/enum/EffectType.hpp"
@@ -67,7 +70,7 @@ void Expansion::refresh(control::BasePopup& frame, const platform::SceneParams&)
         regionName_ = client_.text.getName("BASEWAR", region);
         showList(service_.getList(region, jsonInt32(user, "ExpCnt")),
                  regionName_ + " " + client_.text.getName("UI", "TEXT_EXPANSION"),
-                 jsonInt32(user, "ExpWarStatus") + 1);
+                 std::min(jsonInt32(user, "ExpWarStatus"), std::numeric_limits<int>::max() - 1) + 1);
     }
     callHook(client_.hooks.alertAllPop);
 }
