@@ -71,7 +71,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
                     }}),
       effects(platform.audio),
       stream({platform.audio, platform.loop.timers(), random, [this] { return option.getBGM(); },
-              [this] { return static_cast<int>(cls::utils::jsonInt(masterData.User, "RaceId")); },
+              [this] { return cls::utils::jsonInt32(masterData.User, "RaceId"); },
               [this] { return fieldBackground(); }, [this] { return currentMap; }}),
       download(platform.http, platform::Files(platform.directories)),
       controls{platform.loop,
@@ -145,7 +145,7 @@ std::optional<int> Client::fieldBackground() {
         staticDb.getDb(application.db.staticName)
             .selectFirst({.from = "t_SDWorld", .columns = "bg", .equal = {{"regionid", *region}}});
     if (!row || !row->contains("bg")) return std::nullopt;
-    return static_cast<int>(cls::utils::jsonInt(*row, "bg"));
+    return cls::utils::jsonInt32(*row, "bg");
 }
 
 Client& Client::current() {

@@ -8,6 +8,7 @@
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/store/BoundedJson.hpp"
 
 namespace ui {
 
@@ -141,8 +142,7 @@ void LoginTalpo::proTalpoLogin(const nlohmann::json& resultCode, const std::stri
 }
 
 void LoginTalpo::proTalpoLocalUser(const std::string& result) {
-    const nlohmann::json user =
-        result == "0" ? nlohmann::json() : nlohmann::json::parse(result, nullptr, false);
+    const nlohmann::json user = result == "0" ? nlohmann::json() : platform::parseBoundedJson(result);
     const nlohmann::json* status = cls::utils::jsonField(user, "status");
     const double statusValue = status ? cls::utils::asNumber(*status, std::nan("")) : std::nan("");
     if (!user.is_object() || std::isnan(statusValue)) {

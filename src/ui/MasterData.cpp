@@ -6,6 +6,7 @@
 namespace ui {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 
 MasterData::MasterData(platform::Timers& timers, const platform::Clock& clock, ClientHooks& hooks)
     : timers_(timers), clock_(clock), hooks_(hooks) {
@@ -21,12 +22,12 @@ int64_t MasterData::nowSeconds() const {
 }
 
 int MasterData::userLevel() const {
-    return static_cast<int>(jsonInt(User, "Lv"));
+    return jsonInt32(User, "Lv");
 }
 
 void MasterData::update(const nlohmann::json& user) {
     if (!user.is_object()) return;
-    const int newLevel = static_cast<int>(jsonInt(user, "Lv"));
+    const int newLevel = jsonInt32(user, "Lv");
     const bool townExists = hooks_.townExists && hooks_.townExists();
     if (hasUser() && newLevel > userLevel() && townExists) {
         // These run while the old record is still stored.
@@ -55,8 +56,7 @@ void MasterData::updateHeroes(const nlohmann::json& list, HeroLevelUps levelUps)
                 if (jsonInt(fresh, "Id", -1) != jsonInt(stored, "Id", -2)) continue;
                 if (jsonInt(fresh, "State") != kHeroStateDispatched &&
                     jsonInt(fresh, "Lv") > jsonInt(stored, "Lv"))
-                    callHook(hooks_.heroLvUp, cls::utils::jsonText(fresh, "Name"),
-                             static_cast<int>(jsonInt(fresh, "Lv")));
+                    callHook(hooks_.heroLvUp, cls::utils::jsonText(fresh, "Name"), jsonInt32(fresh, "Lv"));
                 break;
             }
         }
@@ -121,7 +121,7 @@ std::vector<int> MasterData::getMyRegions() const {
 int MasterData::getInnerBldg(std::optional<int> level) const {
     if (!gradeReader_) return 0;
     const auto row = gradeReader_(level.value_or(userLevel()));
-    return row ? static_cast<int>(jsonInt(*row, "innerbldgmax")) : 0;
+    return row ? jsonInt32(*row, "innerbldgmax") : 0;
 }
 
 int64_t MasterData::getTimeAfterLastUpdated() const {

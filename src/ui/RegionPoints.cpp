@@ -10,6 +10,7 @@ namespace ui {
 
 using cls::utils::jsonArray;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonNumber;
 using cls::utils::jsonText;
 using nlohmann::json;
@@ -49,7 +50,7 @@ std::set<int64_t> RegionPoints::questTargets(const json& user, const libs::servi
     const json& completed = jsonArray(progress, "Completed");
     for (std::size_t i = 0; i < values.size() && i < completed.size(); ++i) {
         if (!isFalse(completed[i])) continue;
-        const auto quest = quests.getQuest(static_cast<int>(jsonInt(values[i], "Id")));
+        const auto quest = quests.getQuest(jsonInt32(values[i], "Id"));
         if (quest && jsonInt(*quest, "qtype") == kQuestBeatNpc) targets.insert(jsonInt(values[i], "V2"));
     }
     return targets;

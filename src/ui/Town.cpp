@@ -19,6 +19,7 @@ namespace {
 namespace BT = libs::enum_::BuildingType;
 namespace BC = libs::enum_::BuildingCoordinate;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 
 constexpr int64_t kFadeInMs = 200;
 constexpr const char* kRegionScene = "ui.Region";
@@ -195,7 +196,7 @@ int Town::userLevel() const {
 }
 
 int Town::raceId() const {
-    return static_cast<int>(jsonInt(client_.masterData.User, "RaceId"));
+    return jsonInt32(client_.masterData.User, "RaceId");
 }
 
 void Town::updateBuilding(const nlohmann::json& buildings, std::optional<int> level) {
@@ -209,12 +210,12 @@ void Town::updateBuilding(const nlohmann::json& buildings, std::optional<int> le
 void Town::updateBuildingDeco(const nlohmann::json* user) {
     if (!map_) return;
     const nlohmann::json& record = user ? *user : client_.masterData.User;
-    const int level = static_cast<int>(jsonInt(record, "Lv", userLevel()));
-    const int race = static_cast<int>(jsonInt(record, "RaceId", raceId()));
+    const int level = jsonInt32(record, "Lv", userLevel());
+    const int race = jsonInt32(record, "RaceId", raceId());
     const libs::service::TownService town(libs::model::ModelContext::of(client_));
     const nlohmann::json art = town.getImgLevel(level);
     if (!art.is_number()) log_.warn("no town art step for level", level);
-    map_->setArt(race, static_cast<int>(cls::utils::asNumber(art, 1)));
+    map_->setArt(race, cls::utils::asInt(art, 1));
     cooltime_->raiseIcons();
 }
 

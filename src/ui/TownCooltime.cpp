@@ -23,6 +23,7 @@ namespace BT = libs::enum_::BuildingType;
 namespace CT = libs::enum_::CooltimeActType;
 namespace ET = libs::enum_::EffectType;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonNumber;
 
 constexpr double kIconLeft = 50;
@@ -73,8 +74,7 @@ CooltimePass planCooltimePass(const nlohmann::json& user, int64_t elapsed, int a
     for (std::size_t index = 0; index < slots.size(); ++index) {
         const int slot = static_cast<int>(index) + 1;  // entry i is slot i + 1
         if (slot != CT::Arrange && slot != CT::Donate) continue;
-        const int building =
-            slot == CT::Arrange ? BT::Warehouse : BT::religious(static_cast<int>(jsonInt(user, "RaceId")));
+        const int building = slot == CT::Arrange ? BT::Warehouse : BT::religious(jsonInt32(user, "RaceId"));
         const auto spot = siteOf(building);
         if (!spot) continue;
         const bool ready = jsonNumber(slots[index], "Remain") - static_cast<double>(elapsed) <= 0;
@@ -116,7 +116,7 @@ void TownCooltime::cooltimeCallback() {
     const nlohmann::json& user = client_.masterData.User;
     if (!user.is_object()) return;
     const libs::service::TownService town(libs::model::ModelContext::of(client_));
-    const int arrangeLevel = static_cast<int>(cls::utils::asNumber(town.getReqLevel("Arrange")));
+    const int arrangeLevel = cls::utils::asInt(town.getReqLevel("Arrange"));
     const CooltimePass pass = planCooltimePass(user, client_.masterData.getTimeAfterLastUpdated(),
                                                arrangeLevel, [this](int type) -> std::optional<SiteSpot> {
                                                    const auto siteId = map_.getSiteId(type);
@@ -175,8 +175,7 @@ void TownCooltime::arrange(const CooltimeIcon& icon) {
         client.masterData.update(cls::utils::jsonObject(value.value(), "User"));
         client.effects.play(ET::ARRANGE);
         const nlohmann::json& reward = cls::utils::jsonObject(value.value(), "Reward");
-        const auto reward_icon =
-            libs::enum_::CollectedType::arrangeReward(static_cast<int>(jsonInt(reward, "RType")));
+        const auto reward_icon = libs::enum_::CollectedType::arrangeReward(jsonInt32(reward, "RType"));
         if (!*alive || !reward_icon) return;
         gain({.pos = point,
               .imgType = ui::control::GainIcon::of(*reward_icon),
@@ -189,7 +188,7 @@ void TownCooltime::donate() {
     donate_->Donate([&client, service = donate_](const libs::service::ServiceValue& value) {
         if (failed(client, value)) return;
         client.masterData.update(cls::utils::jsonObject(value.value(), "User"));
-        if (const auto sound = raceSound(static_cast<int>(jsonInt(client.masterData.User, "RaceId"))))
+        if (const auto sound = raceSound(jsonInt32(client.masterData.User, "RaceId")))
             client.effects.play(*sound);
         callHook(client.hooks.resultDonate, cls::utils::jsonObject(value.value(), "Bless"));
     });
@@ -201,7 +200,7 @@ void TownCooltime::produce(const CooltimeIcon& icon) {
                                     point = icon.point](const libs::service::ServiceValue& value) {
         if (failed(client, value)) return;
         const nlohmann::json& reply = value.value();
-        const int item = static_cast<int>(jsonInt(reply, "ItemId"));
+        const int item = jsonInt32(reply, "ItemId");
         if (const auto sound = specialtySound(item)) client.effects.play(*sound);
         client.masterData.update(cls::utils::jsonObject(reply, "User"));
         if (!*alive) return;

@@ -15,6 +15,7 @@ namespace {
 namespace BT = libs::enum_::BuildingType;
 namespace BC = libs::enum_::BuildingCoordinate;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 
 const platform::Color kSelectedTint = platform::Color::rgb255(245, 170, 228);
 const platform::Color kNoTint{1, 1, 1, 1};
@@ -36,7 +37,7 @@ int stackClass(int type) {
 }  // namespace
 
 int TownSite::type() const {
-    return static_cast<int>(jsonInt(record, "Type", BT::None));
+    return jsonInt32(record, "Type", BT::None);
 }
 
 TownMap::TownMap(TownMapContext context) : context_(std::move(context)) {

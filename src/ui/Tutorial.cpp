@@ -1,5 +1,6 @@
 #include "ui/Tutorial.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "Client.hpp"
@@ -14,6 +15,7 @@ namespace ui {
 namespace {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonNumber;
 
 constexpr std::array<const char*, 3> kRaceNames{"europe", "arab", "china"};
@@ -26,7 +28,7 @@ constexpr std::array<std::function<void()> TutorialHooks::*, 10> kCloseHooks{
     &TutorialHooks::StaminaClose};
 
 int actionOf(const platform::Row& row) {
-    return static_cast<int>(jsonInt(row, "typeid"));
+    return jsonInt32(row, "typeid");
 }
 platform::Point boxOrigin(const platform::Row& row) {
     return {jsonNumber(row, "descx"), jsonNumber(row, "descy")};
@@ -66,11 +68,11 @@ Tutorial::~Tutorial() {
 }
 
 int Tutorial::raceId() const {
-    return static_cast<int>(jsonInt(client_.masterData.User, "RaceId"));
+    return jsonInt32(client_.masterData.User, "RaceId");
 }
 
 int Tutorial::userLevel() const {
-    return static_cast<int>(jsonInt(client_.masterData.User, "Lv", 1));
+    return jsonInt32(client_.masterData.User, "Lv", 1);
 }
 
 std::optional<platform::Row> Tutorial::step(int tutid) const {
@@ -92,7 +94,7 @@ bool Tutorial::setting(std::optional<int> level, std::optional<int> lineNo) {
     stepId = 0;
     const bool exact = hasStep(tutoLv, line, 0);
     int found = 1;
-    for (int lv = tutoLv; lv >= 1; --lv)
+    for (int lv = std::min(tutoLv, libs::model::TutorialModel::kMaxLevel); lv >= 1; --lv)
         if (hasStep(lv, line, 0)) {
             found = lv;
             break;

@@ -50,8 +50,7 @@ World* liveWorld(Client& client) {
 }
 
 void expansion(Client& client) {
-    const int underWay =
-        static_cast<int>(cls::utils::jsonInt(client.masterData.User, "ExpRegionId", World::kNoExpansion));
+    const int underWay = cls::utils::jsonInt32(client.masterData.User, "ExpRegionId", World::kNoExpansion);
     if (underWay != World::kNoExpansion) {
         client.myLink.goExpansion();
         return;

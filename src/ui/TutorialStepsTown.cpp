@@ -25,8 +25,7 @@ constexpr std::array<int, 22> kBuildingTypes{
 constexpr int kFirstBuildingAction = 400;
 
 BT::BuildingInfo infoOf(Client& client, int type) {
-    return BT::getInfo(type, static_cast<int>(cls::utils::jsonInt(client.masterData.User, "RaceId")),
-                       client.textSource);
+    return BT::getInfo(type, cls::utils::jsonInt32(client.masterData.User, "RaceId"), client.textSource);
 }
 
 // The building's menu, then the tap on the first site holding it (none when the town has no such building).

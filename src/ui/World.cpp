@@ -12,6 +12,7 @@
 namespace ui {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using libs::service::kNoReplyCode;
 
 namespace {
@@ -55,7 +56,7 @@ World* World::live(platform::SceneManager& scenes) {
 }
 
 int World::userInt(const char* key, int fallback) const {
-    return static_cast<int>(jsonInt(client_.masterData.User, key, fallback));
+    return jsonInt32(client_.masterData.User, key, fallback);
 }
 
 WorldArea* World::area(int regionId) const {

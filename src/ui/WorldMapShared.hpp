@@ -29,8 +29,8 @@ struct MapShared {
         : regionService(models), battleService(models) {}
 
     std::optional<WorldFocus> btnFocus;
-    int battleType = 0;                  // `type` of BattleInfo (BattleType)
-    std::optional<int> battleResult;     // `result` of BattleInfo: the last replayed battle
+    int battleType = 0;               // `type` of BattleInfo (BattleType)
+    std::optional<int> battleResult;  // `result` of BattleInfo: the last replayed battle
     libs::service::RegionService regionService;
     libs::service::BattleService battleService;
 };
@@ -38,7 +38,7 @@ struct MapShared {
 // The code of a reply handed on as it came: a bare number, its `ECode`, or kNoReplyCode for neither.
 inline int replyCode(const libs::service::ServiceValue& value) {
     if (value.isCode()) return value.code();
-    return static_cast<int>(cls::utils::jsonInt(value.value(), "ECode", libs::service::kNoReplyCode));
+    return cls::utils::jsonInt32(value.value(), "ECode", libs::service::kNoReplyCode);
 }
 
 }  // namespace ui

@@ -37,7 +37,8 @@ TEST(Wire, MessageAndSecretCommands) {
         EXPECT_TRUE(libs::model::isMessageCommand(name)) << name;
     EXPECT_FALSE(libs::model::isMessageCommand("GetUserInfo"));
     EXPECT_FALSE(libs::model::isMessageCommand("sendmsg"));
-    for (const char* name : {"Login", "LoginVX", "LoginCheckVX", "Register"})
+    for (const char* name : {"Login", "LoginVX", "LoginCheckVX", "Register", "GetUserName", "CoinCharge",
+                             "CoinCharge2", "CoinChargeFriend", "CoinChargeName"})
         EXPECT_TRUE(libs::model::isSecretCommand(name)) << name;
     EXPECT_FALSE(libs::model::isSecretCommand("Upgrade"));
 }

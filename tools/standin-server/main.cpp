@@ -3,6 +3,8 @@
 //   [--version-file FILE]
 // Serves until SIGINT or SIGTERM.
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before any thread starts: only sigwait below sees them
     std::signal(SIGPIPE, SIG_IGN);
+    // Request bodies of up to 1 MB are read on many worker threads. With glibc's sliding threshold their
+    // buffers move into the heap after the first is freed and stay in the threads' arenas (a few hundred
+    // large requests left some 250 MB); a fixed threshold hands each large buffer back when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     try {
         standin::ServerOptions options;

@@ -1,6 +1,8 @@
 #include "cls/utils/JsonRead.hpp"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace cls::utils {
 
@@ -16,7 +18,44 @@ const Json& emptyObject() {
     return empty;
 }
 
+// A whole number inside Int's range: integers as they came, other numbers and numeric texts through double.
+template <typename Int>
+std::optional<Int> wholeNumber(const Json& value) {
+    using Limits = std::numeric_limits<Int>;
+    if (value.is_number_unsigned()) {
+        const uint64_t n = value.get<uint64_t>();
+        if (n > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+        return static_cast<Int>(n);
+    }
+    if (value.is_number_integer()) {
+        const int64_t n = value.get<int64_t>();
+        if (n < static_cast<int64_t>(Limits::min()) || n > static_cast<int64_t>(Limits::max()))
+            return std::nullopt;
+        return static_cast<Int>(n);
+    }
+    if (!value.is_number() && !value.is_string() && !value.is_boolean()) return std::nullopt;
+    const double number = asNumber(value, std::numeric_limits<double>::quiet_NaN());
+    // -2^(bits-1) is exact in a double, and so is 2^(bits-1), the first value past the top.
+    const double low = static_cast<double>(Limits::min());
+    const double pastHigh = -low;
+    if (!std::isfinite(number) || number != std::trunc(number) || number < low || number >= pastHigh)
+        return std::nullopt;
+    return static_cast<Int>(number);
+}
+
 }  // namespace
+
+std::optional<int> toInt(const Json& value) {
+    return wholeNumber<int>(value);
+}
+
+int asInt(const Json& value, int fallback) {
+    return toInt(value).value_or(fallback);
+}
+
+std::optional<int64_t> toInt64(const Json& value) {
+    return wholeNumber<int64_t>(value);
+}
 
 const Json* jsonField(const Json& record, std::string_view key) {
     if (!record.is_object()) return nullptr;
@@ -43,9 +82,13 @@ double jsonNumber(const Json& record, std::string_view key, double fallback) {
 }
 
 int64_t jsonInt(const Json& record, std::string_view key, int64_t fallback) {
-    const double value = jsonNumber(record, key, static_cast<double>(fallback));
-    if (!(value > -9.2e18 && value < 9.2e18)) return fallback;
-    return static_cast<int64_t>(value);
+    const Json* field = jsonField(record, key);
+    return field ? toInt64(*field).value_or(fallback) : fallback;
+}
+
+int jsonInt32(const Json& record, std::string_view key, int fallback) {
+    const Json* field = jsonField(record, key);
+    return field ? asInt(*field, fallback) : fallback;
 }
 
 std::string jsonText(const Json& record, std::string_view key, const std::string& fallback) {

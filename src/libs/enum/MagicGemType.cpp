@@ -1,11 +1,10 @@
 #include "libs/enum/MagicGemType.hpp"
 
-#include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "cls/utils/JsonRead.hpp"
 #include "libs/enum/CoinAct.hpp"
 
 namespace libs::enum_ {
@@ -38,10 +37,9 @@ std::optional<int> wholeNumber(const nlohmann::json& row, const char* column) {
     if (!row.is_object()) return std::nullopt;
     const auto it = row.find(column);
     if (it == row.end() || !it->is_number()) return std::nullopt;
-    const double value = it->get<double>();
-    if (value != std::floor(value) || value < 0 || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+    const auto value = cls::utils::toInt(*it);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
 }
 
 // The price of every action id, read by the type column so the stored order of the rows does not matter.

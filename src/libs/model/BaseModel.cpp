@@ -1,6 +1,7 @@
 #include "libs/model/BaseModel.hpp"
 
 #include "config.hpp"
+#include "platform/store/BoundedJson.hpp"
 #include "ui/MasterData.hpp"
 
 namespace libs::model {
@@ -21,7 +22,7 @@ void RequestLayer::send(BaseModel& model, const std::string& command, const Comm
     Headers headers;
     if (!masterData_.Cookie.empty()) headers.emplace_back("Cookie", "vkt=" + masterData_.Cookie);
     if (isSecretCommand(command))
-        log_.debug(command + " " + url);
+        log_.debug(command);
     else
         log_.debug(command + " " + url + " " + body);
     ++model.inFlight_;
@@ -50,7 +51,7 @@ void RequestLayer::received(BaseModel& model, const std::string& command, const 
     log_.info(command + " " + std::to_string(reply.status));
     std::optional<nlohmann::json> decoded;
     if (!reply.body.empty()) {
-        nlohmann::json parsed = nlohmann::json::parse(reply.body, nullptr, false);
+        nlohmann::json parsed = platform::parseBoundedJson(reply.body);
         if (!parsed.is_discarded()) decoded = std::move(parsed);
     }
     if (!isSecretCommand(command)) log_.debug(command + " reply", reply.body);

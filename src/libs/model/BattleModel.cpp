@@ -7,7 +7,7 @@ namespace libs::model {
 std::map<int, double> BattleModel::getPopuvalue() const {
     std::map<int, double> values;
     for (const auto& row : select({.from = "t_SDMilitary", .columns = "id, popuvalue"}))
-        values[static_cast<int>(cls::utils::jsonInt(row, "id"))] = cls::utils::jsonNumber(row, "popuvalue");
+        values[cls::utils::jsonInt32(row, "id")] = cls::utils::jsonNumber(row, "popuvalue");
     return values;
 }
 

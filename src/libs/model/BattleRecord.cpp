@@ -32,16 +32,23 @@ std::size_t slotIndex(int slot) {
 }
 
 int64_t integer(const Json& value) {
-    const double number = cls::utils::asNumber(value);
-    return number > -9.2e18 && number < 9.2e18 ? static_cast<int64_t>(number) : 0;
+    return cls::utils::toInt64(value).value_or(0);
+}
+
+const Json& sideElement(const Json& record, const char* key, BattleSide side) {
+    return element(field(record, key), sideIndex(side));
+}
+
+const Json& slotElement(const Json& record, const char* key, BattleSide side, int slot) {
+    return element(sideElement(record, key, side), slotIndex(slot));
 }
 
 int64_t sideValue(const Json& record, const char* key, BattleSide side) {
-    return integer(element(field(record, key), sideIndex(side)));
+    return integer(sideElement(record, key, side));
 }
 
 int64_t slotValue(const Json& record, const char* key, BattleSide side, int slot) {
-    return integer(element(element(field(record, key), sideIndex(side)), slotIndex(slot)));
+    return integer(slotElement(record, key, side, slot));
 }
 
 std::string sideText(const Json& record, const char* key, BattleSide side) {
@@ -104,7 +111,7 @@ class ShapeCheck {
 }  // namespace
 
 int BattleLogEntry::turn() const {
-    return static_cast<int>(integer(field(entry_, "Turn")));
+    return cls::utils::asInt(field(entry_, "Turn"));
 }
 
 int64_t BattleLogEntry::sPoint(BattleSide side) const {
@@ -112,7 +119,7 @@ int64_t BattleLogEntry::sPoint(BattleSide side) const {
 }
 
 int BattleLogEntry::attacker() const {
-    return static_cast<int>(integer(field(entry_, "Attacker")));
+    return cls::utils::asInt(field(entry_, "Attacker"));
 }
 
 std::optional<BattleSide> BattleLogEntry::actorSide() const {
@@ -122,11 +129,11 @@ std::optional<BattleSide> BattleLogEntry::actorSide() const {
 }
 
 int BattleLogEntry::attFormId() const {
-    return static_cast<int>(integer(field(entry_, "AttFormId")));
+    return cls::utils::asInt(field(entry_, "AttFormId"));
 }
 
 int BattleLogEntry::attSkillId() const {
-    return static_cast<int>(integer(field(entry_, "AttSkillId")));
+    return cls::utils::asInt(field(entry_, "AttSkillId"));
 }
 
 int64_t BattleLogEntry::damage(BattleSide side, int slot) const {
@@ -134,7 +141,7 @@ int64_t BattleLogEntry::damage(BattleSide side, int slot) const {
 }
 
 int BattleLogEntry::defSkillId(int slot) const {
-    return static_cast<int>(integer(element(field(entry_, "DefSkillId"), slotIndex(slot))));
+    return cls::utils::asInt(element(field(entry_, "DefSkillId"), slotIndex(slot)));
 }
 
 bool BattleLogEntry::retreat(BattleSide side, int slot) const {
@@ -143,7 +150,7 @@ bool BattleLogEntry::retreat(BattleSide side, int slot) const {
 }
 
 int BattleRecord::faceId(BattleSide side) const {
-    return static_cast<int>(sideValue(record_, "FaceId", side));
+    return cls::utils::asInt(sideElement(record_, "FaceId", side));
 }
 
 std::string BattleRecord::userName(BattleSide side) const {
@@ -167,11 +174,11 @@ int64_t BattleRecord::defence(BattleSide side) const {
 }
 
 int BattleRecord::skillId(BattleSide side) const {
-    return static_cast<int>(sideValue(record_, "SkillId", side));
+    return cls::utils::asInt(sideElement(record_, "SkillId", side));
 }
 
 int BattleRecord::unitType(BattleSide side, int slot) const {
-    return static_cast<int>(slotValue(record_, "MType", side, slot));
+    return cls::utils::asInt(slotElement(record_, "MType", side, slot));
 }
 
 int64_t BattleRecord::total(BattleSide side, int slot) const {
@@ -179,7 +186,7 @@ int64_t BattleRecord::total(BattleSide side, int slot) const {
 }
 
 int BattleRecord::npcId() const {
-    return static_cast<int>(integer(field(record_, "NpcId")));
+    return cls::utils::asInt(field(record_, "NpcId"));
 }
 
 std::size_t BattleRecord::logSize() const {
@@ -194,7 +201,7 @@ BattleLogEntry BattleRecord::logEntry(std::size_t position) const {
 int BattleRecord::result() const {
     // A record without a result is not a win, nor a draw.
     const Json& value = field(record_, "Result");
-    return value.is_number() ? static_cast<int>(integer(value)) : -1;
+    return value.is_number() ? cls::utils::asInt(value) : -1;
 }
 
 int64_t BattleRecord::heroExp() const {
@@ -210,7 +217,7 @@ int64_t BattleRecord::resDelta(Resource resource) const {
 }
 
 int BattleRecord::itemId() const {
-    return static_cast<int>(integer(field(record_, "ItemId")));
+    return cls::utils::asInt(field(record_, "ItemId"));
 }
 
 std::vector<std::string> BattleRecord::problems() const {

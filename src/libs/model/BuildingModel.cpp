@@ -46,7 +46,7 @@ std::optional<nlohmann::json> BuildingModel::GetBuilding(int buildingType) const
 double BuildingModel::GetEfValue(int buildingType) const {
     const auto building = GetBuilding(buildingType);
     if (!building) return 0;
-    const auto row = getCondition(buildingType, static_cast<int>(cls::utils::jsonInt(*building, "MainLv")));
+    const auto row = getCondition(buildingType, cls::utils::jsonInt32(*building, "MainLv"));
     return row ? cls::utils::jsonNumber(*row, "efvalue1") : 0;
 }
 
@@ -57,7 +57,7 @@ std::optional<platform::Row> BuildingModel::getReqLevel(const std::string& featu
 std::optional<platform::Row> BuildingModel::getBuildCost(int id, int level) const {
     return selectFirst({.from = "t_SDBuildingSub",
                         .columns = "lumber, stone, iron, stamina",
-                        .equal = {{"id", id}, {"lv", level * kLevelScale}}});
+                        .equal = {{"id", id}, {"lv", int64_t{level} * kLevelScale}}});
 }
 
 std::vector<std::string> BuildingModel::getConditionAccum(int id, int level,

@@ -29,7 +29,7 @@ nlohmann::json GameModel::selectValue(const Select& query, const std::string& co
 }
 
 int GameModel::userRace() const {
-    return static_cast<int>(cls::utils::jsonInt(context_.masterData.User, "RaceId", 0));
+    return cls::utils::jsonInt32(context_.masterData.User, "RaceId", 0);
 }
 
 }  // namespace libs::model

@@ -5,13 +5,14 @@
 namespace libs::model {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 
 int InventoryItem::slot() const {
-    return static_cast<int>(jsonInt(entry_, "Slot"));
+    return jsonInt32(entry_, "Slot");
 }
 
 int InventoryItem::itemId() const {
-    return static_cast<int>(jsonInt(cls::utils::jsonObject(entry_, "Data"), "Id"));
+    return jsonInt32(cls::utils::jsonObject(entry_, "Data"), "Id");
 }
 
 int64_t InventoryItem::amount() const {
@@ -19,7 +20,7 @@ int64_t InventoryItem::amount() const {
 }
 
 int InventoryItem::elixirId() const {
-    return static_cast<int>(jsonInt(entry_, "ElixirId"));
+    return jsonInt32(entry_, "ElixirId");
 }
 
 double InventoryItem::elixirEffValue() const {
@@ -27,7 +28,7 @@ double InventoryItem::elixirEffValue() const {
 }
 
 int InventoryPage::size() const {
-    return static_cast<int>(jsonInt(reply_, "size"));
+    return jsonInt32(reply_, "size");
 }
 
 std::vector<InventoryItem> InventoryPage::items() const {

@@ -35,7 +35,7 @@ std::map<int, VipModel::Effect> VipModel::getVipEffect(int level) const {
     std::map<int, Effect> effects;
     std::vector<nlohmann::json> ids(kListedBenefits.begin(), kListedBenefits.end());
     for (const platform::Row& row : select({.from = "t_SDVip", .inList = {{"id", ids}}})) {
-        const int id = static_cast<int>(cls::utils::jsonInt(row, "id"));
+        const int id = cls::utils::jsonInt32(row, "id");
         effects[id] = Effect{id, levelValue(row, level)};
     }
     return effects;

@@ -1,5 +1,6 @@
 #include "libs/model/Wire.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "cls/utils/NumberText.hpp"
@@ -55,7 +56,11 @@ bool isMessageCommand(std::string_view command) {
 }
 
 bool isSecretCommand(std::string_view command) {
-    return command == "Login" || command == "LoginVX" || command == "LoginCheckVX" || command == "Register";
+    // Passwords, account tokens, the account guid and purchase proofs.
+    static constexpr std::array<std::string_view, 9> kSecret = {
+        "Login",      "LoginVX",     "LoginCheckVX",     "Register",      "GetUserName",
+        "CoinCharge", "CoinCharge2", "CoinChargeFriend", "CoinChargeName"};
+    return std::find(kSecret.begin(), kSecret.end(), command) != kSecret.end();
 }
 
 }  // namespace libs::model

@@ -19,7 +19,8 @@ std::string valueText(const nlohmann::json& value);
 std::string buildBody(const std::string& command, const CommandValues& values);
 // The six commands that go to the message endpoint instead of the gateway.
 bool isMessageCommand(std::string_view command);
-// Commands whose values, body and reply carry passwords, account tokens or the login cookie.
+// Commands whose values, body or reply carry a password, an account token or guid, a purchase proof or the
+// login cookie: the log names them and nothing more, at every level.
 bool isSecretCommand(std::string_view command);
 
 }  // namespace libs::model

@@ -24,7 +24,7 @@ std::vector<int> WorldModel::getExpandable(int raceId, const std::vector<int>& o
                 .inList = {{"reqregionid",
                             std::vector<nlohmann::json>(ownedRegionIds.begin(), ownedRegionIds.end())}}});
     for (const platform::Row& row : rows) {
-        const int region = static_cast<int>(cls::utils::jsonInt(row, "regionid", -1));
+        const int region = cls::utils::jsonInt32(row, "regionid", -1);
         const bool owned =
             std::find(ownedRegionIds.begin(), ownedRegionIds.end(), region) != ownedRegionIds.end();
         if (!owned) regions.push_back(region);

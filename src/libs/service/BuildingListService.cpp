@@ -33,10 +33,10 @@ nlohmann::json BuildingListService::shapeBuildable(const std::optional<nlohmann:
     nlohmann::json table = {{"ECode", cls::utils::jsonInt(record, "ECode", kNoReplyCode)},
                             {"Buildable", nlohmann::json::array()}};
     if (const nlohmann::json* effect = cls::utils::jsonField(record, "Effect")) table["Effect"] = *effect;
-    const int race = static_cast<int>(cls::utils::jsonInt(masterData_.User, "RaceId"));
+    const int race = cls::utils::jsonInt32(masterData_.User, "RaceId");
     const libs::enum_::TextSource texts = textSource(text_);
     for (const nlohmann::json& entry : cls::utils::jsonArray(record, "Buildable")) {
-        const int type = static_cast<int>(cls::utils::jsonInt(entry, "BType", BuildingType::None));
+        const int type = cls::utils::jsonInt32(entry, "BType", BuildingType::None);
         const BuildingType::BuildingInfo info = BuildingType::getInfo(type, race, texts);
         table["Buildable"].push_back(
             {{"id", info.id}, {"name", info.name}, {"desc", info.desc}, {"img", info.img}, {"data", entry}});

@@ -32,7 +32,7 @@ void ResearchUpgradeService::getResearchable(bool special, ServiceCallback callb
 }
 
 std::optional<platform::Row> ResearchUpgradeService::levelRow(int researchId, int level) const {
-    const int raceId = static_cast<int>(cls::utils::jsonInt(context_.masterData.User, "RaceId", kNoRace));
+    const int raceId = cls::utils::jsonInt32(context_.masterData.User, "RaceId", kNoRace);
     return model_.getResearchInfo(raceId, researchId, level);
 }
 

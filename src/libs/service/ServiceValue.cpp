@@ -9,9 +9,12 @@ const nlohmann::json& ServiceValue::value() const {
     return value_ ? *value_ : absent;
 }
 
+int ServiceValue::code() const {
+    return isCode() ? cls::utils::asInt(*value_, kNoReplyCode) : 0;
+}
+
 ServiceValue shapeReply(ValueKind kind, const std::optional<nlohmann::json>& reply, const Shaper& shaper) {
-    const int code =
-        reply ? static_cast<int>(cls::utils::jsonInt(*reply, "ECode", kNoReplyCode)) : kNoReplyCode;
+    const int code = reply ? cls::utils::jsonInt32(*reply, "ECode", kNoReplyCode) : kNoReplyCode;
     switch (kind) {
         case ValueKind::AsItCame:
             return ServiceValue(reply);

@@ -7,6 +7,9 @@
 
 namespace libs::service {
 
+// Code given for a reply that did not decode or carries no ECode, so the screen that waits on it can recover.
+constexpr int kNoReplyCode = -9999;
+
 // What a service hands to a screen's callback. A number is an error code (or, for the replies handed on as
 // they came, a bare numeric reply); absent means the reply did not decode or the kind hands nothing over.
 class ServiceValue {
@@ -16,7 +19,8 @@ class ServiceValue {
 
     bool isAbsent() const { return !value_.has_value(); }
     bool isCode() const { return value_ && value_->is_number(); }
-    int code() const { return isCode() ? value_->get<int>() : 0; }
+    // The code; a number no int holds, or a fraction, is no code the client knows: kNoReplyCode, never 0.
+    int code() const;
     // The value itself; null when absent.
     const nlohmann::json& value() const;
 
@@ -35,9 +39,6 @@ enum class ValueKind {
     CodeOnly,      // the reply's ECode
     Nothing,       // no value
 };
-
-// Code given for a reply that did not decode or carries no ECode, so the screen that waits on it can recover.
-constexpr int kNoReplyCode = -9999;
 
 using Shaper = std::function<nlohmann::json(const nlohmann::json& reply)>;
 

@@ -60,7 +60,7 @@ int VipService::getReqVipLv(const std::string& feature) const {
 
 nlohmann::json VipService::getValidation(const std::string& feature) const {
     const auto row = featureRow(feature);
-    const int vip = static_cast<int>(cls::utils::jsonInt(masterData_.User, "Vip"));
+    const int vip = cls::utils::jsonInt32(masterData_.User, "Vip");
     const nlohmann::json value = row ? VipModel::levelValue(*row, vip) : nlohmann::json();
     if (feature == kInven) return vip > 1 ? static_cast<int64_t>(cls::utils::asNumber(value)) : int64_t{0};
     return cls::utils::asNumber(value) == 1;

@@ -122,7 +122,7 @@ int BaseFunction::requiredLevel(const std::string& key) const {
         log_.warn("no unlock level for the feature, treating it as open", key);
         return 0;
     }
-    return static_cast<int>(cls::utils::asNumber(level, 0));
+    return cls::utils::asInt(level, 0);
 }
 
 bool BaseFunction::checkActivity(const std::string& key) const {

@@ -1,7 +1,5 @@
 #include "libs/utils/LoginUtil.hpp"
 
-#include <limits>
-
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "cls/utils/StringEx.hpp"
@@ -60,11 +58,8 @@ std::string loginPageScene(int platformCode, bool simulator) {
 std::optional<int> replyCode(const nlohmann::json& reply) {
     const nlohmann::json* code = reply.is_number() ? &reply : cls::utils::jsonField(reply, "ECode");
     if (!code || !code->is_number()) return std::nullopt;
-    const double value = cls::utils::asNumber(*code);
     // A code no int holds is no code the client knows.
-    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return static_cast<int>(value);
+    return cls::utils::toInt(*code);
 }
 
 LoginUtil::LoginUtil(Client& client)

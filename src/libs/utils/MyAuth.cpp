@@ -1,4 +1,5 @@
 #include "libs/utils/MyAuth.hpp"
+#include "platform/store/BoundedJson.hpp"
 
 namespace libs::utils {
 
@@ -25,9 +26,14 @@ MyAuth::MyAuth(platform::Files files, const nlohmann::json& authTemplate) : file
 nlohmann::json MyAuth::getInfo() const {
     const std::string content = files_.read(DirectoryKind::Documents, kFileName).value_or("");
     if (content.empty()) return nlohmann::json::object();
-    nlohmann::json record = nlohmann::json::parse(content, nullptr, false);
+    nlohmann::json record = platform::parseBoundedJson(content);
     if (record.is_object()) return record;
-    log_.warn("the auth file is not a JSON object; starting without a stored login");
+    // Kept aside, as a damaged option box is, so the next save does not destroy what may still be read by
+    // hand.
+    const std::string aside = std::string(kFileName) + ".damaged";
+    files_.write(DirectoryKind::Documents, aside, content);
+    log_.warn("the auth file is damaged (not a JSON object, or nested too deep); kept aside as " + aside +
+              ", starting without a stored login");
     return nullptr;
 }
 

@@ -57,7 +57,7 @@ void MyOption::set(const std::string& key, std::optional<nlohmann::json> value) 
 }
 
 int MyOption::getLANG() const {
-    return static_cast<int>(cls::utils::asNumber(get("LANG"), 1));
+    return cls::utils::asInt(get("LANG"), 1);
 }
 
 nlohmann::json& MyOption::table(const std::string& key) {

@@ -32,8 +32,8 @@ void MyStore::storeCoinCharge(const platform::Transaction& transaction) {
                          [this, transaction](const libs::service::ServiceValue& reply) {
                              const int code = reply.isCode()
                                                   ? reply.code()
-                                                  : static_cast<int>(cls::utils::jsonInt(
-                                                        reply.value(), "ECode", libs::service::kNoReplyCode));
+                                                  : cls::utils::jsonInt32(reply.value(), "ECode",
+                                                                          libs::service::kNoReplyCode);
                              if (code != 0) {
                                  alert_(text_.getErrorMsg(code));
                                  return;  // left unfinished: the store delivers it again

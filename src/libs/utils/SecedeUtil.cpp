@@ -3,6 +3,7 @@
 #include "cls/utils/JsonRead.hpp"
 #include "libs/model/Wire.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/store/BoundedJson.hpp"
 #include "platform/time/Timers.hpp"
 #include "ui/var/TolvarPlatformInfo.hpp"
 
@@ -26,7 +27,7 @@ namespace {
 
 std::optional<nlohmann::json> decode(const libs::model::PostReply& reply) {
     if (reply.transportFailed || reply.body.empty()) return std::nullopt;
-    auto parsed = nlohmann::json::parse(reply.body, nullptr, false);
+    auto parsed = platform::parseBoundedJson(reply.body);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

@@ -9,6 +9,7 @@
 #include "config.hpp"
 #include "libs/utils/MyAuth.hpp"
 #include "libs/utils/VerUtil.hpp"
+#include "platform/store/BoundedJson.hpp"
 
 namespace libs::utils {
 
@@ -24,7 +25,7 @@ std::optional<double> numberOf(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::optional<ServerNotice> parseServerNotice(const std::string& body) {
-    const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json doc = platform::parseBoundedJson(body);
     if (!doc.is_object()) return std::nullopt;
     const auto count = numberOf(doc, "count");
     const auto version = numberOf(doc, "ver");

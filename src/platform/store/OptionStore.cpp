@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/log/Logger.hpp"
+#include "platform/store/BoundedJson.hpp"
 
 namespace platform {
 
@@ -34,7 +35,7 @@ OptionBox OptionStore::load(const std::string& name) const {
     }
     const auto text = files_.read(DirectoryKind::Documents, fileName);
     nlohmann::json values(nlohmann::json::value_t::discarded);
-    if (text) values = nlohmann::json::parse(*text, nullptr, false);
+    if (text) values = parseBoundedJson(*text);
     if (!values.is_object()) {
         log().error("option box file is damaged, loading it empty: " + fileName);
         return OptionBox(files_, name, fileName, nlohmann::json::object(), true);

@@ -18,7 +18,7 @@ constexpr const char* kDispatchGate = "DISPATCH";
 int cooltimeActOf(const nlohmann::json& building) {
     const nlohmann::json* id = cls::utils::jsonField(building, "id");
     if (!id || !id->is_number()) return libs::enum_::CooltimeActType::kNone;
-    return libs::enum_::CooltimeActType::getType(static_cast<int>(cls::utils::asNumber(*id)));
+    return libs::enum_::CooltimeActType::getType(cls::utils::asInt(*id));
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ bool Download::storeFinal(const Entry& entry, std::string& error) {
     std::error_code ec;
     if (temporary && target) std::filesystem::rename(*temporary, *target, ec);
     if (temporary && target && !ec) return true;
+    // The previous copy, if any, stays: it is only ever replaced by a complete new one.
     error = "cannot move the downloaded file: " + (ec ? ec.message() : std::string("name refused"));
-    files_.remove(entry.directory, entry.fileName);
     return false;
 }
 

@@ -18,6 +18,7 @@ namespace ui::control {
 namespace EffectType = libs::enum_::EffectType;
 namespace CoinAct = libs::enum_::CoinAct;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using libs::service::ServiceValue;
 
 namespace {
@@ -265,7 +266,7 @@ int MyAlert::coinOf(int actId) const {
         log_.error("no gem price for the action", actId);
         return 0;
     }
-    return static_cast<int>(jsonInt(*row, "coin"));
+    return jsonInt32(*row, "coin");
 }
 
 int MyAlert::coinListPrice(int actId) const {
@@ -274,7 +275,7 @@ int MyAlert::coinListPrice(int actId) const {
         log_.error("no gem price row for the action", actId);
         return 0;
     }
-    return static_cast<int>(jsonInt(rows[static_cast<std::size_t>(actId)], "coin"));
+    return jsonInt32(rows[static_cast<std::size_t>(actId)], "coin");
 }
 
 }  // namespace ui::control

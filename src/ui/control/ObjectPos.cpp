@@ -98,7 +98,7 @@ platform::Point ObjectPos::getMenu(const std::string& name) const {
     }
     if (name == "ResBtn") return {c_.screenWidth / 2, kResBarY};
     if (name == "religionBtn") {
-        const int race = static_cast<int>(cls::utils::jsonInt(c_.masterData.User, "RaceId"));
+        const int race = cls::utils::jsonInt32(c_.masterData.User, "RaceId");
         return menuButtonPoint(ButtonData::idOf(ButtonData::RELIGION_0) + race, false).value_or(kNoPoint);
     }
     const auto& names = menuButtonNames();

@@ -21,6 +21,7 @@ namespace {
 namespace BT = libs::enum_::BuildingType;
 using cls::utils::jsonArray;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using Mark = QuestHelper::Mark;
 using Kind = QuestHelper::MarkKind;
 
@@ -103,7 +104,7 @@ const std::map<int, std::pair<int, const char*>>& specialtyMarks() {
 constexpr int kDonateQuest = 50, kReligionQuest = 51, kSpecialtyQuest = 80;
 
 int quantity(const nlohmann::json& row, const char* column) {
-    return static_cast<int>(jsonInt(row, column));
+    return jsonInt32(row, column);
 }
 
 bool isOpen(const nlohmann::json& completed, std::size_t index) {
@@ -120,7 +121,7 @@ QuestHelper::~QuestHelper() {
 
 std::vector<Mark> QuestHelper::checkHelpData(int qtype, int value1) const {
     if (qtype == kDonateQuest || qtype == kReligionQuest) {
-        const int race = static_cast<int>(jsonInt(c_.masterData.User, "RaceId"));
+        const int race = jsonInt32(c_.masterData.User, "RaceId");
         return {building(BT::religious(race)), menu(qtype == kDonateQuest ? "donateBtn" : "religionBtn")};
     }
     if (qtype == kSpecialtyQuest) {
@@ -142,7 +143,7 @@ std::vector<QuestHelper::OpenQuest> QuestHelper::openQuests() const {
     std::vector<OpenQuest> open;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (!isOpen(completed, k)) continue;
-        const int id = static_cast<int>(jsonInt(values[k], "Id"));
+        const int id = jsonInt32(values[k], "Id");
         const auto row = c_.quests.getQuest(id);
         if (!row) {
             log_.warn("no quest row for an open quest", id);
@@ -311,7 +312,7 @@ bool QuestHelper::checkQuest(const std::string& kind, int id) const {
     const auto& completed = jsonArray(progress, "Completed");
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (!isOpen(completed, k)) continue;
-        const auto row = c_.quests.getQuest(static_cast<int>(jsonInt(values[k], "Id")));
+        const auto row = c_.quests.getQuest(jsonInt32(values[k], "Id"));
         if (row && quantity(*row, "qtype") == type->second && quantity(*row, "v1") == id &&
             c_.validator.checkQuest(*row))
             return true;

@@ -236,8 +236,7 @@ void ResBar::tapResource(Slot slot) {
     const Shortcut& shortcut = kShortcuts[static_cast<std::size_t>(slot - kLumber)];
     if (!c_.gates.checkActivity(shortcut.gate)) return;
     const nlohmann::json& user = c_.masterData.User;
-    const auto info =
-        BT::getInfo(shortcut.building, static_cast<int>(cls::utils::jsonInt(user, "RaceId")), c_.texts);
+    const auto info = BT::getInfo(shortcut.building, cls::utils::jsonInt32(user, "RaceId"), c_.texts);
     nlohmann::json record = {{"id", info.id},
                              {"name", info.name},
                              {"desc", info.desc},

@@ -9,6 +9,7 @@ namespace ui::control {
 
 using cls::utils::jsonField;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::Rgb;
 namespace Color = libs::enum_::MyColorCode;
 
@@ -73,9 +74,9 @@ void ResultList::addBlessText(ResultPanel& panel, const std::string& text) const
 
 std::shared_ptr<ResultPanel> ResultList::DONATE(const nlohmann::json& bless) {
     auto panel = create(kPanelWidth, kTallPanel);
-    const auto row = results_.getBlessResult(static_cast<int>(jsonInt(bless, "Id")));
+    const auto row = results_.getBlessResult(jsonInt32(bless, "Id"));
     const nlohmann::json& row_ = row ? *row : nlohmann::json::object();
-    panel->addCutScene(static_cast<int>(jsonInt(row_, "csid")));
+    panel->addCutScene(jsonInt32(row_, "csid"));
     nlohmann::json first = field(bless, "V1");
     const int64_t reward = jsonInt(row_, "rewardid", -1);
     if (reward == kTroopReward) first = name("MTYPE", first);
@@ -87,10 +88,10 @@ std::shared_ptr<ResultPanel> ResultList::DONATE(const nlohmann::json& bless) {
 
 std::shared_ptr<ResultPanel> ResultList::PATROL(const nlohmann::json& patRet) {
     auto panel = create(kPanelWidth, kTallPanel);
-    const int64_t patrolId = jsonInt(patRet, "PatrolId");
-    const auto row = results_.getPatrolResult(static_cast<int>(patrolId));
+    const int patrolId = jsonInt32(patRet, "PatrolId");
+    const auto row = results_.getPatrolResult(patrolId);
     const nlohmann::json& row_ = row ? *row : nlohmann::json::object();
-    panel->addCutScene(static_cast<int>(jsonInt(row_, "csid")));
+    panel->addCutScene(jsonInt32(row_, "csid"));
     nlohmann::json first = field(patRet, "rwvalue1");
     if (patrolId == kTroopReward) first = name("MTYPE", field(patRet, "V1"));
     if (patrolId == kItemReward) first = name("ITEM", field(patRet, "V1"));
@@ -176,7 +177,7 @@ std::shared_ptr<ResultPanel> ResultList::COMPOSITION(const nlohmann::json& resul
     auto picture = panel->add(c_.images.getItem(field(result, "ItemId"), kBigPicture, kBigPicture));
     picture->setPosition(f.x + (kBigFrame - kBigPicture) / 2, f.y + (kBigFrame - kBigPicture) / 2);
 
-    const auto row = items_.getItem(static_cast<int>(jsonInt(result, "ItemId")));
+    const auto row = items_.getItem(jsonInt32(result, "ItemId"));
     const nlohmann::json& row_ = row ? *row : nlohmann::json::object();
     const platform::Point n = panel->at(kPanelWidth / 2, frameTop + kBigFrame + 2);
     panel->add(c_.controls.labels.create({.text = cls::utils::jsonText(row_, "name", " "),
@@ -243,9 +244,7 @@ std::shared_ptr<ResultPanel> ResultList::ELIXIRMAKE(const nlohmann::json& result
 }
 
 std::string ResultList::levelText(const nlohmann::json& elixirId, const nlohmann::json& effValue) const {
-    const auto elixir = elixirId.is_number()
-                            ? items_.getElixir(static_cast<int>(cls::utils::asNumber(elixirId)))
-                            : std::nullopt;
+    const auto elixir = elixirId.is_number() ? items_.getElixir(cls::utils::asInt(elixirId)) : std::nullopt;
     const bool zero = effValue.is_number() && effValue.get<double>() == 0;
     if (!elixir || zero) return "Lv.0";
     return "Lv." + cls::utils::scalarText(jsonInt(*elixir, "enchantlv")) + " (" +
@@ -271,7 +270,7 @@ void ResultList::addDetailBlock(ResultPanel& panel, const nlohmann::json& itemId
     const TileTexts tile = addItemTile(panel, itemId, false, top);
     const double boxTop = tile.bottom + 12;
     panel.replaceRect(ResultPanel::kBoxX, boxTop, ResultPanel::kBoxWidth, kDetailBoxHeight);
-    const auto row = items_.getItem(static_cast<int>(cls::utils::asNumber(itemId)));
+    const auto row = items_.getItem(cls::utils::asInt(itemId));
     const nlohmann::json& row_ = row ? *row : nlohmann::json::object();
     const platform::Point n = panel.at(panel.panelWidth() / 2, boxTop + 10);
     panel.add(c_.controls.labels.create({.text = cls::utils::jsonText(row_, "name", " "),
@@ -319,8 +318,7 @@ std::shared_ptr<ResultPanel> ResultList::USEELIXIRFAIL(const nlohmann::json& res
     panel->rect().setVisible(false);
     const nlohmann::json& itemId = field(result, "ItemId");
     const TileTexts tile = addItemTile(*panel, itemId, true);
-    const auto elixir =
-        itemId.is_number() ? items_.getElixir(static_cast<int>(cls::utils::asNumber(itemId))) : std::nullopt;
+    const auto elixir = itemId.is_number() ? items_.getElixir(cls::utils::asInt(itemId)) : std::nullopt;
     tile.desc->update(desc("UI", "RESULT_ELIXIRUSE_FAIL") + " Lv." +
                       cls::utils::scalarText(field(result, "effValue_now")) + "->" + " Lv." +
                       cls::utils::scalarText(elixir ? jsonInt(*elixir, "enchantlv") : 0));

@@ -13,6 +13,7 @@ namespace ui::control {
 
 using cls::utils::ColoredPart;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::Rgb;
 using cls::utils::scalarText;
 using libs::service::ServiceValue;
@@ -61,7 +62,7 @@ void ResultList::REBIRTH(const nlohmann::json& rebirth, RebirthScreen screen) {
     const nlohmann::json& newBonus = cls::utils::jsonArray(hero, "StatBonus");
     const nlohmann::json& stat = cls::utils::jsonArray(hero, "Stat");
 
-    auto face = panel->add(c_.images.getHero(static_cast<int>(jsonInt(hero, "FaceId"))));
+    auto face = panel->add(c_.images.getHero(jsonInt32(hero, "FaceId")));
     const platform::Point f = panel->at((kWidth - kFaceSize) / 2, kFaceTop);
     face->setPosition(f.x, f.y);
 

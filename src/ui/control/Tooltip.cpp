@@ -12,6 +12,7 @@ namespace ui::control {
 namespace ItemType = libs::enum_::ItemType;
 using cls::utils::jsonField;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::Rgb;
 using cls::utils::scalarText;
 
@@ -31,7 +32,7 @@ constexpr const char* kEffectKeys[] = {"effect1", "effect2", "effect3"};
 enum class Kind { Equipment, Expendable, Other };
 
 Kind kindOf(const nlohmann::json& record) {
-    const int type = static_cast<int>(jsonInt(record, "type", -1));
+    const int type = jsonInt32(record, "type", -1);
     if (ItemType::isEquip(type)) return Kind::Equipment;
     if (ItemType::isExpendable(type)) return Kind::Expendable;
     return Kind::Other;
@@ -130,7 +131,7 @@ bool Tooltip::isWearable(const nlohmann::json& record, std::optional<bool> weara
 
 std::optional<platform::Row> Tooltip::elixirOf(const nlohmann::json& record) const {
     if (!present(record, "ElixirId") || !c_.elixirRow) return std::nullopt;
-    return c_.elixirRow(static_cast<int>(jsonInt(record, "ElixirId")));
+    return c_.elixirRow(jsonInt32(record, "ElixirId"));
 }
 
 std::string Tooltip::effectText(const nlohmann::json& row) const {
@@ -162,7 +163,7 @@ std::string Tooltip::priceLine(double price) const {
 void Tooltip::addName(platform::Group& into, platform::Point corner, const nlohmann::json& row) const {
     Rgb color = cls::utils::kLabelColor;
     if (kindOf(row) == Kind::Equipment)
-        color = libs::enum_::MyColorCode::itemGrade(static_cast<int>(jsonInt(row, "grade"))).value_or(kWhite);
+        color = libs::enum_::MyColorCode::itemGrade(jsonInt32(row, "grade")).value_or(kWhite);
     addLabel(into, cls::utils::jsonText(row, "name"), corner.x + kTextLeft, corner.y + kNameTop, kNameSize,
              color);
 }
@@ -208,7 +209,7 @@ std::shared_ptr<TooltipGroup> Tooltip::item(const nlohmann::json& record, bool t
     addButtons(*tooltip, record, takeOff, canWear);
 
     if (worn) {
-        const auto row = c_.itemRow ? c_.itemRow(static_cast<int>(jsonInt(*worn, "id"))) : std::nullopt;
+        const auto row = c_.itemRow ? c_.itemRow(jsonInt32(*worn, "id")) : std::nullopt;
         const nlohmann::json& wornRow = row ? *row : *worn;
         // The worn record's own fields over its static row: effects and elixir as the hero wears it.
         nlohmann::json wornRecord = wornRow;
@@ -309,7 +310,7 @@ std::vector<std::string> Tooltip::effectsOf(const nlohmann::json& effects,
 std::shared_ptr<platform::Group> Tooltip::differenceLine(const nlohmann::json& record,
                                                          const nlohmann::json& worn,
                                                          platform::Point at) const {
-    const auto row = c_.itemRow ? c_.itemRow(static_cast<int>(jsonInt(worn, "id"))) : std::nullopt;
+    const auto row = c_.itemRow ? c_.itemRow(jsonInt32(worn, "id")) : std::nullopt;
     const auto differences = statDifferences(effectsOf(record, record), effectsOf(row ? *row : worn, worn));
     std::vector<cls::utils::ColoredPart> runs;
     for (const StatDifference& d : differences) {

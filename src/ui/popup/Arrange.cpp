@@ -42,7 +42,7 @@ void Arrange::updateTexts() {
     // The selected warehouse's level, or the first level when the screen was opened without it.
     const nlohmann::json& building = client().var.selectedBuilding.data;
     const bool warehouse = cls::utils::jsonInt(building, "id") == kWarehouse;
-    const int level = warehouse ? static_cast<int>(cls::utils::jsonInt(building, "MainLv", 1)) : 1;
+    const int level = warehouse ? cls::utils::jsonInt32(building, "MainLv", 1) : 1;
     const nlohmann::json values = gathering_.getVal(kWarehouse, level);
     reward_->update("-" + client().text.getDesc2("DESC", "ARRANGE", {values["v1"], values["v2"]}));
 }
@@ -61,8 +61,7 @@ void Arrange::execute() {
         callHook(c.hooks.menuRefresh);
         close();
         const nlohmann::json& reward = cls::utils::jsonObject(reply, "Reward");
-        const auto icon =
-            libs::enum_::CollectedType::arrangeReward(static_cast<int>(cls::utils::jsonInt(reward, "RType")));
+        const auto icon = libs::enum_::CollectedType::arrangeReward(cls::utils::jsonInt32(reward, "RType"));
         Town* town = Town::find(c.platform.loop.scenes());
         if (town && icon)
             town->resultCollected(town->placeGain(

@@ -11,6 +11,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonText;
 using libs::enum_::Rgb;
 using nlohmann::json;
@@ -96,9 +97,8 @@ void Buff::requestTownEffects() {
         if (selection != selection_) return;  // another list was chosen meanwhile
         const json& effects = reply.value();
         if (!effects.is_array()) {
-            const int code = reply.isAbsent()
-                                 ? libs::service::kNoReplyCode
-                                 : static_cast<int>(jsonInt(effects, "ECode", libs::service::kNoReplyCode));
+            const int code = reply.isAbsent() ? libs::service::kNoReplyCode
+                                              : jsonInt32(effects, "ECode", libs::service::kNoReplyCode);
             client_.baseFunction.alert(client_.text.getErrorMsg(code));
             showTownEffect(json::array());
             return;
@@ -150,7 +150,7 @@ std::shared_ptr<platform::Group> Buff::featureCard(const platform::Row& feature)
     auto back = platform::Shape::roundedRect(0, 0, kCardWidth, kFeatureCardHeight, kCardRadius);
     back->setFillColor(platform::Color::rgb255(245, 236, 189));
     card->insert(back);
-    auto icon = client_.images.getRegionFeature(static_cast<int>(jsonInt(feature, "id")));
+    auto icon = client_.images.getRegionFeature(jsonInt32(feature, "id"));
     icon->setPosition(kFeatureIconX, kFeatureIconY);
     card->insert(icon);
     card->insert(context().labels.create({.text = jsonText(feature, "name"),

@@ -15,6 +15,7 @@ namespace {
 namespace ET = libs::enum_::EffectType;
 namespace Colors = libs::enum_::MyColorCode;
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonText;
 
 constexpr double kRadius = 10;
@@ -48,11 +49,12 @@ void BuildingList::refresh(control::BasePopup& frame, const platform::SceneParam
     client_.effects.play(ET::EMPTYGROUND);
     removeContents();
     const nlohmann::json* siteId = cls::utils::jsonField(record_, "siteId");
-    if (!siteId || !siteId->is_number_integer()) {
+    const auto site = siteId && siteId->is_number_integer() ? cls::utils::toInt(*siteId) : std::nullopt;
+    if (!site) {
         platform::Logger("BuildingList").error("no site chosen", record_.dump());
         return;
     }
-    refreshBuildableList(siteId->get<int>());
+    refreshBuildableList(*site);
 }
 
 void BuildingList::refreshBuildableList(int siteId) {
@@ -72,7 +74,7 @@ void BuildingList::removeContents() {
 void BuildingList::build(const nlohmann::json& table) {
     control::BasePopup* frame = content();
     if (!frame) return;
-    const int code = static_cast<int>(jsonInt(table, "ECode", libs::service::kNoReplyCode));
+    const int code = jsonInt32(table, "ECode", libs::service::kNoReplyCode);
     if (code != 0) {
         client_.baseFunction.alert(client_.text.getErrorMsg(code));
         return;
@@ -145,7 +147,7 @@ std::shared_ptr<platform::Group> BuildingList::makeRow(const nlohmann::json& ent
                                        .color = Colors::get("BuildingDesc1"),
                                        .width = kDescBox.width,
                                        .height = kDescBox.height}));
-    const int type = static_cast<int>(jsonInt(entry, "id"));
+    const int type = jsonInt32(entry, "id");
     const auto& hooks = client_.hooks;
     if (hooks.questHelperCheck && hooks.questHelperEffect && hooks.questHelperCheck("build", type))
         if (auto sparkle = hooks.questHelperEffect(kSparkleX, 0)) row->insert(sparkle);

@@ -39,7 +39,7 @@ void Donate::execute() {
         }
         Client& c = client();
         const nlohmann::json& reply = value.value();
-        if (const auto sound = raceSound(static_cast<int>(cls::utils::jsonInt(c.masterData.User, "RaceId"))))
+        if (const auto sound = raceSound(cls::utils::jsonInt32(c.masterData.User, "RaceId")))
             c.effects.play(*sound);
         c.masterData.update(cls::utils::jsonObject(reply, "User"));
         callHook(c.hooks.menuRefresh);

@@ -10,6 +10,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonText;
 using nlohmann::json;
 
@@ -107,7 +108,7 @@ void EnemyAlert::build(control::BasePopup& frame, const std::function<void()>& c
 
 EnemyAlert::Card EnemyAlert::npcCard(const json& target) const {
     const auto& text = client_.text;
-    return {client_.images.getHero(static_cast<int>(jsonInt(target, "faceid"))),
+    return {client_.images.getHero(jsonInt32(target, "faceid")),
             jsonText(target, "name") + "\n(Lv. " + std::to_string(jsonInt(target, "lv")) + ", " +
                 text.getName("UI", "TEXT_COMMAND") + std::to_string(jsonInt(target, "leadership")) + ")",
             jsonText(target, "desc")};
@@ -127,8 +128,8 @@ EnemyAlert::Card EnemyAlert::townCard(const json& target) const {
 
 void EnemyAlert::battle(const json& target) {
     auto& selected = client_.var.selectedRegion();
-    selected.NPCId = static_cast<int>(jsonInt(target, "id"));
-    selected.mapPointId = static_cast<int>(jsonInt(target, "mapPointId"));
+    selected.NPCId = jsonInt32(target, "id");
+    selected.mapPointId = jsonInt32(target, "mapPointId");
     callHook(client_.hooks.heroPopupOrigin, MapShared::kOriginRegionEnemy);
     close();
     client_.myLink.goHerosListFade();

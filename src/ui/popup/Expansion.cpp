@@ -1,5 +1,8 @@
 #include "ui/popup/Expansion.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "Client.hpp"
 #include "libs/enum/BattleType.hpp"
 #include "libs/enum/EffectType.hpp"
@@ -14,6 +17,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonText;
 
 Expansion::Expansion(Client& client, MapShared& shared)
@@ -55,7 +59,7 @@ void Expansion::refresh(control::BasePopup& frame, const platform::SceneParams&)
     cameFrom_ = client_.platform.loop.scenes().currentSceneName();
     client_.hooks.tutorial.ExpansionClose = [this] { close(); };
     const nlohmann::json& user = client_.masterData.User;
-    const int region = static_cast<int>(jsonInt(user, "ExpRegionId", kNoExpansion));
+    const int region = jsonInt32(user, "ExpRegionId", kNoExpansion);
     if (region == kNoExpansion) {
         if (client_.application.constant.IS_VELMOR)
             velmorEvent();
@@ -65,9 +69,9 @@ void Expansion::refresh(control::BasePopup& frame, const platform::SceneParams&)
         frame.setAlpha(1);
         regionId_ = region;
         regionName_ = client_.text.getName("BASEWAR", region);
-        showList(service_.getList(region, static_cast<int>(jsonInt(user, "ExpCnt"))),
+        showList(service_.getList(region, jsonInt32(user, "ExpCnt")),
                  regionName_ + " " + client_.text.getName("UI", "TEXT_EXPANSION"),
-                 static_cast<int>(jsonInt(user, "ExpWarStatus")) + 1);
+                 std::min(jsonInt32(user, "ExpWarStatus"), std::numeric_limits<int>::max() - 1) + 1);
     }
     callHook(client_.hooks.alertAllPop);
 }
@@ -212,7 +216,7 @@ void Expansion::resetDemo() {
         callHook(client.hooks.menuShow, MapShared::kMenuTown);
         callHook(client.hooks.tutorialAfterReset);  // from its first step, when the level has a line
         callHook(client.hooks.townUpdateBuilding, cls::utils::jsonArray(*user, "Buildings"),
-                 static_cast<int>(jsonInt(*user, "Lv")));
+                 jsonInt32(*user, "Lv"));
     });
 }
 

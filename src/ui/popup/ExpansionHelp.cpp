@@ -33,8 +33,8 @@ std::string ExpansionHelp::helpKey(int raceId, int expansions) {
 
 void ExpansionHelp::open() {
     const nlohmann::json& user = client_.masterData.User;
-    const std::string key = helpKey(static_cast<int>(cls::utils::jsonInt(user, "RaceId")),
-                                    static_cast<int>(cls::utils::jsonInt(user, "ExpCnt")));
+    const std::string key =
+        helpKey(cls::utils::jsonInt32(user, "RaceId"), cls::utils::jsonInt32(user, "ExpCnt"));
     overlay_.open([this, key](control::BasePopup& frame, const std::function<void()>& close) {
         const auto& controls = client_.controls;
         const auto& p = frame.getPos();

@@ -7,6 +7,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonText;
 
 namespace {
@@ -48,7 +49,7 @@ std::shared_ptr<ExpansionRow> ExpansionRow::create(Client& client, const platfor
     row->card_->setFillColor(fillOf(state));
     row->insert(row->card_);
 
-    auto face = client.images.getHero(static_cast<int>(jsonInt(stage, "faceid")));
+    auto face = client.images.getHero(jsonInt32(stage, "faceid"));
     face->setPosition(kFaceX, kFaceY);
     row->insert(face);
     if (state == State::Won) {
@@ -60,7 +61,7 @@ std::shared_ptr<ExpansionRow> ExpansionRow::create(Client& client, const platfor
     }
 
     const auto& text = client.text;
-    const int race = static_cast<int>(jsonInt(client.masterData.User, "RaceId"));
+    const int race = jsonInt32(client.masterData.User, "RaceId");
     const int64_t reward = jsonInt(stage, "rew" + std::to_string(race));
     const std::string lines[] = {
         jsonText(stage, "name") + "(Lv." + std::to_string(jsonInt(stage, "lv")) + "," +

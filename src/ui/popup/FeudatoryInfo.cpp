@@ -11,6 +11,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 using cls::utils::jsonNumber;
 using cls::utils::jsonText;
 using libs::enum_::MyColorCode::get;
@@ -141,7 +142,7 @@ void FeudatoryInfo::updateView() {
     const auto& text = context().text;
     const int region = regionId();
     const json& user = client_.masterData.User;
-    const auto race = world_.getWorldRace(static_cast<int>(jsonInt(user, "RaceId")), region);
+    const auto race = world_.getWorldRace(jsonInt32(user, "RaceId"), region);
     const auto row = world_.getWorld(region);
     title_->update(text.getName("BASEWAR", region));
     level_->update("-" + text.getName("UI", "TEXT_HERO_RECOMMEND_LEVEL") + "    : " +
@@ -161,7 +162,7 @@ void FeudatoryInfo::updateView() {
     if (const auto dispatched = dispatchOf(region)) {
         showHero(*dispatched);
         if (dispatched->remain != 0) {
-            const auto rate = dispatches_.getRate(static_cast<int>(jsonInt(dispatched->hero, "Lv")));
+            const auto rate = dispatches_.getRate(jsonInt32(dispatched->hero, "Lv"));
             bonus = rate ? jsonNumber(*rate, "dispatchers") : 0;
         }
     }
@@ -189,7 +190,7 @@ void FeudatoryInfo::showFeatures(int region) {
     for (std::size_t i = 0; i < ids.size() && i < 2; ++i) {
         auto entry = platform::Group::create();
         entry->setPosition(featureX_[i], featureY_);
-        auto icon = client_.images.getRegionFeature(static_cast<int>(cls::utils::asNumber(json(ids[i]))));
+        auto icon = client_.images.getRegionFeature(cls::utils::asInt(json(ids[i])));
         icon->setSize(kFeatureIconSize, kFeatureIconSize);
         entry->insert(icon);
         const double textX = kFeatureIconSize + kFeatureTextGap;

@@ -7,6 +7,7 @@
 namespace ui::popup {
 
 using cls::utils::jsonInt;
+using cls::utils::jsonInt32;
 
 namespace {
 
@@ -49,7 +50,7 @@ void Information::buildContent(control::BasePopup& frame, const platform::SceneP
 void Information::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     frame.refreshBuilding();
     const nlohmann::json& building = frame.building();
-    const int id = static_cast<int>(jsonInt(building, "id"));
+    const int id = jsonInt32(building, "id");
     const std::string name = cls::utils::jsonText(building, "name");
     int level = 0;
     std::string text;
@@ -57,7 +58,7 @@ void Information::refresh(control::BasePopup& frame, const platform::SceneParams
         level = masterData_.userLevel();
         text = context().text.getDesc("GRADE", level);
     } else {
-        level = static_cast<int>(jsonInt(building, "MainLv"));
+        level = jsonInt32(building, "MainLv");
         text = service_.getEffect(id, level);
     }
     title_->update("Lv. " + std::to_string(level) + " " + name);

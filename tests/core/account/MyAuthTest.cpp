@@ -92,9 +92,13 @@ TEST_F(MyAuthTest, ClearingTheStoredLoginKeepsTheInstallServerAndNoticeKeys) {
 }
 
 TEST_F(MyAuthTest, AFileThatIsNotAJsonObjectGivesAnEmptyRecordAndStaysUntilTheNextSave) {
-    for (const std::string bad : {"not json at all AUTHTOKEN=token-secret-1", "[\"token-secret-1\"]",
-                                  "\"token-secret-1\"", "{\"AUTHTOKEN\": \"token-secret-1\""}) {
-        SCOPED_TRACE(bad);
+    // Nested deeper than any record is: walking it would run out of stack.
+    const std::string deep = "{\"AUTHTOKEN\": \"token-secret-1\", \"x\": " + std::string(200'000, '[') +
+                             std::string(200'000, ']') + "}";
+    for (const std::string& bad :
+         {std::string("not json at all AUTHTOKEN=token-secret-1"), std::string("[\"token-secret-1\"]"),
+          std::string("\"token-secret-1\""), std::string("{\"AUTHTOKEN\": \"token-secret-1\""), deep}) {
+        SCOPED_TRACE(bad.substr(0, 40));
         writeFile(bad);
         platform::LogCapture logs;
         MyAuth auth = load();
@@ -105,6 +109,9 @@ TEST_F(MyAuthTest, AFileThatIsNotAJsonObjectGivesAnEmptyRecordAndStaysUntilTheNe
         EXPECT_TRUE(logs.contains("not a JSON object", platform::LogLevel::Warn));
         EXPECT_FALSE(logs.contains("token-secret-1"));
         EXPECT_EQ(readFile(), bad) << "loading does not write";
+        EXPECT_EQ(
+            platform::Files(directories).read(platform::DirectoryKind::Documents, "vkt_auth.txt.damaged"),
+            bad);
 
         auth.setAPPID("AB12CD34-1111-2222-3333-444455556666");
         ASSERT_TRUE(auth.save());

@@ -110,9 +110,13 @@ TEST_F(OptionStoreTest, ClearAllRemovesEveryBox) {
 }
 
 TEST_F(OptionStoreTest, DamagedFileLoadsEmptyAndIsKeptUntilExplicitSave) {
-    // Truncated, not JSON at all, JSON that is not an object.
-    for (const std::string damaged : {R"({"BGM": true, "LANG)", "\x01\x02garbage", R"([1, 2])", ""}) {
-        SCOPED_TRACE(damaged);
+    // Truncated, not JSON at all, JSON that is not an object, an object nested deeper than any box is.
+    std::string deep;
+    for (int i = 0; i < 200'000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(200'000, '}');
+    for (const std::string& damaged : {std::string(R"({"BGM": true, "LANG)"), std::string("\x01\x02garbage"),
+                                       std::string(R"([1, 2])"), std::string(), deep}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
         writeRaw("1234", damaged);
         LogCapture capture;
 

@@ -108,10 +108,10 @@ TEST_F(DownloadTest, RequestingAgainQueuesNothingTwice) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(DownloadTest, AFailedMoveIsAnErrorAndLeavesNeitherFile) {
+TEST_F(DownloadTest, AFailedMoveIsAnErrorAndKeepsWhatWasThere) {
     request({"a.mp3", "b.mp3"});
-    std::filesystem::create_directories(dir.path() / "docs" / "a.mp3" /
-                                        "occupied");  // the move cannot replace it
+    const auto old = dir.path() / "docs" / "a.mp3";
+    std::filesystem::create_directories(old);  // the move cannot replace it, and it must survive
     http.queueReply(200, "bytes");
     download.start();
     settle();
@@ -119,6 +119,7 @@ TEST_F(DownloadTest, AFailedMoveIsAnErrorAndLeavesNeitherFile) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_FALSE(errors[0].status);
     EXPECT_FALSE(exists("a.mp3.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(old));
     EXPECT_EQ(fetched().size(), 1u);
     EXPECT_EQ(download.queued(), 0u);
 }

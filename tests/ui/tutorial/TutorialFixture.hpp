@@ -33,7 +33,9 @@ struct TutorialFixture : ::testing::Test {
     platform::EventLoop& loop = t.loop();
     ui::control::Arrow arrow{{loop, client.imageEx, client.sheetCache}};
     std::map<int, json> rows;
+    int lookups = 0;  // step rows asked for
     ui::Tutorial tutorial{client, arrow, [this](int tutid) -> std::optional<json> {
+                              ++lookups;
                               const auto found = rows.find(tutid);
                               if (found == rows.end()) return std::nullopt;
                               return found->second;

@@ -1,7 +1,12 @@
 #include "standin/GameState.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace standin {
@@ -118,19 +123,30 @@ GameState GameState::fromJson(const nlohmann::json& document) {
 }
 
 void GameState::save(const std::filesystem::path& path) const {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        std::filesystem::permissions(
-            temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        out << toJson().dump(1);
-        if (!out.flush()) throw std::runtime_error("cannot write state file " + temporary.string());
+    // A text that slipped past the checks is written with replacement characters rather than stopping
+    // every later save.
+    const std::string text = toJson().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string temporary = path.string() + ".tmp.XXXXXX";
+    // Created owner-only (mkostemp uses mode 0600), synced before the rename, removed on any failure.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot create a temporary beside " + path.string());
+    std::string_view rest = text;
+    bool written = true;
+    while (written && !rest.empty()) {
+        const ssize_t count = ::write(fd, rest.data(), rest.size());
+        if (count < 0 && errno == EINTR) continue;
+        written = count > 0;
+        if (written) rest.remove_prefix(static_cast<std::size_t>(count));
     }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
     std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        throw std::runtime_error("cannot replace state file " + path.string() + ": " + error.message());
+    if (written) std::filesystem::rename(temporary, path, error);
+    if (!written || error) {
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("cannot replace state file " + path.string() +
+                                 (error ? ": " + error.message() : std::string()));
+    }
 }
 
 GameState GameState::load(const std::filesystem::path& path) {

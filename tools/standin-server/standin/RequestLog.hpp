@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,11 +20,17 @@ struct LoggedRequest {
     std::string body;
 };
 
-// Every request the server received, in arrival order, for tests to read. Thread-safe.
+// The requests the server received, in arrival order, for tests to read: the last kKept of them, each body
+// and value cut to kKeptBytes, so a long run or large bodies cannot grow the server without bound.
+// Thread-safe.
 class RequestLog {
   public:
+    static constexpr std::size_t kKept = 1000;
+    static constexpr std::size_t kKeptBytes = 4096;
+
     void add(LoggedRequest request);
     std::vector<LoggedRequest> entries() const;
+    // How many requests arrived since the start or the last clear (also those no longer kept).
     std::size_t size() const;
     void clear();
     // Waits until at least `count` requests have arrived; false when `timeout` passed first.
@@ -32,7 +39,8 @@ class RequestLog {
   private:
     mutable std::mutex mutex_;
     mutable std::condition_variable added_;
-    std::vector<LoggedRequest> entries_;
+    std::deque<LoggedRequest> entries_;
+    std::size_t received_ = 0;
 };
 
 }  // namespace standin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,22 +19,36 @@ struct Session {
 };
 
 // Issues and checks the login cookies. A cookie is a random nonce and an HMAC of nonce, server and account
-// under the signing key; it is valid while it is signed right and has not been revoked (logout).
+// under the signing key; it is valid while it is signed right, has not been revoked (logout) and has been
+// used within kIdleLimit (idle cookies are dropped, so the server does not grow with every login).
 class Sessions {
   public:
-    explicit Sessions(std::string signingKey) : signingKey_(std::move(signingKey)) {}
+    using Now = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::minutes kIdleLimit{30};
+
+    explicit Sessions(std::string signingKey, Now now = &std::chrono::steady_clock::now)
+        : signingKey_(std::move(signingKey)), now_(std::move(now)) {}
 
     std::string issue(int serverId, const std::string& guid);
-    std::optional<Session> find(const std::string& cookie) const;
+    // The cookie's session, which counts as a use of it.
+    std::optional<Session> find(const std::string& cookie);
+    std::size_t size() const { return live_.size(); }
     void revoke(const std::string& cookie);
     // Drops every cookie of the account on that server (the character was deleted).
     void revokeAll(int serverId, const std::string& guid);
 
   private:
+    struct Live {
+        Session session;
+        std::chrono::steady_clock::time_point lastUse;
+    };
+
     std::string signature(const std::string& nonce, int serverId, const std::string& guid) const;
+    void dropIdle(std::chrono::steady_clock::time_point now);
 
     std::string signingKey_;
-    std::map<std::string, Session> live_;
+    Now now_;
+    std::map<std::string, Live> live_;
 };
 
 }  // namespace standin

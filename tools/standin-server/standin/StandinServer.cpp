@@ -5,10 +5,12 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
 #include "standin/ErrorCode.hpp"
+#include "standin/Wire.hpp"
 
 namespace standin {
 namespace {
@@ -16,6 +18,10 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::size_t kMaxBody = 1 << 20;
+// A peer that stops mid-request holds a worker only this long, and it takes many such peers to hold them all:
+// a request from the client (5 s time-out) is never queued behind a few slow ones.
+constexpr std::chrono::seconds kReadTimeout{1};
+constexpr std::size_t kWorkers = 64;
 
 const char* endpointFile(Endpoint endpoint) {
     return endpoint == Endpoint::Msg ? "Msg.ashx" : "Gateway.ashx";
@@ -96,6 +102,8 @@ int StandinServer::start(int port) {
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     });
     http_->set_payload_max_length(kMaxBody);
+    http_->set_read_timeout(kReadTimeout);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http_->Post(
         R"(/(Gateway|Msg)\.ashx)", [this](const httplib::Request& request, httplib::Response& response) {
             handle(request, response, 0, request.matches[1] == "Msg" ? Endpoint::Msg : Endpoint::Gateway);
@@ -185,9 +193,20 @@ void StandinServer::handle(const httplib::Request& request, httplib::Response& r
         return;
     }
     if (fault && answerWithFault(*fault, response, faults_, options_.settings.stall)) return;
-    const nlohmann::json reply = dispatch(*command, serverId, endpoint, cookie);
-    // The whole reply goes out at once, with its length.
-    response.set_content(reply.dump(), kJson);
+    // Every text the server keeps is UTF-8, so every reply and save that names it can be written.
+    const bool textsValid = std::all_of(command->values.begin(), command->values.end(),
+                                        [](const std::string& value) { return isValidUtf8(value); });
+    const nlohmann::json reply =
+        textsValid ? dispatch(*command, serverId, endpoint, cookie) : errorReply(ecode::BadValue);
+    // The whole reply goes out at once, with its length; one that cannot be written fails this request only.
+    try {
+        response.set_content(reply.dump(), kJson);
+    } catch (const nlohmann::json::exception& error) {
+        std::cerr << "standin: " << command->name << " reply not written: " << error.what() << '\n';
+        response.status = 500;
+        response.set_content("Internal Server Error", "text/plain");
+        return;
+    }
     if (options_.logToConsole) {
         const auto code = reply.is_object() ? reply.value("ECode", 0) : 0;
         std::cerr << "standin: server " << serverId << " " << endpointFile(endpoint) << " " << command->name

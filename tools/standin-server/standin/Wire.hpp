@@ -18,6 +18,10 @@ struct WireCommand {
 // handlers read a missing trailing text value as "".
 std::optional<WireCommand> parseBody(std::string_view body);
 
+// True when `text` is well-formed UTF-8 (no stray, overlong or surrogate sequences): the only texts the
+// server stores and writes back in its JSON replies.
+bool isValidUtf8(std::string_view text);
+
 // The client's escaping: every byte but A-Z, a-z, 0-9 and "_" becomes "%" and two lower-case hex digits.
 std::string escapeValue(std::string_view value);
 
