@@ -44,6 +44,8 @@ class EndToEnd {
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs = 10'000) {
         return platform_.loop.runUntil(predicate, timeoutMs);
     }
+    // True while a request of the client waits to start, runs, or waits for its completion.
+    bool httpBusy() const { return http_->busy(); }
     // Draws one frame into the recording renderer.
     void draw() { platform_.loop.draw(); }
 

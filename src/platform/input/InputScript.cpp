@@ -92,8 +92,11 @@ void InputScriptPlayer::postFingers(int phase, const std::vector<std::pair<doubl
 }
 
 void InputScriptPlayer::pressKey(const std::string& key) {
-    if (key == "enter" && keyboard_ && keyboard_->keyboardFocus()) {
-        keyboard_->pressKey(EditKey::Enter);
+    static const std::map<std::string, EditKey> editKeys{{"enter", EditKey::Enter},
+                                                         {"backspace", EditKey::Backspace}};
+    const auto edit = editKeys.find(key);
+    if (edit != editKeys.end() && keyboard_ && keyboard_->keyboardFocus()) {
+        keyboard_->pressKey(edit->second);
         return;
     }
     loop_.postKey({key, KeyPhase::Down});

@@ -12,10 +12,10 @@ class DesktopNativeUi;
 class EventLoop;
 
 // One step of a scripted session, in logical coordinates:
-//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | pinch CX CY D1 D2 MS | key back | key enter | type TEXT |
-//   screenshot NAME | quit
+//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | pinch CX CY D1 D2 MS | key NAME | type TEXT | screenshot NAME |
+//   quit
 // `type` sends the rest of its line (UTF-8, spaces kept) to the focused text input; `key enter` submits that
-// input, and is the "enter" key when no input has the focus.
+// input and `key backspace` deletes its last character; without a focused input they, like "back", are keys.
 struct ScriptStep {
     enum class Kind { Wait, Tap, Drag, Pinch, Key, Type, Screenshot, Quit };
     Kind kind = Kind::Wait;

@@ -59,7 +59,7 @@ TEST_F(InputScriptPlayerTest, TypedTextAndEnterReachTheTappedField) {
     std::vector<EditPhase> phases;
     field->setEditListener([&](const TextEditEvent& e) { phases.push_back(e.phase); });
 
-    play("type lost\ntap 150 130\nwait 20\ntype Ann \xed\x95\x9c\nkey enter\n");
+    play("type lost\ntap 150 130\nwait 20\ntype Ann \xed\x95\x9c!\nkey backspace\nkey enter\n");
     EXPECT_EQ(field->text(), "Ann \xed\x95\x9c") << "text typed before the tap has no field to go to";
     ASSERT_FALSE(phases.empty());
     EXPECT_EQ(phases.back(), EditPhase::Submitted);
