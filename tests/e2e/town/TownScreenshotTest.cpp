@@ -5,16 +5,30 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cls/utils/MyLabel.hpp"
 #include "e2e/town/TownWorld.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/CommUIHost.hpp"
+#include "ui/popup/BuildingList.hpp"
+#include "ui/popup/Exchange.hpp"
 
 namespace {
 
 using towntest::TownWorld;
 using TownScreenshot = TownWorld;
+
+const cls::utils::Label* labelWithText(const platform::Group& group, const std::string& text) {
+    for (const auto& child : group.children()) {
+        if (const auto* label = dynamic_cast<const cls::utils::Label*>(child.get());
+            label && label->text() == text)
+            return label;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get()))
+            if (const auto* found = labelWithText(*inner, text)) return found;
+    }
+    return nullptr;
+}
 
 TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     ui::control::CommUIHost hud(client);
@@ -44,6 +58,56 @@ TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     ASSERT_TRUE(platform::saveScreenshot(*renderer, file));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     e2e.loop().setRenderer(&e2e.renderer());
+}
+
+TEST_F(TownScreenshot, TheExchangeAndTheBuildingListKeepTheirContentsInsideTheirFrames) {
+    onServer([](nlohmann::json& user) { user["Buildings"][1] = {{"Type", 16}, {"MainLv", 1}, {"Img", 1}}; });
+    ui::Town& town = enterTown();
+    auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
+    ASSERT_NE(renderer, nullptr);
+    const auto shoot = [&](const std::string& name) {
+        e2e.loop().setRenderer(renderer.get());
+        e2e.draw();
+        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
+        EXPECT_TRUE(platform::saveScreenshot(*renderer, std::filesystem::path(outDir ? outDir : ".") / name));
+        e2e.loop().setRenderer(&e2e.renderer());
+    };
+
+    enter(ui::popup::Exchange::kSceneName, [&] { client.myLink.goExchange(); });
+    shoot("exchange.png");
+    {
+        auto& exchange =
+            *dynamic_cast<ui::popup::Exchange*>(e2e.loop().scenes().scene(ui::popup::Exchange::kSceneName));
+        const platform::Rect frame = exchange.content()->contentBounds();
+        const platform::Rect explanation =
+            labelWithText(*exchange.content(), client.text.getName("UI", "EXCHANGE_DESC"))->contentBounds();
+        EXPECT_GE(explanation.x, frame.x);
+        EXPECT_LE(explanation.right(), frame.right());
+        EXPECT_NEAR(explanation.x + explanation.width / 2, frame.x + frame.width / 2, 1);
+        EXPECT_LE(explanation.bottom(), exchange.confirmButton()->contentBounds().y)
+            << "clear of the OK button";
+    }
+    enter(ui::Town::kSceneName, [&] { client.myLink.goTownFade(); });
+
+    tap(centreOf(*town.map()->site(2)->hitArea));
+    auto& list = *dynamic_cast<ui::popup::BuildingList*>(
+        e2e.loop().scenes().scene(ui::popup::BuildingList::kSceneName));
+    ASSERT_TRUE(e2e.runUntil([&] { return !list.rows().empty(); }));
+    e2e.loop().advance(300);
+    // Dragged half a row up, the first row shows only below the place it started from.
+    const platform::Rect firstRow = list.rows()[0].group->contentBounds();
+    const platform::Point from = centreOf(*list.rows()[1].group);
+    e2e.loop().postTouch(platform::TouchPhase::Began, 1, from.x, from.y);
+    e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 20);
+    e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 70);
+    e2e.loop().advance(16);
+    ASSERT_LT(list.rows()[0].group->contentBounds().y, firstRow.y);
+    const auto* view = list.rows()[0].group->parent()->parent();
+    ASSERT_TRUE(view->mask());
+    EXPECT_NEAR(view->stageTransform().mapBounds(view->mask()->localRect()).y, firstRow.y, 1e-6);
+    shoot("building_list.png");
+    e2e.loop().postTouch(platform::TouchPhase::Ended, 1, from.x, from.y - 70);
+    e2e.loop().advance(16);
 }
 
 }  // namespace
