@@ -50,11 +50,10 @@ void SdlInput::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
             const int notches =
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            pinch_.wheel(toLogical_({static_cast<double>(x), static_cast<double>(y)}), notches);
+            const Point at{static_cast<double>(event.wheel.mouseX), static_cast<double>(event.wheel.mouseY)};
+            pinch_.wheel(toLogical_(at), notches);
             break;
         }
         case SDL_KEYDOWN:
