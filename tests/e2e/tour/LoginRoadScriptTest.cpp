@@ -1,6 +1,6 @@
 // The repository's road script, played on a fresh headless client against the stand-in server: from the
-// splash through the account login and character creation to the town, writing a screenshot per screen to
-// screenshots/road/ in the test's working directory.
+// splash through the account login and character creation to the town and its HUD buttons, writing a
+// screenshot per screen to screenshots/road/ in the test's working directory.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,10 +63,12 @@ TEST(LoginRoadScript, WalksAFreshHomeThroughLoginAndCharacterCreationToTheTown) 
     main.run();
     ASSERT_TRUE(e2e.runUntil([&] { return player.finished(); }, 120'000));
 
-    EXPECT_EQ(shots.size(), 13u);
+    EXPECT_EQ(shots.size(), 15u);
     EXPECT_EQ(sceneAt["03-login"], "ui.Login");
     EXPECT_EQ(sceneAt["07-character-creation"], "ui.CreateAccount");
     EXPECT_EQ(sceneAt["12-town"], "ui.Town");
+    EXPECT_EQ(sceneAt["15-town-again"], "ui.Town");
+    EXPECT_EQ(client.platformInfo.requestType, std::optional<int>{1}) << "the platform button took its tap";
     EXPECT_EQ(e2e.loop().scenes().currentSceneName(), "ui.Town");
     const bool created = e2e.server().withWorld(
         [](standin::World& world) { return world.state.characterByName(1, "Wanderer") != nullptr; });
