@@ -28,20 +28,22 @@ void MousePinch::post(TouchPhase phase, double spread) {
 }
 
 void MousePinch::wheel(Point at, double notches) {
-    if (dragging_ || notches == 0) return;
+    if (dragging_ || notches == 0 || !loop_.stage().multitouch()) return;
     centre_ = at;
     post(TouchPhase::Began, kStartSpread);
     const double spread = kStartSpread * std::pow(kWheelStep, notches);
     post(TouchPhase::Moved, spread);
-    post(TouchPhase::Ended, spread);
+    post(TouchPhase::Cancelled, spread);
 }
 
-void MousePinch::beginDrag(Point at) {
-    if (dragging_) return;
+bool MousePinch::beginDrag(Point at) {
+    if (dragging_) return true;
+    if (!loop_.stage().multitouch()) return false;
     dragging_ = true;
     centre_ = at;
     spread_ = kStartSpread;
     post(TouchPhase::Began, spread_);
+    return true;
 }
 
 void MousePinch::dragTo(Point at) {
@@ -53,7 +55,7 @@ void MousePinch::dragTo(Point at) {
 void MousePinch::endDrag() {
     if (!dragging_) return;
     dragging_ = false;
-    post(TouchPhase::Ended, spread_);
+    post(TouchPhase::Cancelled, spread_);
 }
 
 }  // namespace platform

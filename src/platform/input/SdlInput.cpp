@@ -22,10 +22,7 @@ void SdlInput::mouseButton(const SDL_Event& event) {
     const TouchPhase phase = motion                              ? TouchPhase::Moved
                              : event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
                                                                  : TouchPhase::Ended;
-    if (phase == TouchPhase::Began && (SDL_GetModState() & KMOD_CTRL) != 0) {
-        pinch_.beginDrag(p);
-        return;
-    }
+    if (phase == TouchPhase::Began && (SDL_GetModState() & KMOD_CTRL) != 0 && pinch_.beginDrag(p)) return;
     if (pinch_.dragging()) {
         phase == TouchPhase::Moved ? pinch_.dragTo(p) : pinch_.endDrag();
         return;

@@ -64,11 +64,17 @@ TEST_F(SdlInputTest, AWheelNotchIsAWholePinchAboutThePointer) {
     const auto& two = touches.rbegin()->second;
     ASSERT_EQ(one.size(), 3u);
     ASSERT_EQ(two.size(), 3u);
-    EXPECT_EQ(one.back().phase, TouchPhase::Ended);
+    EXPECT_EQ(one.back().phase, TouchPhase::Cancelled) << "a pinch taps nothing";
     EXPECT_NEAR(spread(one, two, 1) / spread(one, two, 0), MousePinch::kWheelStep, 1e-9);
     // The pinch centre, where a zoom pivots: the first finger plus half the distance on each axis.
     EXPECT_NEAR(one[0].x + spread(one, two, 0) / 2, 300, 1e-9);
     EXPECT_NEAR(one[0].y + spread(one, two, 0) / 2, 200, 1e-9);
+
+    touches.clear();
+    loop.stage().setMultitouch(false);  // a screen that cannot pinch
+    input.handle(e);
+    loop.advance(16);
+    EXPECT_TRUE(touches.empty());
 }
 
 TEST_F(SdlInputTest, ACtrlDragPinchesAndAPlainDragIsOneFinger) {
@@ -86,6 +92,8 @@ TEST_F(SdlInputTest, ACtrlDragPinchesAndAPlainDragIsOneFinger) {
         << "50 logical points up: half as wide again";
 
     touches.clear();
+    loop.stage().setMultitouch(false);  // a screen that cannot pinch: Ctrl+drag is a plain drag
+    SDL_SetModState(KMOD_LCTRL);
     button(SDL_MOUSEBUTTONDOWN, 100, 100);
     motion(120, 100);
     button(SDL_MOUSEBUTTONUP, 120, 100);
