@@ -315,9 +315,9 @@ INSERT INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('PATROL', '1', 'Patrol 1', 'The patrol returned safely.', NULL),
   ('PATROL', '2', 'Patrol 2', 'The patrol met travellers.', NULL),
   ('PATROL', '3', 'Patrol 3', 'The patrol found a hidden cache.', NULL),
-  ('BLESS', '1', 'Blessing 1', 'Harvest blessing', NULL),
-  ('BLESS', '2', 'Blessing 2', 'Warrior blessing', NULL),
-  ('BLESS', '3', 'Blessing 3', 'Merchant blessing', NULL),
+  ('BLESS', '1', 'Blessing 1', 'Harvest blessing: the fields yield {0}% more for a while.', NULL),
+  ('BLESS', '2', 'Blessing 2', 'Warrior blessing: your troops fight {0}% harder for a while.', NULL),
+  ('BLESS', '3', 'Blessing 3', 'Merchant blessing: the market pays {0}% more for a while.', NULL),
   ('HEROSLOT', '0', 'Head', NULL, NULL),
   ('HEROSLOT', '1', 'Body', NULL, NULL),
   ('HEROSLOT', '2', 'Main hand', NULL, NULL),
@@ -1212,9 +1212,9 @@ CREATE TABLE t_SDBless (
   rewardid INTEGER
 );
 INSERT INTO t_SDBless (id, csid, rewardid) VALUES
-  (1, 1, 4),
-  (2, 2, 1),
-  (3, 3, 10);
+  (1, 1, 1),
+  (2, 2, 2),
+  (3, 3, 3);
 
 -- Patrol results: reward type (8 an item, rwvalue1 its id) and amount.
 CREATE TABLE t_SDPatrol (

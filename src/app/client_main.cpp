@@ -131,8 +131,10 @@ int main(int argc, char** argv) {
             if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));
+            player.setHold([&http] { return http.busy(); });
             platform::DesktopServices services(loop, fonts,
                                                settings->extra.value("desktop", nlohmann::json::object()));
+            player.setKeyboard(&services.nativeUi);
             platform::SdlTextInput textInput(services.nativeUi);
             input.setEventFilter([&](const SDL_Event& event) { return textInput.handle(event); });
             services.nativeUi.setExitHook([&] { loop.quit(); });

@@ -1,5 +1,7 @@
 #include "platform/DesktopServices.hpp"
 
+#include "platform/loop/EventLoop.hpp"
+
 namespace platform {
 
 namespace {
@@ -29,6 +31,10 @@ DesktopServices::DesktopServices(EventLoop& loop, FontLibrary& fonts, const nloh
       purchases(loop, purchaseOutcome(settings)),
       messenger(loop,
                 DesktopMessengerConfig::fromJson(settings.value("messenger", nlohmann::json::object()))),
-      bridge(loop, bridgeConfig(settings), nativeUi, notifications, messenger) {}
+      bridge(loop, bridgeConfig(settings), nativeUi, notifications, messenger) {
+    if (settings.value("outlineHitAreas", false))
+        hitAreaOutlines =
+            HitAreaOutlines::create(loop.stage().root(), nativeUi.layer(), loop.frameListeners());
+}
 
 }  // namespace platform

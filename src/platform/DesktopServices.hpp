@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 #include "platform/bridge/DesktopNativeBridge.hpp"
+#include "platform/input/HitAreaOutlines.hpp"
 #include "platform/messenger/DesktopMessenger.hpp"
 #include "platform/native/DesktopNativeUi.hpp"
 #include "platform/notify/DesktopLocalNotifications.hpp"
@@ -11,7 +14,8 @@
 namespace platform {
 
 // The desktop stand-ins of the phone's native services, configured from the developer settings:
-// {"purchase": "complete" | "cancel" | "fail", "messenger": {...}, "bridge": {"puid", "account"}}.
+// {"purchase": "complete" | "cancel" | "fail", "messenger": {...}, "bridge": {"puid", "account"},
+//  "outlineHitAreas": true to outline the touchable areas that show nothing}.
 struct DesktopServices {
     DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings);
 
@@ -20,6 +24,7 @@ struct DesktopServices {
     DesktopPurchaseService purchases;
     DesktopMessenger messenger;
     DesktopNativeBridge bridge;
+    std::shared_ptr<HitAreaOutlines> hitAreaOutlines;  // empty unless the setting asks for them
 };
 
 }  // namespace platform

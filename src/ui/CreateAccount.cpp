@@ -138,7 +138,7 @@ void CreateAccount::tapConfirm() {
     setConfirmEnabled(false);
     const std::string name = typedName();
     if (containsForbiddenWord(name, service_.getYog())) {
-        callHook(client_.hooks.alert, client_.text.getErrorMsg(kForbiddenNameCode), std::function<void()>{});
+        showError(client_.text.getErrorMsg(kForbiddenNameCode));
         return;
     }
     if (name.empty()) return;
@@ -158,18 +158,26 @@ void CreateAccount::registered(const ServiceValue& reply) {
     setConfirmEnabled(true);
     if (reply.isCode()) {
         log_.warn("character not registered", reply.code());
-        callHook(client_.hooks.alert, client_.text.getErrorMsg(reply.code()), std::function<void()>{});
+        showError(client_.text.getErrorMsg(reply.code()));
         return;
     }
     const nlohmann::json& value = reply.value();
     if (cls::utils::jsonObject(value, "User").empty()) {
         log_.error("the new character's user record did not come");
-        callHook(client_.hooks.alert, client_.text.getName("UI", "TEXT_USER_LODING_FAIL"),
-                 std::function<void()>{});
+        showError(client_.text.getName("UI", "TEXT_USER_LODING_FAIL"));
         return;
     }
     field_->setVisible(false);
     enterGame_.fromCreation(chosen_.id, value);
+}
+
+void CreateAccount::showError(const std::string& message) {
+    field_->setVisible(false);
+    std::weak_ptr<char> alive = alive_;
+    callHook(client_.hooks.alert, message, [this, alive] {
+        if (!alive.expired() && client_.platform.loop.scenes().currentSceneName() == kSceneName)
+            field_->setVisible(true);
+    });
 }
 
 void CreateAccount::tapCancel() {

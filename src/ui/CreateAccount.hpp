@@ -64,6 +64,8 @@ class CreateAccount : public platform::Scene {
     std::string typedName() const;
     void tapConfirm();
     void registered(const libs::service::ServiceValue& reply);
+    // The error box; the native name field, which would float over it, hides until it is closed.
+    void showError(const std::string& message);
     void tapCancel();
 
     Client& client_;

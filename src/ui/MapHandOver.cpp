@@ -14,16 +14,14 @@ void MapHandOver::removeMaps(platform::SceneManager& scenes) {
     }
 }
 
-void MapHandOver::takeOver(const std::string& entering,
-                           std::function<void(const std::string& removed)> removed) {
+void MapHandOver::takeOver(const std::string& entering) {
     for (const char* name : kMapScenes) {
         if (entering == name) continue;
-        if (MapScene* map = liveMap(scenes_, name)) fadeOut(name, *map, removed);
+        if (MapScene* map = liveMap(scenes_, name)) fadeOut(name, *map);
     }
 }
 
-void MapHandOver::fadeOut(const std::string& name, MapScene& map,
-                          const std::function<void(const std::string& removed)>& removed) {
+void MapHandOver::fadeOut(const std::string& name, MapScene& map) {
     log_.debug("hand-over from", name);
     map.disableButtons();
     callHook(hooks_.mapButtonsActive, false);
@@ -32,7 +30,7 @@ void MapHandOver::fadeOut(const std::string& name, MapScene& map,
     const ClientHooks& hooks = hooks_;
     transitions_.to(
         map.mapView(),
-        {.timeMs = kFadeMs, .alpha = 0.0, .onComplete = [&scenes, &hooks, name, removed, running = running_] {
+        {.timeMs = kFadeMs, .alpha = 0.0, .onComplete = [&scenes, &hooks, name, running = running_] {
              --*running;
              MapScene* faded = liveMap(scenes, name);
              if (faded && scenes.currentSceneName() == name) {
@@ -40,7 +38,6 @@ void MapHandOver::fadeOut(const std::string& name, MapScene& map,
              } else {
                  if (faded) faded->removeMap();
                  scenes.removeScene(name);
-                 if (removed) removed(name);
              }
              callHook(hooks.mapButtonsActive, true);
              callHook(hooks.checkMapButtons);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,8 @@ class MapHandOver {
         : scenes_(scenes), transitions_(transitions), hooks_(hooks) {}
 
     // Called when the map scene `entering` is entered: each other map scene whose map still lives fades out
-    // and goes; `removed` then runs with its scene name, and the map buttons come back with their gates.
-    void takeOver(const std::string& entering, std::function<void(const std::string& removed)> removed = {});
+    // and goes; the map buttons then come back with their gates.
+    void takeOver(const std::string& entering);
     bool running() const { return *running_ > 0; }
 
     // The live map of a map scene; null when the scene or its map is gone.
@@ -48,8 +47,7 @@ class MapHandOver {
     static void removeMaps(platform::SceneManager& scenes);
 
   private:
-    void fadeOut(const std::string& name, MapScene& map,
-                 const std::function<void(const std::string& removed)>& removed);
+    void fadeOut(const std::string& name, MapScene& map);
 
     platform::SceneManager& scenes_;
     platform::Transitions& transitions_;

@@ -208,6 +208,10 @@ void Region::enter(platform::Group&, const platform::SceneParams&) {
     setTalpoPlus(client_);
 }
 
+void Region::exit(platform::Group&) {
+    loop_.stage().setMultitouch(false);
+}
+
 void Region::disalbeBtn() {
     if (controls_) controls_->hideButtons();
 }
@@ -229,7 +233,6 @@ void Region::removeMap() {
     if (frameListener_) loop_.frameListeners().remove(frameListener_);
     frameListener_ = 0;
     if (!warpGroup_) return;
-    loop_.stage().setMultitouch(false);
     controls_.reset();
     warpGroup_->removeSelf();
     warpGroup_.reset();

@@ -49,6 +49,7 @@ class Region : public platform::Scene, public MapScene {
     void create(platform::Group& view, const platform::SceneParams& params) override;
     void willEnter(platform::Group& view, const platform::SceneParams& params) override;
     void enter(platform::Group& view, const platform::SceneParams& params) override;
+    void exit(platform::Group& view) override;
 
     std::shared_ptr<platform::DisplayObject> mapView() const override { return warpGroup_; }
     void disableButtons() override { disalbeBtn(); }

@@ -22,7 +22,6 @@ using cls::utils::jsonInt;
 using cls::utils::jsonInt32;
 
 constexpr int64_t kFadeInMs = 200;
-constexpr const char* kRegionScene = "ui.Region";
 constexpr int kTownMap = 1;
 
 libs::enum_::TextSource textsOf(const libs::utils::MyText& text) {
@@ -159,10 +158,7 @@ void Town::gotoScene() {
     callHook(client_.hooks.placeMapButtons, kTownMap);
     if (map_) map_->fadeIn(kFadeInMs);
     log_.debug("previous scene", client_.platform.loop.scenes().previousSceneName());
-    platform::Stage& stage = client_.platform.loop.stage();
-    handOver_.takeOver(kSceneName, [&stage](const std::string& removed) {
-        if (removed == kRegionScene) stage.setMultitouch(true);
-    });
+    handOver_.takeOver(kSceneName);
 }
 
 void Town::exit(platform::Group&) {

@@ -94,6 +94,8 @@ class EndToEnd {
         platform_.loop.postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
         platform_.loop.postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
     }
+    // True while a request of the client waits to start, runs, or waits for its completion.
+    bool httpBusy() const { return http_->busy(); }
     // Draws one frame into the recording renderer.
     void draw() { platform_.loop.draw(); }
 

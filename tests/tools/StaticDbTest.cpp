@@ -287,6 +287,21 @@ TEST_F(StaticDb, RowsOfEveryTableHaveTheirTexts) {
         "ITEM", "SELECT id FROM t_sdshopitem WHERE id IN (SELECT id FROM t_SDText WHERE type = 'RFEATURE')");
 }
 
+TEST_F(StaticDb, TextsThatScreensFillOrFollowWithANumberHaveRoomForIt) {
+    // The donation result fills the blessing text of the row's reward kind with the amount.
+    for (const std::string& reward : column("SELECT DISTINCT rewardid FROM t_SDBless")) {
+        const auto text = column("SELECT desc1 FROM t_SDText WHERE type = 'BLESS' AND id = ?", {reward});
+        ASSERT_EQ(text.size(), 1u) << reward;
+        EXPECT_NE(text[0].find("{0}"), std::string::npos) << reward;
+    }
+    // The enemy card and the expansion rows put the value straight after these captions.
+    for (const char* caption : {"TEXT_COMMAND", "TEXT_ATTACK", "TEXT_DEFENCE"}) {
+        const auto name = column("SELECT name FROM t_SDText WHERE type = 'UI' AND id = ?", {caption});
+        ASSERT_EQ(name.size(), 1u) << caption;
+        EXPECT_EQ(name[0].back(), ' ') << caption;
+    }
+}
+
 TEST_F(StaticDb, LevelledTablesCoverEveryLevelInUse) {
     const int maxLevel = std::stoi(column("SELECT val FROM t_SDScalar WHERE name = 'TOWN_LV_MAX'").at(0));
     std::vector<std::string> levels;

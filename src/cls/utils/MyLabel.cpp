@@ -34,6 +34,18 @@ platform::ReferencePoint anchorOf(Align align) {
     return platform::ReferencePoint::TopLeft;
 }
 
+platform::TextAlign textAlignOf(Align align) {
+    switch (align) {
+        case Align::Right:
+            return platform::TextAlign::Right;
+        case Align::Center:
+            return platform::TextAlign::Center;
+        case Align::Left:
+            break;
+    }
+    return platform::TextAlign::Left;
+}
+
 platform::ReferencePoint topAnchorOf(Align align) {
     switch (align) {
         case Align::Right:
@@ -114,6 +126,8 @@ void MyLabel::build(Label& label, const LabelParams& params) const {
                                   : *params.height;
         options.width = roundUpTo4(*params.width);
         options.height = roundUpTo4(height);
+        // A label placed by its centre or right edge lines its text up the same way inside its box.
+        options.align = textAlignOf(params.align);
     }
     options.color = colorOf(params.color.value_or(kLabelColor));
     label.text_ = platform::Text::create(fonts_, std::move(options));

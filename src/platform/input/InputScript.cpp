@@ -5,23 +5,30 @@
 #include <sstream>
 
 #include "platform/loop/EventLoop.hpp"
+#include "platform/native/DesktopNativeUi.hpp"
 
 namespace platform {
 
 namespace {
 
+enum class TextArgument { None, Word, RestOfLine };
+
 struct StepSyntax {
     ScriptStep::Kind kind;
     std::size_t numbers;
-    bool takesText;
+    TextArgument text;
 };
 
 const std::map<std::string, StepSyntax>& syntax() {
     static const std::map<std::string, StepSyntax> table = {
-        {"wait", {ScriptStep::Kind::Wait, 1, false}}, {"tap", {ScriptStep::Kind::Tap, 2, false}},
-        {"drag", {ScriptStep::Kind::Drag, 5, false}}, {"pinch", {ScriptStep::Kind::Pinch, 5, false}},
-        {"key", {ScriptStep::Kind::Key, 0, true}},    {"screenshot", {ScriptStep::Kind::Screenshot, 0, true}},
-        {"quit", {ScriptStep::Kind::Quit, 0, false}},
+        {"wait", {ScriptStep::Kind::Wait, 1, TextArgument::None}},
+        {"tap", {ScriptStep::Kind::Tap, 2, TextArgument::None}},
+        {"drag", {ScriptStep::Kind::Drag, 5, TextArgument::None}},
+        {"pinch", {ScriptStep::Kind::Pinch, 5, TextArgument::None}},
+        {"key", {ScriptStep::Kind::Key, 0, TextArgument::Word}},
+        {"type", {ScriptStep::Kind::Type, 0, TextArgument::RestOfLine}},
+        {"screenshot", {ScriptStep::Kind::Screenshot, 0, TextArgument::Word}},
+        {"quit", {ScriptStep::Kind::Quit, 0, TextArgument::None}},
     };
     return table;
 }
@@ -51,9 +58,18 @@ ScriptParseResult parseInputScript(const std::string& source) {
             }
             step.numbers.push_back(value);
         }
-        if (it->second.takesText && !(words >> step.text)) {
+        const TextArgument text = it->second.text;
+        if (text == TextArgument::Word && !(words >> step.text)) {
             result.error = "line " + std::to_string(number) + ": " + verb + " needs a name";
             return result;
+        }
+        if (text == TextArgument::RestOfLine) {
+            std::getline(words >> std::ws, step.text);
+            if (!step.text.empty() && step.text.back() == '\r') step.text.pop_back();
+            if (step.text.empty()) {
+                result.error = "line " + std::to_string(number) + ": " + verb + " needs a text";
+                return result;
+            }
         }
         result.steps.push_back(std::move(step));
     }
@@ -62,7 +78,7 @@ ScriptParseResult parseInputScript(const std::string& source) {
 
 InputScriptPlayer::InputScriptPlayer(EventLoop& loop, std::vector<ScriptStep> steps, ScreenshotFn screenshot)
     : loop_(loop), steps_(std::move(steps)), screenshot_(std::move(screenshot)) {
-    waitUntilMs_ = loop_.nowMs();
+    waitUntilMs_ = lastFrameMs_ = loop_.nowMs();
     frameListener_ = loop_.frameListeners().add([this](int64_t now) { onFrame(now); });
 }
 
@@ -75,7 +91,21 @@ void InputScriptPlayer::postFingers(int phase, const std::vector<std::pair<doubl
         loop_.postTouch(static_cast<TouchPhase>(phase), fingers_[i], points[i].first, points[i].second);
 }
 
+void InputScriptPlayer::pressKey(const std::string& key) {
+    static const std::map<std::string, EditKey> editKeys{{"enter", EditKey::Enter},
+                                                         {"backspace", EditKey::Backspace}};
+    const auto edit = editKeys.find(key);
+    if (edit != editKeys.end() && keyboard_ && keyboard_->keyboardFocus()) {
+        keyboard_->pressKey(edit->second);
+        return;
+    }
+    loop_.postKey({key, KeyPhase::Down});
+    loop_.postKey({key, KeyPhase::Up});
+}
+
 void InputScriptPlayer::onFrame(int64_t nowMs) {
+    const int64_t elapsed = nowMs - lastFrameMs_;
+    lastFrameMs_ = nowMs;
     if (gesture_) {
         const double span = static_cast<double>(gesture_->durationMs);
         const double f =
@@ -89,6 +119,10 @@ void InputScriptPlayer::onFrame(int64_t nowMs) {
         if (f < 1.0) return;
         gesture_.reset();
         waitUntilMs_ = nowMs;
+    }
+    if (hold_ && hold_()) {
+        waitUntilMs_ += elapsed;
+        return;
     }
     while (next_ < steps_.size() && nowMs >= waitUntilMs_ && !gesture_) startStep(steps_[next_++], nowMs);
 }
@@ -121,8 +155,10 @@ void InputScriptPlayer::startStep(const ScriptStep& step, int64_t nowMs) {
             break;
         }
         case ScriptStep::Kind::Key:
-            loop_.postKey({step.text, KeyPhase::Down});
-            loop_.postKey({step.text, KeyPhase::Up});
+            pressKey(step.text);
+            break;
+        case ScriptStep::Kind::Type:
+            if (keyboard_) keyboard_->typeText(step.text);
             break;
         case ScriptStep::Kind::Screenshot:
             if (screenshot_) screenshot_(step.text);

@@ -8,12 +8,16 @@
 
 namespace platform {
 
+class DesktopNativeUi;
 class EventLoop;
 
 // One step of a scripted session, in logical coordinates:
-//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | pinch CX CY D1 D2 MS | key back | screenshot NAME | quit
+//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | pinch CX CY D1 D2 MS | key NAME | type TEXT | screenshot NAME |
+//   quit
+// `type` sends the rest of its line (UTF-8, spaces kept) to the focused text input; `key enter` submits that
+// input and `key backspace` deletes its last character; without a focused input they, like "back", are keys.
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Drag, Pinch, Key, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Pinch, Key, Type, Screenshot, Quit };
     Kind kind = Kind::Wait;
     std::vector<double> numbers;
     std::string text;
@@ -37,6 +41,11 @@ class InputScriptPlayer {
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
     bool finished() const { return next_ >= steps_.size() && !gesture_; }
+    // The native UI whose focused input `type` and `key enter` reach; without one they type nothing.
+    void setKeyboard(DesktopNativeUi* ui) { keyboard_ = ui; }
+    // While `busy` holds (a reply under way), no step starts and no wait runs out: a script's waits then
+    // count from the moment the client has its answer, however long the server took.
+    void setHold(std::function<bool()> busy) { hold_ = std::move(busy); }
 
   private:
     struct Gesture {
@@ -47,12 +56,16 @@ class InputScriptPlayer {
     void onFrame(int64_t nowMs);
     void startStep(const ScriptStep& step, int64_t nowMs);
     void postFingers(int phase, const std::vector<std::pair<double, double>>& points);
+    void pressKey(const std::string& key);
 
     EventLoop& loop_;
     std::vector<ScriptStep> steps_;
     ScreenshotFn screenshot_;
+    DesktopNativeUi* keyboard_ = nullptr;
+    std::function<bool()> hold_;
     std::size_t next_ = 0;
     int64_t waitUntilMs_ = 0;
+    int64_t lastFrameMs_ = 0;
     std::optional<Gesture> gesture_;
     int frameListener_ = 0;
     int nextTouchId_ = 1;

@@ -12,6 +12,25 @@ constexpr int kMouseTouchId = 1;
 
 }  // namespace
 
+void SdlInput::mouseButton(const SDL_Event& event) {
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    if (motion && !mouseDown_ && !pinch_.dragging()) return;
+    if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+    if (!motion && event.button.which == SDL_TOUCH_MOUSEID) return;
+    const Point p = toLogical_({static_cast<double>(motion ? event.motion.x : event.button.x),
+                                static_cast<double>(motion ? event.motion.y : event.button.y)});
+    const TouchPhase phase = motion                              ? TouchPhase::Moved
+                             : event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
+                                                                 : TouchPhase::Ended;
+    if (phase == TouchPhase::Began && (SDL_GetModState() & KMOD_CTRL) != 0 && pinch_.beginDrag(p)) return;
+    if (pinch_.dragging()) {
+        phase == TouchPhase::Moved ? pinch_.dragTo(p) : pinch_.endDrag();
+        return;
+    }
+    mouseDown_ = phase != TouchPhase::Ended;
+    loop_.postTouch(phase, kMouseTouchId, p.x, p.y);
+}
+
 bool SdlInput::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
@@ -23,18 +42,15 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            if (event.type == SDL_MOUSEMOTION && !mouseDown_) return;
-            if (event.type != SDL_MOUSEMOTION && event.button.button != SDL_BUTTON_LEFT) return;
-            if (event.type != SDL_MOUSEMOTION && event.button.which == SDL_TOUCH_MOUSEID) return;
-            const bool motion = event.type == SDL_MOUSEMOTION;
-            const Point p = toLogical_({static_cast<double>(motion ? event.motion.x : event.button.x),
-                                        static_cast<double>(motion ? event.motion.y : event.button.y)});
-            const TouchPhase phase = motion                              ? TouchPhase::Moved
-                                     : event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
-                                                                         : TouchPhase::Ended;
-            mouseDown_ = phase != TouchPhase::Ended;
-            loop_.postTouch(phase, kMouseTouchId, p.x, p.y);
+        case SDL_MOUSEMOTION:
+            mouseButton(event);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const Point at{static_cast<double>(event.wheel.mouseX), static_cast<double>(event.wheel.mouseY)};
+            pinch_.wheel(toLogical_(at), notches);
             break;
         }
         case SDL_KEYDOWN:

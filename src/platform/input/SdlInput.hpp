@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/display/Geometry.hpp"
+#include "platform/input/MousePinch.hpp"
 
 union SDL_Event;
 
@@ -10,13 +11,15 @@ namespace platform {
 
 class EventLoop;
 
-// Turns SDL events into the loop's input: the left mouse button is one finger, Escape and the Android back
-// key are the "back" key, closing the window is the exit event.
+// Turns SDL events into the loop's input: the left mouse button is one finger, the wheel and a drag with Ctrl
+// held are a two-finger pinch about the pointer, Escape and the Android back key are the "back" key, closing
+// the window is the exit event.
 class SdlInput {
   public:
     using ToLogical = std::function<Point(Point windowPixel)>;
 
-    SdlInput(EventLoop& loop, ToLogical toLogical) : loop_(loop), toLogical_(std::move(toLogical)) {}
+    SdlInput(EventLoop& loop, ToLogical toLogical)
+        : loop_(loop), toLogical_(std::move(toLogical)), pinch_(loop) {}
     // Sees every event first; an event it returns true for goes no further (typed text for a focused field).
     void setEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
     // Polls every pending SDL event; false once the window was closed.
@@ -24,8 +27,11 @@ class SdlInput {
     void handle(const SDL_Event& event);
 
   private:
+    void mouseButton(const SDL_Event& event);
+
     EventLoop& loop_;
     ToLogical toLogical_;
+    MousePinch pinch_;
     std::function<bool(const SDL_Event&)> filter_;
     bool mouseDown_ = false;
     bool closed_ = false;

@@ -56,6 +56,7 @@ class CurlHttpTransport::Engine {
 
     RequestId send(HttpRequest request, HttpCompletion completion);
     bool cancel(RequestId id);
+    bool busy() const { return !queued_.empty() || !active_.empty() || !completions_.empty(); }
 
   private:
     struct Pending {
@@ -276,6 +277,10 @@ RequestId CurlHttpTransport::send(HttpRequest request, HttpCompletion completion
 
 bool CurlHttpTransport::cancel(RequestId id) {
     return engine_->cancel(id);
+}
+
+bool CurlHttpTransport::busy() const {
+    return engine_->busy();
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ class CurlHttpTransport : public HttpTransport {
 
     RequestId send(HttpRequest request, HttpCompletion completion) override;
     bool cancel(RequestId id) override;
+    // True while some request waits to start, runs, or waits for its completion to run.
+    bool busy() const;
 
   private:
     class Engine;

@@ -129,15 +129,17 @@ void SceneManager::startNext() {
 void SceneManager::finish(const std::string& from, const std::string& to, const SceneParams& params) {
     previous_ = from;
     current_ = to;
-    Scene* next = scene(to);
-    if (Scene* old = scene(from); old && old->view_) resetView(*old->view_);
-    if (next && next->view_) {
+    // The scene left exits first, so what the entering one switches on (multi-touch, music, native fields)
+    // stays on.
+    if (Scene* old = scene(from); old && old->view_) {
+        resetView(*old->view_);
+        old->exit(*old->view_);
+    }
+    if (Scene* next = scene(to); next && next->view_) {
         next->view_->setAlpha(1);
         next->view_->setPosition(0, 0);
         next->enter(*next->view_, params);
     }
-    // `enter` may have removed the scene left (a login scene removes every other one).
-    if (Scene* old = scene(from); old && old->view_) old->exit(*old->view_);
     changing_ = false;
     if (!pending_.empty()) defer_.post([this] { startNext(); });
 }

@@ -18,7 +18,7 @@ class DeferQueue;
 enum class SceneEffect { None, Fade, CrossFade, SlideLeft, SlideRight, SlideUp, SlideDown };
 
 // Scenes registered by name. `gotoScene` creates the new scene before it returns; the switch itself
-// (will-enter, the effect, enter on the new scene, exit on the old one) starts at the next safe point of the
+// (will-enter, the effect, exit on the old scene, enter on the new one) starts at the next safe point of the
 // frame.
 class SceneManager {
   public:

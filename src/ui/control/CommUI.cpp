@@ -21,7 +21,8 @@ using libs::enum_::ButtonData;
 
 constexpr double kSecondsPerHour = 3600;
 constexpr double kMapButtonRightInset = 120;
-constexpr double kPlatformX = 10, kPlatformY = 90, kFriendY = 180;
+// Down the left edge, below the tutorial's start button (5, 90, 110 × 100), which lies above the HUD.
+constexpr double kPlatformX = 10, kPlatformY = 200, kFriendY = 290;
 constexpr std::size_t kFriendRequests = 3;  // `NewsCnt` entry 4
 enum Resource { kStamina, kLumber, kStone, kIron, kGold };
 // `ResPerHour` entries 1 to 5: gold, lumber, stone, iron, stamina.

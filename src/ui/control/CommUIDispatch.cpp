@@ -22,45 +22,45 @@ int id(ButtonData::Key key) {
     return ButtonData::idOf(key);
 }
 
-// The buttons whose action is one scene change of the navigation table.
-const std::map<int, void (MyLink::*)()>& sceneChanges() {
-    static const std::map<int, void (MyLink::*)()> table{
-        {id(ButtonData::SOLDIER), &MyLink::goSoldier},
-        {id(ButtonData::QUEST), &MyLink::goQuestList},
-        {id(ButtonData::HERO_ITEM), &MyLink::goHeroItem},
-        {id(ButtonData::TRAIN), &MyLink::goTrainingList},
-        {id(ButtonData::RESEARCH), &MyLink::goResearch},
-        {id(ButtonData::RESEARCH_TOWN), &MyLink::goSpecialization},
-        {id(ButtonData::INFORMATION), &MyLink::goInformation},
-        {id(ButtonData::APPOINT), &MyLink::goHeroHireList},
-        {id(ButtonData::TOWN_INFO), &MyLink::goTownInfoFade},
-        {id(ButtonData::ALCHEMY_EXPERIMENT), &MyLink::goAlchemize},
-        {id(ButtonData::ALCHEMY_ENCHANT), &MyLink::goUseElixir},
-        {id(ButtonData::ALCHEMY_ELIXIR), &MyLink::goStrengthen},
-        {id(ButtonData::QUARRY), &MyLink::goGathering},
-        {id(ButtonData::LOG), &MyLink::goGathering},
-        {id(ButtonData::MINE), &MyLink::goGathering},
-        {id(ButtonData::TAX), &MyLink::goGathering},
-        {id(ButtonData::PATROL), &MyLink::goPatrol},
-        {id(ButtonData::ARRANGE), &MyLink::goArrange},
-        {id(ButtonData::DONATE), &MyLink::goDonate},
-        {id(ButtonData::RELIGION_0), &MyLink::goReligion},
-        {id(ButtonData::RELIGION_1), &MyLink::goReligion},
-        {id(ButtonData::RELIGION_2), &MyLink::goReligion},
-        {id(ButtonData::EXCHANGE), &MyLink::goExchange},  // 0 is also BWAR_BATTLE, which no set shows
-        {id(ButtonData::WAR_NPC), &MyLink::goRegionHostileForcesFade},
-        {id(ButtonData::COMPOSE), &MyLink::goComposition},
-        {id(ButtonData::DECOMPOSE), &MyLink::goDecomposition},
-        {id(ButtonData::NEWS), &MyLink::goNewsSystemTown},
-        {id(ButtonData::SHOP), &MyLink::goShop},
-        {id(ButtonData::TRADE), &MyLink::goTradePurchase},
-        {id(ButtonData::OPTION), &MyLink::goOption},
-        {id(ButtonData::ARENA), &MyLink::goArenaList},
-        {id(ButtonData::BWAR_REGIST), &MyLink::goBWarList},
-        {id(ButtonData::CHAT), &MyLink::goChat},
-        {id(ButtonData::GATEWAY), &MyLink::goGateway},
-        {id(ButtonData::HEROAUDIENCE), &MyLink::goHeroAudience},
-        {id(ButtonData::HEROBIRTH), &MyLink::goHeroRebirth},
+// The buttons whose action is one scene change of the navigation table, by go-function name.
+const std::map<int, const char*>& sceneChanges() {
+    static const std::map<int, const char*> table{
+        {id(ButtonData::SOLDIER), "goSoldier"},
+        {id(ButtonData::QUEST), "goQuestList"},
+        {id(ButtonData::HERO_ITEM), "goHeroItem"},
+        {id(ButtonData::TRAIN), "goTrainingList"},
+        {id(ButtonData::RESEARCH), "goResearch"},
+        {id(ButtonData::RESEARCH_TOWN), "goSpecialization"},
+        {id(ButtonData::INFORMATION), "goInformation"},
+        {id(ButtonData::APPOINT), "goHeroHireList"},
+        {id(ButtonData::TOWN_INFO), "goTownInfoFade"},
+        {id(ButtonData::ALCHEMY_EXPERIMENT), "goAlchemize"},
+        {id(ButtonData::ALCHEMY_ENCHANT), "goUseElixir"},
+        {id(ButtonData::ALCHEMY_ELIXIR), "goStrengthen"},
+        {id(ButtonData::QUARRY), "goGathering"},
+        {id(ButtonData::LOG), "goGathering"},
+        {id(ButtonData::MINE), "goGathering"},
+        {id(ButtonData::TAX), "goGathering"},
+        {id(ButtonData::PATROL), "goPatrol"},
+        {id(ButtonData::ARRANGE), "goArrange"},
+        {id(ButtonData::DONATE), "goDonate"},
+        {id(ButtonData::RELIGION_0), "goReligion"},
+        {id(ButtonData::RELIGION_1), "goReligion"},
+        {id(ButtonData::RELIGION_2), "goReligion"},
+        {id(ButtonData::EXCHANGE), "goExchange"},  // 0 is also BWAR_BATTLE, which no set shows
+        {id(ButtonData::WAR_NPC), "goRegionHostileForcesFade"},
+        {id(ButtonData::COMPOSE), "goComposition"},
+        {id(ButtonData::DECOMPOSE), "goDecomposition"},
+        {id(ButtonData::NEWS), "goNewsSystemTown"},
+        {id(ButtonData::SHOP), "goShop"},
+        {id(ButtonData::TRADE), "goTradePurchase"},
+        {id(ButtonData::OPTION), "goOption"},
+        {id(ButtonData::ARENA), "goArenaList"},
+        {id(ButtonData::BWAR_REGIST), "goBWarList"},
+        {id(ButtonData::CHAT), "goChat"},
+        {id(ButtonData::GATEWAY), "goGateway"},
+        {id(ButtonData::HEROAUDIENCE), "goHeroAudience"},
+        {id(ButtonData::HEROBIRTH), "goHeroRebirth"},
     };
     return table;
 }
@@ -86,36 +86,39 @@ bool MenuDispatch::mapAction(int buttonId) const {
         if (c_.currentMap == kTown) play(c_.music.init);
         play(c_.music.playField);
         c_.currentMap = world ? kWorld : kRegion;
-        world ? link.goWorldFade() : link.goRegionFade();
+        return link.go(world ? "goWorldFade" : "goRegionFade");
     } else if (buttonId == id(ButtonData::TOWN)) {
         play(c_.music.init);
         play(c_.music.playTown);
-        link.goTownFade();
+        const bool opened = link.go("goTownFade");
         c_.currentMap = kTown;
         if (c_.showMainMenu) c_.showMainMenu();
+        return opened;
     } else if (buttonId == id(ButtonData::HERO)) {
         if (c_.currentMap == kTown) c_.selections.heroPopupOrigin = CommUISelections::kOriginTown;
         if (c_.currentMap == kRegion) c_.selections.heroPopupOrigin = CommUISelections::kOriginRegion;
-        link.goHerosListFade();
+        return link.go("goHerosListFade");
     } else if (buttonId == id(ButtonData::ASSIGN)) {
         c_.selections.heroPopupOrigin = CommUISelections::kOriginAssign;
-        link.goHerosListFade();
+        return link.go("goHerosListFade");
     } else if (buttonId == id(ButtonData::EXPANSION)) {
         if (cls::utils::jsonInt(c_.masterData.User, "ExpRegionId", kNoExpansion) == kNoExpansion)
             callHook(c_.hooks.worldShowExpandable, true);
         else
-            link.goExpansion();
+            return link.go("goExpansion");
     } else if (buttonId == id(ButtonData::HARDCOREGATEWAY)) {
         c_.selections.gatewayGoRank = true;
-        link.goHardcoreGatewayIntro();
+        return link.go("goHardcoreGatewayIntro");
     } else if (buttonId == id(ButtonData::MAP_RESET)) {
         callHook(c_.hooks.regionMapReset);
     } else if (buttonId == id(ButtonData::UPGRADE)) {
+        if (!link.goUpgrade.isBound()) return false;
         link.goUpgrade({}, {});
     } else if (buttonId == id(ButtonData::MOVE_REGION)) {
+        if (!link.goRegionNavigation.isBound()) return false;
         link.goRegionNavigation();
     } else if (buttonId >= kFirstSpecialty && buttonId <= kLastSpecialty) {
-        link.goProduce();
+        return link.go("goProduce");
     } else {
         return buttonId == id(ButtonData::WAR_PC);  // nothing to do
     }
@@ -126,8 +129,7 @@ bool MenuDispatch::plainSceneChange(int buttonId) const {
     const auto& table = sceneChanges();
     const auto it = table.find(buttonId);
     if (it == table.end()) return false;
-    (c_.myLink.*(it->second))();
-    return true;
+    return c_.myLink.go(it->second);
 }
 
 }  // namespace ui::control

@@ -33,8 +33,8 @@ struct CommUISelections {
 };
 
 // `menu.onClick`: turns a menu or HUD button id (`ButtonData`) into its action, mostly a screen of the
-// navigation table; the map buttons also change the music and the current map. An id without an action
-// shows the in-preparation notice.
+// navigation table; the map buttons also change the music and the current map. An id without an action, or
+// whose screen is not built yet, shows the in-preparation notice.
 class MenuDispatch {
   public:
     struct Context {
@@ -55,6 +55,7 @@ class MenuDispatch {
     void dispatch(int id) const;
 
   private:
+    // False when the id is not theirs or its screen is not built yet.
     bool mapAction(int id) const;
     bool plainSceneChange(int id) const;
 

@@ -95,6 +95,8 @@ void BuildingList::build(const nlohmann::json& table) {
          .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),
          .listener = [this](const platform::ScrollEvent& event) { scroll_.listener(event.phase); }});
     list_->setPosition(p.x + kViewAt.x, p.y + kViewAt.y);
+    // The rows show from where the first one starts: scrolled up, they pass under the frame's top band.
+    list_->setMask({.size = {kView.width, kView.height - kRowsTop}, .y = kRowsTop});
     frame->insert(list_);
 
     selectShade_ = platform::Shape::roundedRect(0, kRowsTop, kRow.width, kRow.height, kRadius);

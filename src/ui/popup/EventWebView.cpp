@@ -68,6 +68,9 @@ void EventWebView::refresh(control::BasePopup&, const platform::SceneParams&) {
         }
         return !event.url.starts_with(kCloseRequestScheme);
     };
+    page.onClosed = [this, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.expired() && !closingPage_) close();
+    };
     page_ = platform::Ref<platform::WebView>(ui_.showWebPopup(std::move(page)));
 }
 
@@ -76,7 +79,9 @@ void EventWebView::stopRunning(control::BasePopup&) {
 }
 
 void EventWebView::closePage() {
+    closingPage_ = true;
     if (auto shown = page_.lock()) shown->close();
+    closingPage_ = false;
     page_.reset();
 }
 

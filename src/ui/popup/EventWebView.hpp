@@ -28,8 +28,8 @@ struct EventPageLayout {
 
 EventPageLayout eventPageLayout(bool iPad);
 
-// The maker's event page of the build target inside the popup frame; its close opens the map the player
-// came from again.
+// The maker's event page of the build target inside the popup frame; its close, or the page closing itself,
+// opens the map the player came from again.
 class EventWebView : public control::PopupScene {
   public:
     static constexpr const char* kSceneName = "ui.popup.EventWebView";
@@ -58,6 +58,8 @@ class EventWebView : public control::PopupScene {
     std::function<int()> currentMap_;
     EventPageLayout layout_;
     platform::Ref<platform::WebView> page_;
+    bool closingPage_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the page's close hook outlives no screen
     platform::Logger log_{"EventWebView"};
 };
 

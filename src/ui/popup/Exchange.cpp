@@ -1,5 +1,6 @@
 #include "ui/popup/Exchange.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Client.hpp"
@@ -42,6 +43,7 @@ constexpr double kRateSize = 24;
 constexpr platform::Point kExplanationAt{249, 459};
 constexpr double kExplanationSize = 22;
 constexpr double kExplanationBox = 529;
+constexpr double kExplanationInset = 16;  // from the frame's sides, where the frame is narrower than the box
 constexpr double kButtonsBottom = 14;
 constexpr double kConfirmLeft = 72;
 constexpr double kCancelLeft = 248;
@@ -155,7 +157,7 @@ void Exchange::buildContent(control::BasePopup& frame, const platform::ScenePara
                                 .size = kExplanationSize,
                                 .color = kTextColor,
                                 .align = cls::utils::Align::Center,
-                                .width = kExplanationBox,
+                                .width = std::min(kExplanationBox, p.w - 2 * kExplanationInset),
                                 .height = 0}));
 
     const auto bottomButton = [&](const char* caption, double left, auto onTap) {

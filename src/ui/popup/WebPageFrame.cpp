@@ -72,11 +72,12 @@ std::shared_ptr<WebPageFrame> WebPageFrame::create(platform::ImageLibrary& image
                                                    const WebPageLayout& layout, bool embedded,
                                                    std::function<void()> onClose) {
     std::shared_ptr<WebPageFrame> frame(new WebPageFrame(ui, layout, embedded));
-    frame->build(images, std::move(onClose));
+    frame->onClose_ = std::move(onClose);
+    frame->build(images);
     return frame;
 }
 
-void WebPageFrame::build(platform::ImageLibrary& images, std::function<void()> onClose) {
+void WebPageFrame::build(platform::ImageLibrary& images) {
     const platform::Rect& panel = layout_.panel;
     insert(blocker(layout_.dim, {0, 0, 0, 1}, 0.5));
 
@@ -92,7 +93,9 @@ void WebPageFrame::build(platform::ImageLibrary& images, std::function<void()> o
     titleBar->setPosition(panel.x, panel.y);
     insert(titleBar);
 
-    auto close = blocker(layout_.closeArea, {1, 1, 1, 1}, kHiddenAlpha, std::move(onClose));
+    auto close = blocker(layout_.closeArea, {1, 1, 1, 1}, kHiddenAlpha, [this] {
+        if (onClose_) onClose_();
+    });
     close->setName("close");
     insert(close);
 }
@@ -104,11 +107,18 @@ void WebPageFrame::showPage(platform::WebViewOptions page) {
     page.y = area.y;
     page.width = area.width;
     page.height = area.height;
+    page.onClosed =
+        [frame = std::weak_ptr<WebPageFrame>(std::static_pointer_cast<WebPageFrame>(shared_from_this()))] {
+            auto self = frame.lock();
+            if (self && !self->removingPage_ && self->onClose_) self->onClose_();
+        };
     page_ = embedded_ ? ui_.newWebView(std::move(page)) : ui_.showWebPopup(std::move(page));
 }
 
 void WebPageFrame::removePage() {
+    removingPage_ = true;
     if (auto shown = page_.lock()) shown->close();
+    removingPage_ = false;
     page_.reset();
 }
 

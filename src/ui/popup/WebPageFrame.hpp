@@ -47,12 +47,13 @@ bool embedsWebPages(const WebPageContext& context);
 
 // The frame the web page screens share: a dimmed screen, the panel with its title bar, an invisible close
 // area over the title bar's right end, and the page itself, a native web view (embedded on iOS, a web popup
-// elsewhere) that lives beside the display tree and is removed with `removePage`.
+// elsewhere) that lives beside the display tree and is removed with `removePage`. A page that closes itself
+// (its own close control, a refused request) closes the frame's screen as the close area does.
 class WebPageFrame : public platform::Group {
   public:
     static constexpr const char* kTitleBarImage = "res/image/ui/webview_titlebar.jpg";
 
-    // `onClose` runs on every tap of the close area.
+    // `onClose` runs on every tap of the close area and when the page closed itself.
     static std::shared_ptr<WebPageFrame> create(platform::ImageLibrary& images, platform::NativeUi& ui,
                                                 const WebPageLayout& layout, bool embedded,
                                                 std::function<void()> onClose);
@@ -68,9 +69,11 @@ class WebPageFrame : public platform::Group {
   private:
     WebPageFrame(platform::NativeUi& ui, const WebPageLayout& layout, bool embedded)
         : ui_(ui), layout_(layout), embedded_(embedded) {}
-    void build(platform::ImageLibrary& images, std::function<void()> onClose);
+    void build(platform::ImageLibrary& images);
 
     platform::NativeUi& ui_;
+    std::function<void()> onClose_;
+    bool removingPage_ = false;
     WebPageLayout layout_;
     bool embedded_;
     platform::Ref<platform::WebView> page_;

@@ -125,9 +125,25 @@ TEST_F(WebPageScreensTest, ThePageRefusesOnlyTheCloseSchemeAndKeepsLoadingAfterE
     EXPECT_TRUE(page->simulateRequest("https://platform.example/next"));
     EXPECT_FALSE(page->simulateRequest(std::string(ui::popup::kCloseRequestScheme) + "done"));
 
-    tapClose();  // the popup closed itself: the close area still leaves
-    loop.advance(TolvarWebView::kCloseFadeMs);
+    loop.advance(TolvarWebView::kCloseFadeMs);  // the popup closed itself, and the screen with it
     EXPECT_EQ(loop.scenes().currentSceneName(), "ui.Town");
+}
+
+TEST_F(WebPageScreensTest, ThePagesOwnCloseMarkClosesTheWholeScreen) {
+    openScene();
+    auto page = nativeUi.webPopup();
+    ASSERT_NE(page, nullptr);
+    const platform::Rect mark = page->closeBox();
+    const platform::Point at =
+        page->stageTransform().apply({mark.x + mark.width / 2, mark.y + mark.height / 2});
+    tap(at.x, at.y);
+    EXPECT_EQ(nativeUi.webPopup(), nullptr);
+    loop.advance(TolvarWebView::kCloseFadeMs);
+    EXPECT_EQ(loop.scenes().currentSceneName(), "ui.Town") << "no empty frame is left behind";
+    EXPECT_EQ(sounds, std::vector<int>{libs::enum_::EffectType::C_CLOSE});
+
+    openScene();  // and it opens again with its page
+    EXPECT_NE(nativeUi.webPopup(), nullptr);
 }
 
 TEST_F(WebPageScreensTest, OnIosThePageIsEmbeddedAndRemovedOnExit) {

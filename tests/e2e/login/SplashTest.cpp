@@ -152,4 +152,20 @@ TEST_F(NoticePageTest, ShowsTheStoresPageWithAFreshQueryAndItsFirstCloseRunsTheL
     EXPECT_EQ(sent("GetVerC").size(), 1u);
 }
 
+TEST_F(NoticePageTest, ThePagesOwnCloseMarkClosesTheWholePageOnce) {
+    poseAs(5, 5);
+    client.myLink.goCheckOutWebView();
+    advance(300);
+    const auto popup = nativeUi().webPopup();
+    ASSERT_TRUE(popup);
+    const platform::Rect mark = popup->closeBox();
+    const platform::Point at =
+        popup->stageTransform().apply({mark.x + mark.width / 2, mark.y + mark.height / 2});
+    tapAt(at.x, at.y);
+    EXPECT_FALSE(nativeUi().webPopup());
+    ASSERT_TRUE(runUntil([&] { return current() == ui::Login::kSceneName; })) << "no empty frame is left";
+    advance(500);
+    EXPECT_EQ(sent("GetVerC").size(), 1u);
+}
+
 }  // namespace

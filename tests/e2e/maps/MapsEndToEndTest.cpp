@@ -7,6 +7,7 @@
 #include "e2e/maps/MapsWorld.hpp"
 #include "libs/service/DispatchService.hpp"
 #include "libs/service/RegionService.hpp"
+#include "platform/input/MousePinch.hpp"
 #include "ui/MapHandOver.hpp"
 #include "ui/Region.hpp"
 #include "ui/Town.hpp"
@@ -113,6 +114,32 @@ TEST_F(MapsEndToEnd, EnteringTheRegionMapFromTheTownRemovesTheTownAfter200Ms) {
     e2e.loop().advance(120);
     EXPECT_FALSE(ui::MapHandOver::liveMap(e2e.loop().scenes(), ui::Town::kSceneName));
     EXPECT_EQ(hud.mapButtonsActive, (std::vector<bool>{false, true}));
+}
+
+TEST_F(MapsEndToEnd, TheRegionMapEnteredFromTheTownZoomsOnAPinchAndAWheelStep) {
+    play("ann", kName);
+    enter(ui::Town::kSceneName, [&] { client.myLink.goTownFade(); });
+    enter(ui::Region::kSceneName, [&] { client.myLink.goRegionFade(); });
+    ASSERT_TRUE(e2e.loop().stage().multitouch())
+        << "the town's exit must not switch off the region's touches";
+    ui::Region* region = ui::Region::live(e2e.loop().scenes());
+    ASSERT_NE(region, nullptr);
+    const platform::Group& zoom = *region->map()->parent();
+    const double start = zoom.xScale();
+
+    auto& loop = e2e.loop();
+    loop.postTouch(platform::TouchPhase::Began, 1, 400, 300);
+    loop.postTouch(platform::TouchPhase::Began, 2, 500, 300);
+    loop.postTouch(platform::TouchPhase::Moved, 2, 560, 300);
+    loop.postTouch(platform::TouchPhase::Ended, 2, 560, 300);
+    loop.postTouch(platform::TouchPhase::Ended, 1, 400, 300);
+    loop.advance(16);
+    const double pinched = zoom.xScale();
+    EXPECT_GT(pinched, start);
+
+    platform::MousePinch(loop).wheel({480, 320}, 1);
+    loop.advance(16);
+    EXPECT_GT(zoom.xScale(), pinched);
 }
 
 TEST_F(MapsEndToEnd, TheOnlyRegionOpenIsExpandedAndItsChainFollowsTheWins) {

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cls/utils/MyLabel.hpp"
 #include "e2e/town/TownWorld.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/CommUIHost.hpp"
 #include "ui/popup/BuildingList.hpp"
+#include "ui/popup/Exchange.hpp"
 
 namespace {
 
@@ -32,6 +34,17 @@ struct TownScreenshot : TownWorld {
         e2e.loop().setRenderer(&e2e.renderer());
     }
 };
+
+const cls::utils::Label* labelWithText(const platform::Group& group, const std::string& text) {
+    for (const auto& child : group.children()) {
+        if (const auto* label = dynamic_cast<const cls::utils::Label*>(child.get());
+            label && label->text() == text)
+            return label;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get()))
+            if (const auto* found = labelWithText(*inner, text)) return found;
+    }
+    return nullptr;
+}
 
 TEST_F(TownScreenshot, TheTownWithItsHudRendersHeadless) {
     ui::control::CommUIHost hud(client);
@@ -74,6 +87,47 @@ TEST_F(TownScreenshot, TheBuildingListRendersHeadless) {
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == list.kSceneName; }));
     e2e.loop().advance(250);  // faded in
     shoot("town_building_list.png");
+}
+
+TEST_F(TownScreenshot, TheExchangeAndTheBuildingListKeepTheirContentsInsideTheirFrames) {
+    onServer([](nlohmann::json& user) { user["Buildings"][1] = {{"Type", 16}, {"MainLv", 1}, {"Img", 1}}; });
+    ui::Town& town = enterTown();
+
+    enter(ui::popup::Exchange::kSceneName, [&] { client.myLink.goExchange(); });
+    shoot("exchange.png");
+    {
+        auto& exchange =
+            *dynamic_cast<ui::popup::Exchange*>(e2e.loop().scenes().scene(ui::popup::Exchange::kSceneName));
+        const platform::Rect frame = exchange.content()->contentBounds();
+        const platform::Rect explanation =
+            labelWithText(*exchange.content(), client.text.getName("UI", "EXCHANGE_DESC"))->contentBounds();
+        EXPECT_GE(explanation.x, frame.x);
+        EXPECT_LE(explanation.right(), frame.right());
+        EXPECT_NEAR(explanation.x + explanation.width / 2, frame.x + frame.width / 2, 1);
+        EXPECT_LE(explanation.bottom(), exchange.confirmButton()->contentBounds().y)
+            << "clear of the OK button";
+    }
+    enter(ui::Town::kSceneName, [&] { client.myLink.goTownFade(); });
+
+    tapOn(town.map()->site(2)->hitArea);
+    auto& list = *dynamic_cast<ui::popup::BuildingList*>(
+        e2e.loop().scenes().scene(ui::popup::BuildingList::kSceneName));
+    ASSERT_TRUE(e2e.runUntil([&] { return !list.rows().empty(); }));
+    e2e.loop().advance(300);
+    // Dragged half a row up, the first row shows only below the place it started from.
+    const platform::Rect firstRow = list.rows()[0].group->contentBounds();
+    const platform::Point from = centreOf(*list.rows()[1].group);
+    e2e.loop().postTouch(platform::TouchPhase::Began, 1, from.x, from.y);
+    e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 20);
+    e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 70);
+    e2e.loop().advance(16);
+    ASSERT_LT(list.rows()[0].group->contentBounds().y, firstRow.y);
+    const auto* view = list.rows()[0].group->parent()->parent();
+    ASSERT_TRUE(view->mask());
+    EXPECT_NEAR(view->stageTransform().mapBounds(view->mask()->localRect()).y, firstRow.y, 1e-6);
+    shoot("building_list.png");
+    e2e.loop().postTouch(platform::TouchPhase::Ended, 1, from.x, from.y - 70);
+    e2e.loop().advance(16);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(SceneManagerTest, FadeRunsTheHandlersInOrder) {
     EXPECT_EQ(log.size(), 2u);
     loop.advance(120);
     EXPECT_EQ(log,
-              (std::vector<std::string>{"region:create", "region:willEnter", "region:enter", "town:exit"}));
+              (std::vector<std::string>{"region:create", "region:willEnter", "town:exit", "region:enter"}));
     EXPECT_EQ(loop.scenes().currentSceneName(), "region");
     EXPECT_EQ(loop.scenes().previousSceneName(), "town");
     EXPECT_FALSE(loop.scenes().scene("town")->view()->isVisible());
@@ -97,8 +97,9 @@ TEST_F(SceneManagerTest, ChangesRequestedInHandlersWaitForTheSafePoint) {
     EXPECT_FALSE(loop.scenes().gotoScene("missing"));
     loop.advance(0);
     EXPECT_EQ(loop.scenes().currentSceneName(), "town");
-    EXPECT_EQ(log.back(), "splash:exit");
-    EXPECT_NE(std::find(log.begin(), log.end(), "town:enter:fromSplash"), log.end());
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "splash:exit");
+    EXPECT_EQ(log.back(), "town:enter:fromSplash");
 }
 
 TEST_F(SceneManagerTest, ASceneThatRemovesTheOthersOnEnterIsEnteredSafely) {
@@ -119,8 +120,11 @@ TEST_F(SceneManagerTest, ASceneThatRemovesTheOthersOnEnterIsEnteredSafely) {
     loop.advance(300);
     EXPECT_EQ(loop.scenes().currentSceneName(), "login");
     EXPECT_EQ(loop.scenes().scene("town"), nullptr);
+    // The scene left exits before the entering one removes it.
+    const auto exited = std::find(log.begin(), log.end(), "town:exit");
+    ASSERT_NE(exited, log.end());
+    EXPECT_LT(exited, std::find(log.begin(), log.end(), "town:destroy"));
     EXPECT_EQ(std::count(log.begin(), log.end(), "town:destroy"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "town:exit"), 0);
 }
 
 TEST_F(SceneManagerTest, SceneViewsShareTheStageWithOtherLayers) {

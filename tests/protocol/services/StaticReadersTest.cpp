@@ -88,7 +88,7 @@ TEST_F(StaticReadersTest, TownTables) {
     EXPECT_TRUE(BuffService(context).getFeature({}).empty());
 
     ResultService results(context);
-    EXPECT_EQ(results.getBlessResult(2).value()["rewardid"], 1);
+    EXPECT_EQ(results.getBlessResult(2).value()["rewardid"], 2);
     const auto item = results.getPatrolResult(3).value();
     EXPECT_EQ(item["rwvalue1"], "Crystal");
     EXPECT_EQ(item["resultTxt"], "You found Crystal.");

@@ -14,6 +14,7 @@ struct CreateAccountTest : ::testing::Test {
     Client& client = t.client();
     ui::ChosenServer chosen{7};
     std::vector<std::string> errors;
+    std::function<void()> closeError;
     ui::CreateAccount* screen = nullptr;
 
     CreateAccountTest() {
@@ -22,8 +23,9 @@ struct CreateAccountTest : ::testing::Test {
                              [this] { return std::make_unique<ui::CreateAccount>(client, chosen); });
         for (const char* name : {"ui.Town", "ui.ChoiceServer"})
             scenes.registerScene(name, [] { return std::make_unique<StubScene>(); });
-        client.hooks.alert = [this](const std::string& message, std::function<void()>) {
+        client.hooks.alert = [this](const std::string& message, std::function<void()> onClose) {
             errors.push_back(message);
+            closeError = std::move(onClose);
         };
         scenes.gotoScene(ui::CreateAccount::kSceneName);
         t.loop().advance(500);
@@ -80,6 +82,10 @@ TEST_F(CreateAccountTest, RefusalsAndAMissingUserRecordStayOnTheScreen) {
             t.loop().advance(16);
         }
         EXPECT_EQ(errors.size(), 1u) << c.name;
+        EXPECT_FALSE(screen->nameField()->isVisible()) << c.name << ": the field would float over the box";
+        ASSERT_TRUE(closeError) << c.name;
+        closeError();
+        EXPECT_TRUE(screen->nameField()->isVisible()) << c.name;
         EXPECT_EQ(current(), ui::CreateAccount::kSceneName) << c.name;
         EXPECT_TRUE(screen->confirmEnabled()) << c.name << ": the player may confirm again";
         EXPECT_FALSE(client.masterData.hasUser()) << c.name;

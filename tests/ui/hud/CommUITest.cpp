@@ -187,6 +187,24 @@ TEST_F(CommUITest, ThePlatformAndEventButtonsAskForTheirPages) {
     EXPECT_EQ(settledScene(), "ui.popup.TolvarWebView");
 }
 
+TEST_F(CommUITest, ThePlatformButtonAndTheTutorialsStartButtonCanEachBeTapped) {
+    registerStubScenes();
+    enter(userRecord(1));
+    int topicLists = 0;
+    client.myLink.goTutorialList.bind([&] { ++topicLists; });
+    main.tutorial().setStartBtn();
+    ASSERT_NE(main.tutorial().startBtn(), nullptr);
+
+    tapOn(*main.tutorial().startBtn());
+    EXPECT_EQ(topicLists, 1);
+    EXPECT_FALSE(client.platformInfo.requestType) << "the start button lies over no HUD button";
+
+    tapOn(hud().btnZEB());
+    EXPECT_EQ(topicLists, 1);
+    EXPECT_EQ(client.platformInfo.requestType, std::optional<int>{1});
+    EXPECT_EQ(client.platformInfo.webViewType, 1);
+}
+
 TEST_F(CommUITest, TheTradeShowBuildHidesTheFriendsPlatformAndEventButtons) {
     client.application.constant.IS_VELMOR = true;
     enter(userRecord(1));

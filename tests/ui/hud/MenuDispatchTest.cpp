@@ -208,7 +208,7 @@ TEST_F(MenuDispatchTest, TheTownButtonShowsTheMainSet) {
     EXPECT_EQ(menu().lastMenu(), -1);
 }
 
-// Screens not built yet: their navigation entries log and leave the player where they are.
+// Screens not built yet: their buttons leave the player where they are and say so with the notice.
 using MenuDispatchUnbuilt = hudtest::HudFixture;
 
 TEST_F(MenuDispatchUnbuilt, AButtonOfAScreenNotBuiltYetStaysOnTheCurrentScene) {
@@ -222,12 +222,13 @@ TEST_F(MenuDispatchUnbuilt, AButtonOfAScreenNotBuiltYetStaysOnTheCurrentScene) {
         ++unbuilt;
         loop.scenes().gotoScene(kNeutral);
         settledScene();
+        alerts.clear();
         hud().onClick(B::idOf(key));
         EXPECT_EQ(settledScene(), kNeutral);
         EXPECT_EQ(menu().lastClicked, B::idOf(key));
+        EXPECT_EQ(alerts, std::vector<std::string>{"준비중입니다[" + std::to_string(B::idOf(key)) + "]"});
     }
     EXPECT_GT(unbuilt, 0u);
-    EXPECT_TRUE(alerts.empty());
 }
 
 // The music of the map changes: leaving the town resets the player first.

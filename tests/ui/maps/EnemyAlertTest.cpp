@@ -31,7 +31,7 @@ TEST_F(EnemyAlertTest, AnNpcShowsItsFaceLevelCommandAndDescriptionAndGoesToBattl
     target(npc(0));
     EXPECT_FALSE(card.open());
     loop.advance(250);
-    EXPECT_EQ(card.nameLabel()->text(), "Warlord\n(Lv. 5, Command120)");
+    EXPECT_EQ(card.nameLabel()->text(), "Warlord\n(Lv. 5, Command 120)");
     EXPECT_EQ(card.descLabel()->text(), "Warlord of the region.");
     EXPECT_EQ(mapstest::imagesOf(*card.picture()), (std::vector<std::string>{"res/img/face/f505.png"}));
     tapCentre(*card.battleButton());

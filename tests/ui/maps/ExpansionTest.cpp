@@ -81,8 +81,9 @@ TEST_F(ExpansionTest, RowsShowTheNpcTheRewardOfTheRaceAndTheGoal) {
     auto& screen = enter(kPalestine, 0, 1);
     EXPECT_EQ(screen.title()->text(), "Palestine expansion");
     EXPECT_EQ(screen.goal()->text(), "Beat Tyrant to make the region yours.");
-    EXPECT_EQ(mapstest::textOf(*screen.rows()[0]),
-              "Bandit Chief(Lv.2,Command60,Attack11,Defence10)Reward : Iron OreBandit Chief of the region.");
+    EXPECT_EQ(
+        mapstest::textOf(*screen.rows()[0]),
+        "Bandit Chief(Lv.2,Command 60,Attack 11,Defence 10)Reward : Iron OreBandit Chief of the region.");
     EXPECT_NE(mapstest::textOf(*screen.rows()[3]).find("Reward : None"), std::string::npos);
     EXPECT_EQ(screen.rows()[4]->id(), 0);
     EXPECT_EQ(screen.rows()[0]->id(), 4);

@@ -6,6 +6,7 @@
 #include "cls/utils/Scale.hpp"
 #include "libs/enum/DeviceInfo.hpp"
 #include "platform/display/Shapes.hpp"
+#include "platform/input/MousePinch.hpp"
 #include "platform/loop/EventLoop.hpp"
 
 namespace {
@@ -346,6 +347,33 @@ TEST_F(ScaleTest, ProgrammaticScaleAnimatesToTheLimitedFactorAndShiftsThePivot) 
     loop.advance(300);
     EXPECT_DOUBLE_EQ(zoom().xScale(), 1.9);
     EXPECT_DOUBLE_EQ(zoom().yScale(), 1.9);
+}
+
+TEST_F(ScaleTest, TheMouseWheelAndACtrlDragZoomAboutThePointer) {
+    build(Scale::Map::Town, kTown, {480, 320}, 1, {-900, -450});
+    platform::MousePinch mouse(loop);
+    const Point pointer{300, 200};
+    const Point underPointer = map->stageTransform().inverse().apply(pointer);
+
+    mouse.wheel(pointer, 2);
+    loop.advance(0);
+    EXPECT_NEAR(zoom().xScale(), 1.1 * 1.1, 1e-9);
+    EXPECT_FALSE(scale->isPinching()) << "a wheel step lifts both fingers";
+    EXPECT_NEAR(screenOf(underPointer).x, pointer.x, 1e-6);
+    EXPECT_NEAR(screenOf(underPointer).y, pointer.y, 1e-6);
+    mouse.wheel(pointer, -1);
+    loop.advance(0);
+    EXPECT_NEAR(zoom().xScale(), 1.1, 1e-9);
+
+    mouse.beginDrag(pointer);
+    mouse.dragTo({pointer.x, pointer.y - 50});  // up: apart
+    loop.advance(0);
+    EXPECT_NEAR(zoom().xScale(), 1.1 * 1.5, 1e-9);
+    mouse.dragTo({pointer.x, pointer.y + 500});  // far down: together, down to the map's limit
+    mouse.endDrag();
+    loop.advance(0);
+    EXPECT_EQ(zoom().xScale(), scale->min());
+    EXPECT_FALSE(scale->isPinching());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 struct Record {
     std::vector<bool> buttonsActive;
     int gateChecks = 0;
-    std::vector<std::string> removed;
     std::vector<std::string> disabled;
 };
 
@@ -29,11 +28,7 @@ class FakeMap : public platform::Scene, public ui::MapScene {
         map_ = platform::Group::create();
         loop_.stage().root().insert(0, map_);
     }
-    void enter(platform::Group&, const platform::SceneParams&) override {
-        Record& record = record_;
-        handOver_.takeOver(sceneName(),
-                           [&record](const std::string& removed) { record.removed.push_back(removed); });
-    }
+    void enter(platform::Group&, const platform::SceneParams&) override { handOver_.takeOver(sceneName()); }
     std::shared_ptr<platform::DisplayObject> mapView() const override { return map_; }
     void disableButtons() override { record_.disabled.push_back(sceneName()); }
     void removeMap() override {
@@ -87,7 +82,6 @@ TEST_F(MapHandOverTest, TheMapLeftFadesOutWithTheButtonsInertThenGoesWithItsScen
     EXPECT_TRUE(regionMap->isRemoved());
     EXPECT_EQ(record.buttonsActive, (std::vector<bool>{false, true}));
     EXPECT_EQ(record.gateChecks, 1);
-    EXPECT_EQ(record.removed, std::vector<std::string>{"ui.Region"});
     EXPECT_FALSE(map("ui.Town")->handingOver());
     EXPECT_NE(map("ui.Town")->mapView(), nullptr);
 }
@@ -102,7 +96,6 @@ TEST_F(MapHandOverTest, AMapEnteredAgainDuringItsFadeStays) {
     EXPECT_NE(map("ui.World")->mapView(), nullptr);
     EXPECT_DOUBLE_EQ(map("ui.World")->mapView()->alpha(), 1);
     EXPECT_EQ(map("ui.Town"), nullptr);
-    EXPECT_EQ(record.removed, std::vector<std::string>{"ui.Town"});
     EXPECT_EQ(record.buttonsActive, (std::vector<bool>{false, false, true, true}));
 }
 
