@@ -8,12 +8,20 @@
 namespace platform {
 
 LoadedImage::~LoadedImage() {
+    releasePixels();
+}
+
+void LoadedImage::releasePixels() const {
     if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
 }
 
 ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
 
-ImageLibrary::~ImageLibrary() = default;
+ImageLibrary::~ImageLibrary() {
+    for (auto& [key, decode] : decoding_)
+        if (SDL_Surface* surface = decode.get()) SDL_FreeSurface(surface);
+}
 
 std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir base) const {
     const std::filesystem::path& root = base == BaseDir::Resource    ? roots_.resource
@@ -22,7 +30,7 @@ std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir bas
     return root / path;
 }
 
-std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
+std::string ImageLibrary::fileFor(const std::string& path, BaseDir base) const {
     std::filesystem::path file = resolve(path, base);
     if (!suffix_.empty()) {
         std::filesystem::path variant = file;
@@ -30,11 +38,29 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
         std::error_code ec;
         if (std::filesystem::exists(variant, ec)) file = variant;
     }
-    const std::string key = file.string();
+    return file.string();
+}
+
+void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
+    std::string key = fileFor(path, base);
+    if (cache_.count(key) || reportedMissing_.count(key) || decoding_.count(key)) return;
+    std::future<SDL_Surface*> decode =
+        std::async(std::launch::async, [key] { return IMG_Load(key.c_str()); });
+    decoding_.emplace(std::move(key), std::move(decode));
+}
+
+std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
+    const std::string key = fileFor(path, base);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (reportedMissing_.count(key)) return nullptr;
 
-    SDL_Surface* surface = IMG_Load(key.c_str());
+    SDL_Surface* surface = nullptr;
+    if (auto it = decoding_.find(key); it != decoding_.end()) {
+        surface = it->second.get();
+        decoding_.erase(it);
+    } else {
+        surface = IMG_Load(key.c_str());
+    }
     if (!surface) {
         reportedMissing_[key] = true;
         static const Logger log("ImageLibrary");
