@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "platform/log/Logger.hpp"
 
 namespace platform {
@@ -20,7 +22,13 @@ ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
 
 ImageLibrary::~ImageLibrary() {
     for (auto& [key, decode] : decoding_)
-        if (SDL_Surface* surface = decode.get()) SDL_FreeSurface(surface);
+        if (SDL_Surface* surface = decode->take()) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* ImageLibrary::Decode::take() {
+    SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+    return std::exchange(surface, nullptr);
 }
 
 std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir base) const {
@@ -44,9 +52,16 @@ std::string ImageLibrary::fileFor(const std::string& path, BaseDir base) const {
 void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
     std::string key = fileFor(path, base);
     if (cache_.count(key) || reportedMissing_.count(key) || decoding_.count(key)) return;
-    std::future<SDL_Surface*> decode =
-        std::async(std::launch::async, [key] { return IMG_Load(key.c_str()); });
-    decoding_.emplace(std::move(key), std::move(decode));
+    auto decode = std::make_unique<Decode>();
+    decode->file = key;
+    decode->thread = SDL_CreateThread(
+        [](void* data) {
+            auto* d = static_cast<Decode*>(data);
+            d->surface = IMG_Load(d->file.c_str());
+            return 0;
+        },
+        "image decode", decode.get());
+    if (decode->thread) decoding_.emplace(std::move(key), std::move(decode));
 }
 
 std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
@@ -56,7 +71,7 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
 
     SDL_Surface* surface = nullptr;
     if (auto it = decoding_.find(key); it != decoding_.end()) {
-        surface = it->second.get();
+        surface = it->second->take();
         decoding_.erase(it);
     } else {
         surface = IMG_Load(key.c_str());

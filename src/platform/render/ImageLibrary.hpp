@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace platform {
 
@@ -53,7 +53,14 @@ class ImageLibrary {
     std::string suffix_;
     std::map<std::string, std::shared_ptr<const LoadedImage>> cache_;
     std::map<std::string, bool> reportedMissing_;
-    std::map<std::string, std::future<SDL_Surface*>> decoding_;
+    // Decodes on SDL threads, whose per-thread error text SDL frees when they end.
+    struct Decode {
+        std::string file;
+        SDL_Surface* surface = nullptr;
+        SDL_Thread* thread = nullptr;
+        SDL_Surface* take();
+    };
+    std::map<std::string, std::unique_ptr<Decode>> decoding_;
 };
 
 }  // namespace platform
