@@ -1,18 +1,23 @@
-// One frame of 500 images and 200 texts on a 960x640 software surface: drawn by hand with SDL2, and through
-// the display tree and SdlRenderer. scripts/bench prints the ratio of the two.
+// One frame of 500 images, 200 texts, 40 framed boxes and a full-screen curtain on a 960x640 software
+// surface: drawn by hand with SDL2, and through the display tree and SdlRenderer. scripts/bench prints the
+// ratio.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/Group.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Shapes.hpp"
 #include "platform/display/Text.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
@@ -21,7 +26,8 @@
 namespace {
 
 constexpr int kWidth = 960, kHeight = 640;
-constexpr int kImages = 500, kTexts = 200;
+constexpr int kImages = 500, kTexts = 200, kBoxes = 40;
+constexpr int kBoxWidth = 120, kBoxHeight = 80;
 constexpr double kFontSize = 16;
 const char* const kFont = "NanumGothicBold";
 const int kImageSizes[][2] = {{24, 24}, {48, 32}, {64, 64}, {96, 48}, {128, 96}};
@@ -62,12 +68,15 @@ class Fixture {
         for (int i = 0; i < kTexts; ++i)
             texts.push_back({"", (i % 2 ? "병영 레벨 " : "Gold ") + std::to_string(i),
                              random.next(kWidth - 120), random.next(kHeight - 24)});
+        for (int i = 0; i < kBoxes; ++i)
+            boxes.push_back({"", "", random.next(kWidth - kBoxWidth), random.next(kHeight - kBoxHeight)});
     }
     ~Fixture() { std::filesystem::remove_all(dir_); }
     const std::filesystem::path& dir() const { return dir_; }
 
     std::vector<Placement> images;
     std::vector<Placement> texts;
+    std::vector<Placement> boxes;
 
   private:
     static void writePng(const std::filesystem::path& file, int w, int h) {
@@ -94,72 +103,141 @@ const Fixture& fixture() {
     return f;
 }
 
-void BM_PlainSdlLoop(benchmark::State& state) {
-    const Fixture& f = fixture();
-    TTF_Init();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+// The same draw list by hand: one texture per file and per text, boxes filled as rectangles.
+class PlainLoop {
+  public:
+    explicit PlainLoop(const Fixture& f)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        std::map<std::string, SDL_Texture*> byFile;
+        for (const Placement& p : f.images) {
+            SDL_Texture*& t = byFile[p.file];
+            if (!t) {
+                SDL_Surface* s = IMG_Load((f.dir() / p.file).c_str());
+                t = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_FreeSurface(s);
+                textures_.push_back(t);
+            }
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            sprites_.push_back({t, {p.x, p.y, w, h}});
+        }
+        TTF_Font* font =
+            TTF_OpenFont("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", static_cast<int>(kFontSize));
+        for (const Placement& p : f.texts) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            textures_.push_back(t);
+            sprites_.push_back({t, {p.x, p.y, s->w, s->h}});
+            SDL_FreeSurface(s);
+        }
+        TTF_CloseFont(font);
+    }
+    ~PlainLoop() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
 
+    void frame(const Fixture& f) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (const Sprite& sprite : sprites_)
+            SDL_RenderCopy(renderer_, sprite.texture, nullptr, &sprite.dest);
+        for (const Placement& p : f.boxes) {
+            SDL_SetRenderDrawColor(renderer_, 64, 64, 64, 153);
+            const SDL_Rect fill{p.x, p.y, kBoxWidth - 1, kBoxHeight - 1};
+            SDL_RenderFillRect(renderer_, &fill);
+            SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+            const SDL_Rect edges[] = {{p.x, p.y, kBoxWidth, 1},
+                                      {p.x, p.y + kBoxHeight - 1, kBoxWidth, 1},
+                                      {p.x, p.y + 1, 1, kBoxHeight - 2},
+                                      {p.x + kBoxWidth - 1, p.y + 1, 1, kBoxHeight - 2}};
+            SDL_RenderFillRects(renderer_, edges, 4);
+        }
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 128);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+  private:
     struct Sprite {
         SDL_Texture* texture;
         SDL_Rect dest;
     };
-    std::vector<Sprite> sprites;
-    std::vector<SDL_Surface*> loaded;
-    for (const Placement& p : f.images) {
-        SDL_Surface* s = IMG_Load((f.dir() / p.file).c_str());
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        sprites.push_back({t, {p.x, p.y, s->w, s->h}});
-        loaded.push_back(s);
-    }
-    TTF_Font* font =
-        TTF_OpenFont("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", static_cast<int>(kFontSize));
-    for (const Placement& p : f.texts) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-        sprites.push_back({t, {p.x, p.y, s->w, s->h}});
-        SDL_FreeSurface(s);
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> textures_;
+    std::vector<Sprite> sprites_;
+};
+
+// The same draw list through the display tree and SdlRenderer.
+class TreeLoop {
+  public:
+    explicit TreeLoop(const Fixture& f)
+        : images_({f.dir(), f.dir(), f.dir()}),
+          renderer_(platform::SdlRenderer::headless(fonts_, {kWidth, kHeight})),
+          root_(platform::Group::create()) {
+        for (const Placement& p : f.images)
+            root_->add(platform::Image::create(images_, p.file))->setPosition(p.x, p.y);
+        for (const Placement& p : f.texts)
+            root_->add(platform::Text::create(fonts_, {.text = p.text, .font = kFont, .size = kFontSize}))
+                ->setPosition(p.x, p.y);
+        for (const Placement& p : f.boxes) {
+            auto box = root_->add(platform::Shape::rect(p.x + 0.5, p.y + 0.5, kBoxWidth - 1, kBoxHeight - 1));
+            box->setFillColor({0.25, 0.25, 0.25, 0.6});
+            box->setStrokeColor({1, 1, 1, 1});
+            box->setStrokeWidth(1);
+        }
+        root_->add(platform::Shape::rect(0, 0, kWidth, kHeight))->setFillColor({0, 0, 0, 0.5});
     }
 
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const Sprite& sprite : sprites) SDL_RenderCopy(renderer, sprite.texture, nullptr, &sprite.dest);
-        SDL_RenderPresent(renderer);
+    void frame() {
+        renderer_->beginFrame();
+        root_->draw(*renderer_, platform::DrawState{});
+        renderer_->endFrame();
     }
 
-    for (const Sprite& sprite : sprites) SDL_DestroyTexture(sprite.texture);
-    for (SDL_Surface* s : loaded) SDL_FreeSurface(s);
-    TTF_CloseFont(font);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    TTF_Quit();
+  private:
+    platform::FontLibrary fonts_;
+    platform::ImageLibrary images_;
+    std::unique_ptr<platform::SdlRenderer> renderer_;
+    std::shared_ptr<platform::Group> root_;
+};
+
+template <class F>
+double timedUs(F&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_DisplayTreeFrame(benchmark::State& state) {
+// Both loops frame by frame in turn, so that drift of the machine moves both sides alike; the counters give
+// the mean frame of each side and their ratio.
+void BM_FrameAgainstPlainLoop(benchmark::State& state) {
     const Fixture& f = fixture();
-    platform::FontLibrary fonts;
-    platform::ImageLibrary images({f.dir(), f.dir(), f.dir()});
-    auto renderer = platform::SdlRenderer::headless(fonts, {kWidth, kHeight});
-    auto root = platform::Group::create();
-    for (const Placement& p : f.images)
-        root->add(platform::Image::create(images, p.file))->setPosition(p.x, p.y);
-    for (const Placement& p : f.texts)
-        root->add(platform::Text::create(fonts, {.text = p.text, .font = kFont, .size = kFontSize}))
-            ->setPosition(p.x, p.y);
-
-    for (auto _ : state) {
-        renderer->beginFrame();
-        root->draw(*renderer, platform::DrawState{});
-        renderer->endFrame();
+    TTF_Init();
+    {
+        PlainLoop plain(f);
+        TreeLoop tree(f);
+        double plainUs = 0, treeUs = 0;
+        for (auto _ : state) {
+            plainUs += timedUs([&] { plain.frame(f); });
+            treeUs += timedUs([&] { tree.frame(); });
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["plain_us"] = plainUs / frames;
+        state.counters["tree_us"] = treeUs / frames;
+        state.counters["ratio"] = treeUs / plainUs;
     }
+    TTF_Quit();
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlainSdlLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DisplayTreeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAgainstPlainLoop)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

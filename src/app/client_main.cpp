@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
             loop.setInputPump([&] {
                 if (!input.pump()) loop.quit();
             });
+            if (!options.headless) loop.setInputWaiter(platform::SdlInput::waitForEvent);
             ScreenshotWriter screenshots(loop, *renderer, options.screenshotDir);
             platform::InputScriptPlayer player(loop, std::move(script),
                                                [&](const std::string& name) { screenshots.write(name); });

@@ -47,6 +47,11 @@ bool addSpriteSet(platform::SheetLoadResult& result, const AnimationDeclaration&
 
 }  // namespace
 
+std::string SheetModuleForm::imagePath(const platform::ImageLibrary& images) const {
+    auto declaration = declare(images.roots().resource);
+    return declaration.ok() ? declaration.value().imagePath : std::string();
+}
+
 platform::SheetLoadResult SheetModuleForm::load(platform::ImageLibrary& images) {
     sheet_.reset();
     auto declaration = declare(images.roots().resource);

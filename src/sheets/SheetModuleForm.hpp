@@ -17,6 +17,7 @@ namespace sheets {
 class SheetModuleForm : public platform::SheetModule {
   public:
     platform::SheetLoadResult load(platform::ImageLibrary& images) final;
+    std::string imagePath(const platform::ImageLibrary& images) const final;
     void destroy() final;
     const std::string& name() const { return name_; }
 

@@ -8,6 +8,8 @@
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
+#include "platform/sprite/SheetCache.hpp"
+#include "ui/Town.hpp"
 
 namespace ui {
 
@@ -191,6 +193,8 @@ void Login::sendLoginVX(const std::string& id, const std::string& password) {
     service_.loginVX(id, password, info.cryptoDeviceID, info.osID, info.osMainVersion,
                      info.appId.value_or(""), client_.application.constant.PLATFORM_CODE, "",
                      [this, id](const ServiceValue& reply) { loginVXReceived(id, reply.value()); });
+    // While the login road's commands are in flight, the town's sheets are decoded off the loop.
+    client_.sheetCache.prefetch(townOpeningSheets());
 }
 
 void Login::loginVXReceived(const std::string& id, const nlohmann::json& reply) {

@@ -23,6 +23,8 @@ using cls::utils::jsonInt32;
 
 constexpr int64_t kFadeInMs = 200;
 constexpr int kTownMap = 1;
+constexpr const char* kLevelUpSheet = "lvup";
+constexpr const char* kDoneSheet = "dnup";
 
 libs::enum_::TextSource textsOf(const libs::utils::MyText& text) {
     return libs::enum_::TextSource([&text](libs::enum_::TextField field, std::string_view type,
@@ -85,8 +87,8 @@ void Town::buildMap() {
         });
     cooltime_ = std::make_unique<TownCooltime>(
         client_, *map_, [this](const ui::control::GainRequest& gain) { resultCollected(gain); });
-    level_ = std::make_unique<TownSprite>(client_.sheetCache, "lvup", "level_up0");
-    done_ = std::make_unique<TownSprite>(client_.sheetCache, "dnup", "done0");
+    level_ = std::make_unique<TownSprite>(client_.sheetCache, kLevelUpSheet, "level_up0");
+    done_ = std::make_unique<TownSprite>(client_.sheetCache, kDoneSheet, "done0");
     level_->addTo(*map_->group());
     done_->addTo(*map_->group());
 }
@@ -293,6 +295,11 @@ void Town::tapBuilding(int type) {
 
 std::optional<int> Town::getSiteId(int type) const {
     return map_ ? map_->getSiteId(type) : std::nullopt;
+}
+
+const std::vector<std::string>& townOpeningSheets() {
+    static const std::vector<std::string> sheets{kLevelUpSheet, kDoneSheet, "quest_done", "tutoef"};
+    return sheets;
 }
 
 const TownMap::Sites& Town::getBuildingList() const {

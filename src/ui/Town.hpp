@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,9 @@
 class Client;
 
 namespace ui {
+
+// The animation sheets the town and its HUD show as the town opens, to be decoded ahead of it.
+const std::vector<std::string>& townOpeningSheets();
 
 // The town scene, the game's main screen: the player's town as one pannable, zoomable map of 23 sites.
 // A tap on a built site selects it and shows its buttons in the context menu; a tap on an empty site opens

@@ -86,6 +86,7 @@ int ChannelMixer::play(const ClipPtr& clip, PlayOptions options) {
     Channel& slot = at(channel);
     if (options.fadeInMs > 0) {
         slot.ramp = Ramp{0, slot.volume, loop_.nowMs(), options.fadeInMs, false, true};
+        loop_.requestFrame();
         slot.volume = 0;
     }
     const uint64_t id = ++nextPlaybackId_;
@@ -116,6 +117,7 @@ void ChannelMixer::end(int channel, bool completed) {
     }
     slot.paused = false;
     pending_.push_back({std::move(slot.onEnd), {channel, clip->name(), completed}});
+    loop_.requestFrame();
     slot.onEnd = nullptr;
 }
 
@@ -172,6 +174,7 @@ void ChannelMixer::fadeTo(int channel, double volume, int64_t ms) {
     if (!validChannel(channel, "fadeTo")) return;
     Channel& slot = at(channel);
     slot.ramp = Ramp{slot.volume, std::clamp(volume, 0.0, 1.0), loop_.nowMs(), ms, false, false};
+    loop_.requestFrame();
 }
 
 void ChannelMixer::fadeOut(int channel, int64_t ms) {
@@ -185,6 +188,7 @@ void ChannelMixer::fadeOut(int channel, int64_t ms) {
         return;
     }
     slot.ramp = Ramp{slot.volume, 0, loop_.nowMs(), ms, true, true};
+    loop_.requestFrame();
 }
 
 bool ChannelMixer::isPlaying(int channel) const {
@@ -223,7 +227,10 @@ void ChannelMixer::applyRamps(int64_t nowMs) {
             static_cast<double>(nowMs - ramp.startMs) / static_cast<double>(ramp.durationMs), 0.0, 1.0);
         slot.volume = ramp.from + (ramp.to - ramp.from) * progress;
         if (slot.clip) volumeOutput(channel, *slot.clip, slot.volume);
-        if (progress < 1) continue;
+        if (progress < 1) {
+            loop_.requestFrame();
+            continue;
+        }
         slot.ramp.reset();
         if (ramp.stopAtEnd) end(channel, false);
     }

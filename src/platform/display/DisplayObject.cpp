@@ -38,43 +38,41 @@ Point fractionOf(ReferencePoint point) {
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setX(double x) {
-    if (mutable_()) x_ = x;
+    assign(x_, x);
 }
 
 void DisplayObject::setY(double y) {
-    if (mutable_()) y_ = y;
+    assign(y_, y);
 }
 
 void DisplayObject::setPosition(double x, double y) {
-    if (!mutable_()) return;
-    x_ = x;
-    y_ = y;
+    assign(x_, x);
+    assign(y_, y);
 }
 
 void DisplayObject::setXScale(double s) {
-    if (mutable_()) xScale_ = s;
+    assign(xScale_, s);
 }
 
 void DisplayObject::setYScale(double s) {
-    if (mutable_()) yScale_ = s;
+    assign(yScale_, s);
 }
 
 void DisplayObject::setScale(double sx, double sy) {
-    if (!mutable_()) return;
-    xScale_ = sx;
-    yScale_ = sy;
+    assign(xScale_, sx);
+    assign(yScale_, sy);
 }
 
 void DisplayObject::setRotation(double degrees) {
-    if (mutable_()) rotation_ = degrees;
+    assign(rotation_, degrees);
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    if (mutable_()) alpha_ = std::clamp(alpha, 0.0, 1.0);
+    assign(alpha_, std::clamp(alpha, 0.0, 1.0));
 }
 
 void DisplayObject::setVisible(bool visible) {
-    if (mutable_()) visible_ = visible;
+    assign(visible_, visible);
 }
 
 void DisplayObject::setHitTestable(bool hitTestable) {
@@ -82,7 +80,16 @@ void DisplayObject::setHitTestable(bool hitTestable) {
 }
 
 void DisplayObject::setTint(const Color& tint) {
-    if (mutable_()) tint_ = tint;
+    assign(tint_, tint);
+}
+
+void DisplayObject::markChanged() {
+    DisplayObject* top = this;
+    for (Group* p = parent_; p; p = p->parent_) {
+        p->forgetBounds();
+        top = p;
+    }
+    top->changed_ = true;
 }
 
 void DisplayObject::setSize(double, double) {}
@@ -94,6 +101,7 @@ void DisplayObject::setReferencePoint(ReferencePoint point) {
     const Point after = localTransform().apply({0, 0});
     x_ += before.x - after.x;
     y_ += before.y - after.y;
+    markChanged();
 }
 
 void DisplayObject::setReferencePointAt(Point local) {
@@ -104,6 +112,7 @@ void DisplayObject::setReferencePointAt(Point local) {
     const Point after = localTransform().apply({0, 0});
     x_ += before.x - after.x;
     y_ += before.y - after.y;
+    markChanged();
 }
 
 Point DisplayObject::pivot() const {
@@ -196,6 +205,12 @@ Rect DisplayObject::contentBounds() const {
 
 Point DisplayObject::stageToLocal(Point stagePoint) const {
     return stageTransform().inverse().apply(stagePoint);
+}
+
+Point DisplayObject::parentToLocal(Point parentPoint) const {
+    if (rotation_ != 0 || xScale_ == 0 || yScale_ == 0) return localTransform().inverse().apply(parentPoint);
+    const Point p = pivot();
+    return {(parentPoint.x - x_) / xScale_ + p.x, (parentPoint.y - y_) / yScale_ + p.y};
 }
 
 bool DisplayObject::receivesHits() const {

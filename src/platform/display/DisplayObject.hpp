@@ -101,16 +101,34 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Affine stageTransform() const;
     Rect contentBounds() const;
     Point stageToLocal(Point stagePoint) const;
+    // A point of the parent's coordinates in the object's own.
+    Point parentToLocal(Point parentPoint) const;
     bool receivesHits() const;
 
     virtual void draw(Renderer& renderer, const DrawState& state) const = 0;
     virtual void markRemoved();
+    // The object as a group, or null for a leaf (cheaper than a cast where the tree is walked).
+    virtual const Group* asGroup() const { return nullptr; }
+
+    // Something that shows changed: marks the top of the tree this object is in (the stage's root when it is
+    // on the stage) as to be drawn again. Every setter calls it; a subclass calls it when its look changes.
+    void markChanged();
+    // Whether anything in the tree under this object, the top of its tree, changed since the last clear.
+    bool hasChanges() const { return changed_; }
+    void clearChanges() { changed_ = false; }
 
   protected:
     DisplayObject() = default;
     // Leaves start with their reference point at the centre, groups at their origin.
     void initReferencePoint(ReferencePoint point) { reference_ = point; }
     bool mutable_() const { return !removed_; }
+    // Sets a field of a live object and marks the change when the value differs.
+    template <class T>
+    void assign(T& field, const T& value) {
+        if (!mutable_() || field == value) return;
+        field = value;
+        markChanged();
+    }
     DrawState childState(const DrawState& parent) const;
 
   private:
@@ -124,7 +142,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool dispatch(std::vector<Entry<L>>& listeners, const E& event);
 
     double x_ = 0, y_ = 0, xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, hitTestable_ = false, removed_ = false;
+    bool visible_ = true, hitTestable_ = false, removed_ = false, changed_ = false;
     Color tint_;
     std::optional<ReferencePoint> reference_;
     Point referenceAt_;

@@ -27,6 +27,7 @@ void Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& chil
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keepAlive);
     keepAlive->parent_ = this;
+    childrenChanged();
 }
 
 std::shared_ptr<DisplayObject> Group::detach(DisplayObject* child) {
@@ -36,6 +37,7 @@ std::shared_ptr<DisplayObject> Group::detach(DisplayObject* child) {
     std::shared_ptr<DisplayObject> detached = *it;
     children_.erase(it);
     detached->parent_ = nullptr;
+    childrenChanged();
     return detached;
 }
 
@@ -44,6 +46,7 @@ void Group::moveToEnd(DisplayObject* child, bool front) {
     if (!detached) return;
     children_.insert(front ? children_.end() : children_.begin(), detached);
     detached->parent_ = this;
+    childrenChanged();
 }
 
 void Group::removeAll() {
@@ -51,20 +54,54 @@ void Group::removeAll() {
 }
 
 void Group::setMask(const Mask& mask) {
-    if (mutable_()) mask_ = mask;
+    if (!mutable_()) return;
+    mask_ = mask;
+    markChanged();
 }
 
 void Group::clearMask() {
     mask_.reset();
+    markChanged();
+}
+
+void Group::childrenChanged() {
+    forgetBounds();
+    markChanged();
+}
+
+namespace {
+
+template <class Extent>
+Rect unionOf(const std::vector<std::shared_ptr<DisplayObject>>& children, Extent&& extent) {
+    std::optional<Rect> bounds;
+    for (const auto& child : children) {
+        const Rect r = child->localTransform().mapBounds(extent(*child));
+        bounds = bounds ? bounds->unite(r) : r;
+    }
+    return bounds.value_or(Rect{});
+}
+
+}  // namespace
+
+const Rect& Group::childBounds() const {
+    if (!childBounds_)
+        childBounds_ = unionOf(children_, [](const DisplayObject& c) { return c.localBounds(); });
+    return *childBounds_;
+}
+
+const Rect& Group::hitExtent() const {
+    if (!hitExtent_)
+        hitExtent_ = unionOf(children_, [](const DisplayObject& c) {
+            const Group* group = c.asGroup();
+            if (!group) return c.localBounds();
+            return group->mask() ? group->hitExtent().intersect(group->mask()->localRect())
+                                 : group->hitExtent();
+        });
+    return *hitExtent_;
 }
 
 Rect Group::localBounds() const {
-    std::optional<Rect> bounds;
-    for (const auto& child : children_) {
-        const Rect r = child->localTransform().mapBounds(child->localBounds());
-        bounds = bounds ? bounds->unite(r) : r;
-    }
-    Rect result = bounds.value_or(Rect{});
+    Rect result = childBounds();
     if (mask_) result = result.intersect(mask_->localRect());
     return result;
 }

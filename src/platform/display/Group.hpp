@@ -40,6 +40,12 @@ class Group : public DisplayObject {
     const std::optional<Mask>& mask() const { return mask_; }
 
     Rect localBounds() const override;
+    // The union of the children's bounds in the group's coordinates, kept until a child changes.
+    const Rect& childBounds() const;
+    // Where the children can be hit, in the group's coordinates: like childBounds, but through groups that
+    // claim less room than their children take. Kept until a child changes.
+    const Rect& hitExtent() const;
+    const Group* asGroup() const override { return this; }
     void draw(Renderer& renderer, const DrawState& state) const override;
     void markRemoved() override;
 
@@ -50,9 +56,16 @@ class Group : public DisplayObject {
     friend class DisplayObject;
     std::shared_ptr<DisplayObject> detach(DisplayObject* child);
     void moveToEnd(DisplayObject* child, bool front);
+    void childrenChanged();
+    void forgetBounds() const {
+        childBounds_.reset();
+        hitExtent_.reset();
+    }
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::optional<Mask> mask_;
+    mutable std::optional<Rect> childBounds_;
+    mutable std::optional<Rect> hitExtent_;
 };
 
 }  // namespace platform

@@ -22,12 +22,15 @@ std::shared_ptr<Image> Image::create(ImageLibrary& library, const std::string& p
 }
 
 void Image::setSource(const Rect& source) {
-    if (mutable_()) source_ = source;
+    if (!mutable_()) return;
+    source_ = source;
+    markChanged();
 }
 
 void Image::setSize(double width, double height) {
     if (!mutable_()) return;
     size_ = {width, height};
+    markChanged();
 }
 
 void Image::draw(Renderer& renderer, const DrawState& state) const {

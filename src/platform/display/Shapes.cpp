@@ -38,24 +38,26 @@ void Shape::setFillColor(const Color& color) {
     if (!mutable_()) return;
     draw_.fill = color;
     draw_.filled = true;
+    markChanged();
 }
 
 void Shape::setFilled(bool filled) {
-    if (mutable_()) draw_.filled = filled;
+    assign(draw_.filled, filled);
 }
 
 void Shape::setStrokeColor(const Color& color) {
-    if (mutable_()) draw_.stroke = color;
+    assign(draw_.stroke, color);
 }
 
 void Shape::setStrokeWidth(double width) {
-    if (mutable_()) draw_.strokeWidth = width;
+    assign(draw_.strokeWidth, width);
 }
 
 void Shape::setSize(double width, double height) {
     if (!mutable_()) return;
     draw_.bounds.width = width;
     draw_.bounds.height = height;
+    markChanged();
 }
 
 void Shape::draw(Renderer& renderer, const DrawState& state) const {
@@ -73,15 +75,17 @@ std::shared_ptr<Line> Line::create(Point from, Point to) {
 }
 
 void Line::append(Point to) {
-    if (mutable_()) draw_.points.push_back({to.x - x(), to.y - y()});
+    if (!mutable_()) return;
+    draw_.points.push_back({to.x - x(), to.y - y()});
+    markChanged();
 }
 
 void Line::setColor(const Color& color) {
-    if (mutable_()) draw_.color = color;
+    assign(draw_.color, color);
 }
 
 void Line::setWidth(double width) {
-    if (mutable_()) draw_.width = width;
+    assign(draw_.width, width);
 }
 
 Rect Line::localBounds() const {

@@ -19,6 +19,7 @@ void Text::layout() {
         lines_ = {options_.text};
         lineHeight_ = options_.size;
         size_ = {options_.width, options_.height > 0 ? options_.height : lineHeight_};
+        markChanged();
         return;
     }
     lineHeight_ = face_->lineHeight;
@@ -27,6 +28,7 @@ void Text::layout() {
     for (const auto& line : lines_) widest = std::max(widest, fonts_.lineWidth(*face_, line));
     size_.width = options_.width > 0 ? options_.width : widest;
     size_.height = options_.height > 0 ? options_.height : lineHeight_ * static_cast<double>(lines_.size());
+    markChanged();
 }
 
 void Text::setText(std::string text) {
@@ -36,7 +38,7 @@ void Text::setText(std::string text) {
 }
 
 void Text::setColor(const Color& color) {
-    if (mutable_()) options_.color = color;
+    assign(options_.color, color);
 }
 
 void Text::setFontSize(double size) {

@@ -125,6 +125,8 @@ void InputScriptPlayer::onFrame(int64_t nowMs) {
         return;
     }
     while (next_ < steps_.size() && nowMs >= waitUntilMs_ && !gesture_) startStep(steps_[next_++], nowMs);
+    // Waits are timed by frames, which an idle loop would space out.
+    if (next_ < steps_.size()) loop_.requestFrame();
 }
 
 void InputScriptPlayer::startStep(const ScriptStep& step, int64_t nowMs) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/loop/EventLoop.hpp"
 
 namespace platform {
@@ -37,6 +40,10 @@ bool SdlInput::pump() {
     return !closed_;
 }
 
+void SdlInput::waitForEvent(int64_t maxMs) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<int64_t>(maxMs, 0, INT_MAX)));
+}
+
 void SdlInput::handle(const SDL_Event& event) {
     if (filter_ && filter_(event)) return;
     switch (event.type) {
@@ -63,6 +70,8 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) loop_.postSystem(SystemEventType::Suspend);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) loop_.postSystem(SystemEventType::Resume);
+            // What the window showed may be gone: draw it again.
+            loop_.stage().root().markChanged();
             break;
         case SDL_APP_LOWMEMORY:
             loop_.postMemoryWarning();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/display/Geometry.hpp"
@@ -24,6 +25,8 @@ class SdlInput {
     void setEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
     // Polls every pending SDL event; false once the window was closed.
     bool pump();
+    // Sleeps until the window system has an event (left queued for the next pump) or the time is up.
+    static void waitForEvent(int64_t maxMs);
     void handle(const SDL_Event& event);
 
   private:

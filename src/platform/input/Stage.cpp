@@ -6,24 +6,45 @@ namespace platform {
 
 namespace {
 
-// Collects hit objects below `object`, given the point in its parent's coordinates.
-bool collectHits(const std::shared_ptr<DisplayObject>& object, Point parentPoint,
-                 std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (!object->receivesHits()) return false;
-    const Affine inverse = object->localTransform().inverse();
-    const Point local = inverse.apply(parentPoint);
-    const auto* group = dynamic_cast<const Group*>(object.get());
-    if (!group) {
-        if (!object->localBounds().contains(local)) return false;
-        out.push_back(object);
-        return true;
-    }
-    if (group->mask() && !group->mask()->localRect().contains(local)) return false;
+// Slack for the rounding of bounds mapped into a group's coordinates.
+constexpr double kBoundsSlack = 1e-6;
+
+bool nearlyContains(const Rect& r, Point p) {
+    return p.x >= r.x - kBoundsSlack && p.x < r.right() + kBoundsSlack && p.y >= r.y - kBoundsSlack &&
+           p.y < r.bottom() + kBoundsSlack;
+}
+
+// Collects the objects under a point below `object`, given the point in its parent's coordinates; with
+// `listeningOnly`, only those with a touch or tap listener. A group whose children's bounds miss the point
+// is skipped whole.
+bool collectHits(const DisplayObject& object, Point parentPoint, bool listeningOnly,
+                 std::vector<const DisplayObject*>& out) {
+    if (!object.receivesHits()) return false;
+    const Point local = object.parentToLocal(parentPoint);
+    const Group* group = object.asGroup();
     bool hit = false;
-    const auto& children = group->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) hit = collectHits(*it, local, out) || hit;
-    if (hit) out.push_back(object);
+    if (!group) {
+        hit = object.localBounds().contains(local);
+    } else if ((!group->mask() || group->mask()->localRect().contains(local)) &&
+               nearlyContains(group->hitExtent(), local)) {
+        const auto& children = group->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            hit = collectHits(**it, local, listeningOnly, out) || hit;
+    }
+    if (hit && (!listeningOnly || object.hasTouchListeners() || object.hasTapListeners()))
+        out.push_back(&object);
     return hit;
+}
+
+std::vector<std::shared_ptr<DisplayObject>> hitsUnder(const Group& root, Point stagePoint,
+                                                      bool listeningOnly) {
+    std::vector<const DisplayObject*> found;
+    collectHits(root, stagePoint, listeningOnly, found);
+    std::vector<std::shared_ptr<DisplayObject>> hits;
+    hits.reserve(found.size());
+    for (const DisplayObject* object : found)
+        hits.push_back(std::const_pointer_cast<DisplayObject>(object->shared_from_this()));
+    return hits;
 }
 
 double distance(Point a, Point b) {
@@ -35,6 +56,7 @@ double distance(Point a, Point b) {
 Stage::Stage(double contentWidth, double contentHeight)
     : root_(Group::create()), width_(contentWidth), height_(contentHeight) {
     root_->setName("stage");
+    root_->markChanged();
 }
 
 void Stage::setContentSize(double width, double height) {
@@ -63,9 +85,7 @@ void Stage::setMultitouch(bool enabled) {
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Stage::hitTest(Point stagePoint) const {
-    std::vector<std::shared_ptr<DisplayObject>> hits;
-    collectHits(root_, stagePoint, hits);
-    return hits;
+    return hitsUnder(*root_, stagePoint, false);
 }
 
 bool Stage::deliverToFocus(const TouchEvent& event) {
@@ -89,8 +109,11 @@ void Stage::touch(TouchPhase phase, int id, double x, double y, int64_t timeMs) 
     if (distance(gesture.start, {x, y}) > kTapSlop) gesture.moved = true;
 
     TouchEvent event{phase, id, x, y, gesture.start.x, gesture.start.y, timeMs, {}};
+    // The objects under the finger where the touch ends also receive its tap.
+    std::optional<std::vector<std::shared_ptr<DisplayObject>>> hits;
     if (!deliverToFocus(event)) {
-        for (const auto& object : hitTest({x, y})) {
+        hits = hitsUnder(*root_, {x, y}, true);
+        for (const auto& object : *hits) {
             if (object->isRemoved() || !object->hasTouchListeners()) continue;
             if (object->dispatchTouch(event)) break;
         }
@@ -99,18 +122,20 @@ void Stage::touch(TouchPhase phase, int id, double x, double y, int64_t timeMs) 
         const Gesture ended = gestures_[id];
         gestures_.erase(id);
         touchFocus_.erase(id);
-        if (phase == TouchPhase::Ended && !ended.moved) deliverTap({x, y}, timeMs);
+        if (phase != TouchPhase::Ended || ended.moved) return;
+        if (!hits) hits = hitsUnder(*root_, {x, y}, true);
+        deliverTap({x, y}, timeMs, *hits);
     }
 }
 
-void Stage::deliverTap(Point at, int64_t timeMs) {
+void Stage::deliverTap(Point at, int64_t timeMs, const std::vector<std::shared_ptr<DisplayObject>>& hits) {
     const bool repeated =
         lastTapAt_ && timeMs - lastTapMs_ <= kDoubleTapMs && distance(*lastTapAt_, at) <= kTapSlop;
     tapCount_ = repeated ? tapCount_ + 1 : 1;
     lastTapAt_ = at;
     lastTapMs_ = timeMs;
     TapEvent event{at.x, at.y, tapCount_, {}};
-    for (const auto& object : hitTest(at)) {
+    for (const auto& object : hits) {
         if (object->isRemoved() || !object->hasTapListeners()) continue;
         if (object->dispatchTap(event)) break;
     }

@@ -44,7 +44,7 @@ class Stage {
         bool moved = false;
     };
     bool deliverToFocus(const TouchEvent& event);
-    void deliverTap(Point at, int64_t timeMs);
+    void deliverTap(Point at, int64_t timeMs, const std::vector<std::shared_ptr<DisplayObject>>& hits);
 
     std::shared_ptr<Group> root_;
     double width_, height_;

@@ -62,6 +62,10 @@ void EventLoop::runFrame() {
     safePoint();
     frames_.run(clock_.nowMs());
     safePoint();
+    runPollers();
+}
+
+void EventLoop::runPollers() {
     const auto pollers = pollers_;
     for (const auto& [id, poll] : pollers) poll();
     safePoint();
@@ -69,6 +73,7 @@ void EventLoop::runFrame() {
 
 void EventLoop::draw(const std::function<void()>& beforePresent) {
     if (!renderer_) return;
+    stage_.root().clearChanges();
     renderer_->beginFrame();
     const auto& root = stage_.rootPtr();
     root->draw(*renderer_, {root->localTransform(), root->alpha()});
@@ -76,18 +81,49 @@ void EventLoop::draw(const std::function<void()>& beforePresent) {
     renderer_->endFrame();
 }
 
+bool EventLoop::drawIfChanged() {
+    if (!renderer_ || !stageChanged()) return false;
+    draw();
+    return true;
+}
+
+int64_t EventLoop::sleepMs(int64_t frameStartMs, bool stageMoved) const {
+    const int64_t now = clock_.nowMs();
+    // Something is moving: keep the frame rate.
+    if (stageMoved || frames_.frameRequested() || transitions_.activeCount() > 0 || !input_.empty())
+        return kFrameMs - (now - frameStartMs);
+    int64_t left = kIdleWakeMs;
+    if (const auto due = timers_.nextDueMs()) left = std::min(left, *due - now);
+    return left;
+}
+
+EventLoop::SocketWait EventLoop::waitForWork(int64_t maxMs) {
+    if (socketWaiter_) {
+        // With a window, input is collected between slices of a frame.
+        const SocketWait waited = socketWaiter_(inputWaiter_ ? std::min(maxMs, kFrameMs) : maxMs);
+        if (waited != SocketWait::NoSockets) return waited;
+    }
+    if (inputWaiter_)
+        inputWaiter_(maxMs);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(maxMs));
+    return SocketWait::TimedOut;
+}
+
 void EventLoop::run() {
+    // Replies that arrive between frames are handed over at once, a few times a frame at most.
+    constexpr int kMaxWakesPerFrame = 8;
     quit_ = false;
     while (!quit_) {
         const int64_t start = clock_.nowMs();
         runFrame();
-        draw();
-        const int64_t left = kFrameMs - (clock_.nowMs() - start);
-        if (left <= 0) continue;
-        if (idleWaiter_)
-            idleWaiter_(left);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(left));
+        bool moved = drawIfChanged();
+        for (int wakes = 0; !quit_ && wakes < kMaxWakesPerFrame; ++wakes) {
+            const int64_t left = sleepMs(start, moved);
+            if (left <= 0 || waitForWork(left) != SocketWait::Ready) break;
+            runPollers();
+            moved = drawIfChanged() || moved;
+        }
     }
 }
 
@@ -114,8 +150,8 @@ bool EventLoop::runUntil(const std::function<bool()>& predicate, int64_t timeout
         if (clock_.nowMs() >= deadline) return false;
         // With the clock held for replies those have come already, and the sockets need no wait.
         const bool repliesIn = manual && replyDue_;
-        if (idleWaiter_ && !repliesIn)
-            idleWaiter_(1);
+        if (socketWaiter_ && !repliesIn)
+            socketWaiter_(1);
         else if (!manual)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (manual) manual->advance(std::min(kFrameMs, deadline - clock_.nowMs()));
@@ -129,8 +165,8 @@ void EventLoop::waitForDueReplies() {
     if (!replyDue_) return;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReplyWaitMs);
     while (replyDue_() && std::chrono::steady_clock::now() < giveUp) {
-        if (idleWaiter_)
-            idleWaiter_(1);
+        if (socketWaiter_)
+            socketWaiter_(1);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         runFrame();

@@ -18,10 +18,19 @@ namespace platform {
 class Renderer;
 
 // The one loop of the client. Each frame: queued input, timers, transitions, per-frame listeners, pollers
-// (HTTP completions), then drawing; work deferred by handlers runs between these steps.
+// (HTTP completions), then drawing when the stage changed; work deferred by handlers runs between these
+// steps. While nothing moves, the loop sleeps until input, the next timer or a socket wakes it.
 class EventLoop {
   public:
     static constexpr int64_t kFrameMs = 16;
+    // The longest an idle loop sleeps, so that pollers still look at what other threads handed them.
+    static constexpr int64_t kIdleWakeMs = 100;
+
+    enum class SocketWait {
+        NoSockets,  // nothing to watch: returned at once
+        TimedOut,
+        Ready,  // a socket is ready, or work is queued that needs no wait
+    };
 
     EventLoop(Clock& clock, double contentWidth, double contentHeight);
 
@@ -35,11 +44,20 @@ class EventLoop {
     SystemEvents& system() { return system_; }
     void defer(std::function<void()> work) { defer_.post(std::move(work)); }
 
-    // Pollers run once per frame after the per-frame listeners; the waiter may block until input or a socket
-    // is ready, for at most the given milliseconds, when the loop has nothing to do.
+    // Pollers run once per frame after the per-frame listeners, and again whenever a socket wakes the loop
+    // between frames. The socket waiter blocks until a socket is ready, for at most the given milliseconds;
+    // the input waiter until the window system has an event.
     int addPoller(std::function<void()> poller);
     void removePoller(int id);
-    void setIdleWaiter(std::function<void(int64_t maxMs)> waiter) { idleWaiter_ = std::move(waiter); }
+    void setSocketWaiter(std::function<SocketWait(int64_t maxMs)> waiter) {
+        socketWaiter_ = std::move(waiter);
+    }
+    void setInputWaiter(std::function<void(int64_t maxMs)> waiter) { inputWaiter_ = std::move(waiter); }
+    // Keeps the loop from sleeping past the next frame, for work that is not a timer, a transition or a
+    // change of the stage (a poller's queue, a sound's fade, a playing sprite).
+    void requestFrame() { frames_.requestFrame(); }
+    // Whether the stage changed since it was last drawn.
+    bool stageChanged() const { return stage_.rootPtr()->hasChanges(); }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     // Called first in every frame to collect input from the window system.
     void setInputPump(std::function<void()> pump) { inputPump_ = std::move(pump); }
@@ -52,9 +70,10 @@ class EventLoop {
     void postMemoryWarning();
 
     void runFrame();
-    // Draws the stage; `beforePresent` runs after the draws, before the frame is shown (for screenshots).
+    // Draws the stage, changed or not; `beforePresent` runs after the draws, before the frame is shown (for
+    // screenshots).
     void draw(const std::function<void()>& beforePresent = {});
-    // Runs frames with the real clock until `quit` is called.
+    // Runs frames with the real clock until `quit` is called, drawing only frames in which the stage changed.
     void run();
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -71,8 +90,14 @@ class EventLoop {
 
   private:
     void deliverInput();
+    void runPollers();
     void safePoint() { defer_.drain(); }
     void waitForDueReplies();
+    // Draws when the stage changed; true when it did.
+    bool drawIfChanged();
+    // How long the loop may sleep after a frame that began at `frameStartMs`.
+    int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
+    SocketWait waitForWork(int64_t maxMs);
 
     Clock& clock_;
     Timers timers_;
@@ -84,7 +109,8 @@ class EventLoop {
     SystemEvents system_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
-    std::function<void(int64_t)> idleWaiter_;
+    std::function<SocketWait(int64_t)> socketWaiter_;
+    std::function<void(int64_t)> inputWaiter_;
     std::function<void()> inputPump_;
     std::function<bool()> replyDue_;
     std::vector<std::function<void()>> input_;

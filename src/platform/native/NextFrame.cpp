@@ -12,6 +12,11 @@ NextFrame::~NextFrame() {
     loop_.removePoller(pollerId_);
 }
 
+void NextFrame::post(std::function<void()> work) {
+    queue_.push_back(std::move(work));
+    loop_.requestFrame();
+}
+
 void NextFrame::run() {
     auto batch = std::move(queue_);
     queue_.clear();

@@ -16,7 +16,7 @@ class NextFrame {
     NextFrame(const NextFrame&) = delete;
     NextFrame& operator=(const NextFrame&) = delete;
 
-    void post(std::function<void()> work) { queue_.push_back(std::move(work)); }
+    void post(std::function<void()> work);
 
   private:
     void run();

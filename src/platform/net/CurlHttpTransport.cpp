@@ -73,7 +73,9 @@ class CurlHttpTransport::Engine {
     using ActiveMap = std::map<RequestId, Active>;
 
     void poll();
-    void waitForSockets(int64_t maxMs);
+    EventLoop::SocketWait waitForSockets(int64_t maxMs);
+    // One round of starting queued requests, running curl and delivering what finished.
+    void pollOnce();
     void retireCancelled();
     void start(Pending pending);
     void collectFinished();
@@ -104,12 +106,12 @@ CurlHttpTransport::Engine::Engine(EventLoop& loop, Files files, std::size_t maxB
     initCurlOnce();
     multi_ = curl_multi_init();
     pollerId_ = loop_.addPoller([this] { poll(); });
-    loop_.setIdleWaiter([this](int64_t maxMs) { waitForSockets(maxMs); });
+    loop_.setSocketWaiter([this](int64_t maxMs) { return waitForSockets(maxMs); });
 }
 
 CurlHttpTransport::Engine::~Engine() {
     loop_.removePoller(pollerId_);
-    loop_.setIdleWaiter({});
+    loop_.setSocketWaiter({});
     for (auto& [id, active] : active_) detach(std::move(active.transfer));
     for (auto& transfer : cancelled_) detach(std::move(transfer));
     for (CURL* easy : idleHandles_) curl_easy_cleanup(easy);
@@ -136,6 +138,17 @@ void CurlHttpTransport::Engine::poll() {
     // A completion that pumps the loop itself must not re-enter curl.
     if (polling_) return;
     polling_ = true;
+    // A request sent by a completion goes out now rather than a frame later; a few rounds at most, so that
+    // a completion that always sends again cannot hold the frame.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        pollOnce();
+        if (queued_.empty() && cancelled_.empty()) break;
+    }
+    polling_ = false;
+}
+
+void CurlHttpTransport::Engine::pollOnce() {
     retireCancelled();
     auto starting = std::move(queued_);
     queued_.clear();
@@ -147,15 +160,18 @@ void CurlHttpTransport::Engine::poll() {
         expireOverdue();
     }
     completions_.deliver();
-    polling_ = false;
 }
 
-void CurlHttpTransport::Engine::waitForSockets(int64_t maxMs) {
-    if (polling_ || !queued_.empty() || !cancelled_.empty()) return;
+EventLoop::SocketWait CurlHttpTransport::Engine::waitForSockets(int64_t maxMs) {
+    if (polling_) return EventLoop::SocketWait::NoSockets;
+    if (!queued_.empty() || !cancelled_.empty() || !completions_.empty()) return EventLoop::SocketWait::Ready;
+    if (active_.empty()) return EventLoop::SocketWait::NoSockets;
     int64_t waitMs = maxMs;
     for (const auto& [id, active] : active_) waitMs = std::min(waitMs, active.deadlineMs - loop_.nowMs());
-    if (waitMs <= 0) return;
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(waitMs, INT_MAX)), nullptr);
+    if (waitMs <= 0) return EventLoop::SocketWait::Ready;
+    int ready = 0;
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(waitMs, INT_MAX)), &ready);
+    return ready > 0 ? EventLoop::SocketWait::Ready : EventLoop::SocketWait::TimedOut;
 }
 
 void CurlHttpTransport::Engine::retireCancelled() {

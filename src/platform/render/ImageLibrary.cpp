@@ -3,17 +3,33 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "platform/log/Logger.hpp"
 
 namespace platform {
 
 LoadedImage::~LoadedImage() {
+    releasePixels();
+}
+
+void LoadedImage::releasePixels() const {
     if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
 }
 
 ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
 
-ImageLibrary::~ImageLibrary() = default;
+ImageLibrary::~ImageLibrary() {
+    for (auto& [key, decode] : decoding_)
+        if (SDL_Surface* surface = decode->take()) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* ImageLibrary::Decode::take() {
+    SDL_WaitThread(thread, nullptr);
+    thread = nullptr;
+    return std::exchange(surface, nullptr);
+}
 
 namespace {
 
@@ -42,13 +58,33 @@ std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir bas
     return withVariant(root / path);
 }
 
+void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
+    std::string key = resolve(path, base).string();
+    if (cache_.count(key) || reportedMissing_.count(key) || decoding_.count(key)) return;
+    auto decode = std::make_unique<Decode>();
+    decode->file = key;
+    decode->thread = SDL_CreateThread(
+        [](void* data) {
+            auto* d = static_cast<Decode*>(data);
+            d->surface = IMG_Load(d->file.c_str());
+            return 0;
+        },
+        "image decode", decode.get());
+    if (decode->thread) decoding_.emplace(std::move(key), std::move(decode));
+}
+
 std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
-    const std::filesystem::path file = resolve(path, base);
-    const std::string key = file.string();
+    const std::string key = resolve(path, base).string();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (reportedMissing_.count(key)) return nullptr;
 
-    SDL_Surface* surface = IMG_Load(key.c_str());
+    SDL_Surface* surface = nullptr;
+    if (auto it = decoding_.find(key); it != decoding_.end()) {
+        surface = it->second->take();
+        decoding_.erase(it);
+    } else {
+        surface = IMG_Load(key.c_str());
+    }
     if (!surface) {
         reportedMissing_[key] = true;
         if (base == BaseDir::Resource) missingResources_.insert(path);

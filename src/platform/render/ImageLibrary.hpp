@@ -7,18 +7,21 @@
 #include <string>
 
 struct SDL_Surface;
+struct SDL_Thread;
 
 namespace platform {
 
 enum class BaseDir { Resource, Documents, Temporary };
 
-// Decoded pixels of one image file, shared by every object that shows it.
+// One image file, shared by every object that shows it. Its decoded pixels are kept only until the
+// renderer has made its texture, which is then the one copy; an upload after that decodes the file again.
 struct LoadedImage {
-    SDL_Surface* surface = nullptr;
+    mutable SDL_Surface* surface = nullptr;
     int width = 0;
     int height = 0;
-    std::string key;  // unique per file, for renderer caches
+    std::string key;  // the file's path: unique per file, for renderer caches
     ~LoadedImage();
+    void releasePixels() const;
 };
 
 // Loads image files once from the resource, documents or temporary directory. A resource image missing from
@@ -36,6 +39,9 @@ class ImageLibrary {
     ~ImageLibrary();
 
     std::shared_ptr<const LoadedImage> load(const std::string& path, BaseDir base = BaseDir::Resource);
+    // Starts decoding the file on a worker thread, so that a later load (of a screen about to open) only
+    // takes the pixels; that load waits for a decode still running.
+    void prefetch(const std::string& path, BaseDir base = BaseDir::Resource);
     // Image variants for high-density screens: "a/b.png" becomes "a/b@2.png" when it exists.
     void setVariantSuffix(std::string suffix) { suffix_ = std::move(suffix); }
     void releaseAll() { cache_.clear(); }
@@ -52,6 +58,14 @@ class ImageLibrary {
     std::map<std::string, std::shared_ptr<const LoadedImage>> cache_;
     std::map<std::string, bool> reportedMissing_;
     std::set<std::string> missingResources_;
+    // Decodes on SDL threads, whose per-thread error text SDL frees when they end.
+    struct Decode {
+        std::string file;
+        SDL_Surface* surface = nullptr;
+        SDL_Thread* thread = nullptr;
+        SDL_Surface* take();
+    };
+    std::map<std::string, std::unique_ptr<Decode>> decoding_;
 };
 
 }  // namespace platform

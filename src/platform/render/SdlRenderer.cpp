@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderer.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -215,15 +216,20 @@ bool SdlRenderer::rememberFailure(const std::string& key) {
 }
 
 SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
-    if (SDL_Texture* cached = images_.find(image.key, image.surface)) return cached;
-    if (!image.surface || failed_.count(image.key)) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface);
+    if (SDL_Texture* cached = images_.find(image.key, &image)) return cached;
+    if (failed_.count(image.key)) return nullptr;
+    // Pixels already uploaded once (and since evicted, or uploaded by another renderer) are decoded again.
+    SDL_Surface* decoded = image.surface ? nullptr : IMG_Load(image.key.c_str());
+    SDL_Surface* pixels = image.surface ? image.surface : decoded;
+    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
     if (!texture) {
         if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    images_.insert(image.key, texture, image.surface);
+    images_.insert(image.key, texture, &image);
+    image.releasePixels();
     return texture;
 }
 
@@ -285,8 +291,33 @@ void SdlRenderer::fillSpans(const std::vector<PixelSpan>& spans, const Color& co
     std::vector<SDL_Rect> rows;
     rows.reserve(spans.size());
     for (const PixelSpan& s : spans) rows.push_back({s.x, s.y, s.width, 1});
+    fillRects(rows.data(), static_cast<int>(rows.size()), color);
+}
+
+void SdlRenderer::fillRects(const SDL_Rect* rects, int count, const Color& color) {
+    if (count <= 0 || toByte(color.a) == 0) return;
     SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
-    SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+    SDL_RenderFillRects(renderer_, rects, count);
+}
+
+void SdlRenderer::fillFrame(const SDL_Rect& outer, const SDL_Rect& inside, const Color& color) {
+    if (outer.w <= 0 || outer.h <= 0) return;
+    SDL_Rect inner;
+    if (!SDL_IntersectRect(&outer, &inside, &inner)) {
+        fillRects(&outer, 1, color);
+        return;
+    }
+    const int right = outer.x + outer.w, bottom = outer.y + outer.h;
+    const int innerRight = inner.x + inner.w, innerBottom = inner.y + inner.h;
+    const SDL_Rect edges[] = {{outer.x, outer.y, outer.w, inner.y - outer.y},
+                              {outer.x, innerBottom, outer.w, bottom - innerBottom},
+                              {outer.x, inner.y, inner.x - outer.x, inner.h},
+                              {innerRight, inner.y, right - innerRight, inner.h}};
+    SDL_Rect nonEmpty[4];
+    int count = 0;
+    for (const SDL_Rect& edge : edges)
+        if (edge.w > 0 && edge.h > 0) nonEmpty[count++] = edge;
+    fillRects(nonEmpty, count, color);
 }
 
 void SdlRenderer::fillPolygon(const std::vector<Point>& polygon, const Affine& toOutput, const Color& color) {
@@ -341,13 +372,21 @@ void SdlRenderer::drawPlaceholder(const ImageDraw& draw) {
     const Affine toOutput = screen_.transform() * draw.paint.transform;
     const Color& tint = draw.paint.tint;
     const double alpha = tint.a * draw.paint.alpha;
-    const Color fill = placeholderColor(draw.path);
-    const std::vector<Point> outline = roundedOutline(draw.dest, 0, 1);
-    const std::vector<Point> inner =
-        roundedOutline(inflate(draw.dest, -1 / std::max(scaleOf(toOutput), 1e-6)), 0, 1);
-    fillPolygon(inner, toOutput, {fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, alpha});
-    fillBand(outline, inner, toOutput,
-             {(fill.r + 1) / 2 * tint.r, (fill.g + 1) / 2 * tint.g, (fill.b + 1) / 2 * tint.b, alpha});
+    const Color base = placeholderColor(draw.path);
+    const Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha};
+    const Color border{(base.r + 1) / 2 * tint.r, (base.g + 1) / 2 * tint.g, (base.b + 1) / 2 * tint.b, alpha};
+    if (toOutput.isAxisAligned()) {
+        const SDL_Rect box = pixelRect(toOutput.mapBounds(draw.dest));
+        const SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+        if (inner.w > 0 && inner.h > 0) fillRects(&inner, 1, fill);
+        fillFrame(box, inner, border);
+    } else {
+        const std::vector<Point> outline = roundedOutline(draw.dest, 0, 1);
+        const std::vector<Point> inner =
+            roundedOutline(inflate(draw.dest, -1 / std::max(scaleOf(toOutput), 1e-6)), 0, 1);
+        fillPolygon(inner, toOutput, fill);
+        fillBand(outline, inner, toOutput, border);
+    }
 
     const FontFace* face = fonts_.face(FontLibrary::kSystemFont, kPlaceholderFontSize);
     if (!face) return;
@@ -385,8 +424,11 @@ void SdlRenderer::drawShape(const ShapeDraw& draw) {
             fillPolygon(roundedOutline(bounds, radius, segments), toOutput, fill);
         }
     }
-    if (draw.strokeWidth > 0) {
+    if (draw.strokeWidth > 0 && radius == 0 && toOutput.isAxisAligned()) {
         // The stroke is centred on the edge.
+        fillFrame(pixelRect(toOutput.mapBounds(inflate(bounds, half))),
+                  pixelRect(toOutput.mapBounds(inflate(bounds, -half))), painted(draw.stroke, draw.paint));
+    } else if (draw.strokeWidth > 0) {
         const double outerRadius = radius > 0 ? radius + half : 0;
         fillBand(roundedOutline(inflate(bounds, half), outerRadius, segments),
                  roundedOutline(inflate(bounds, -half), std::max(0.0, radius - half), segments), toOutput,

@@ -12,6 +12,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/render/TextureCache.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -80,6 +81,9 @@ class SdlRenderer : public Renderer {
     void fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& toOutput,
                   const Color& color);
     void fillSpans(const std::vector<PixelSpan>& spans, const Color& color);
+    void fillRects(const SDL_Rect* rects, int count, const Color& color);
+    // The pixels of an axis-aligned box of output pixels that lie outside the inner box.
+    void fillFrame(const SDL_Rect& outer, const SDL_Rect& inner, const Color& color);
     void drawPlaceholder(const ImageDraw& draw);
     void applyClip();
     // True the first time a key fails, so that each failure is logged once.

@@ -1,6 +1,7 @@
 #include "platform/sprite/SheetCache.hpp"
 
 #include "platform/log/Logger.hpp"
+#include "platform/render/ImageLibrary.hpp"
 
 namespace platform {
 
@@ -38,6 +39,15 @@ std::shared_ptr<SpriteFactory> SheetCache::open(const std::string& name) {
         loaded_[name] = loaded;
     }
     return std::make_shared<SpriteFactory>(name, loaded, animator_);
+}
+
+void SheetCache::prefetch(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto module = modules_.find(name);
+        if (isLoaded(name) || module == modules_.end()) continue;
+        if (const std::string path = module->second->imagePath(images_); !path.empty())
+            images_.prefetch(path);
+    }
 }
 
 bool SheetCache::isLoaded(const std::string& name) const {

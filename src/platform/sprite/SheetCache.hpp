@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sprite/SheetModule.hpp"
 #include "platform/sprite/SpriteAnimator.hpp"
@@ -26,6 +27,8 @@ class SheetCache {
     // Null, with a log line, for an unknown module or a load that yields no sheet.
     std::shared_ptr<SpriteFactory> open(const std::string& name);
     bool isLoaded(const std::string& name) const;
+    // Starts decoding the images of modules not loaded yet off the loop, for a screen about to open.
+    void prefetch(const std::vector<std::string>& names);
     const std::shared_ptr<SpriteAnimator>& animator() const { return animator_; }
 
   private:

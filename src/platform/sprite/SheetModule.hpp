@@ -45,6 +45,8 @@ class SheetModule {
   public:
     virtual ~SheetModule() = default;
     virtual SheetLoadResult load(ImageLibrary& images) = 0;
+    // The image file a load would read (empty when unknown), so that it can be decoded ahead.
+    virtual std::string imagePath(const ImageLibrary&) const { return {}; }
     virtual void destroy() = 0;
 };
 

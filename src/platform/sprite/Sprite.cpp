@@ -43,6 +43,7 @@ bool Sprite::select(const std::string& animation) {
     sequence_ = sequence;
     frame_ = 1;
     elapsedMs_ = 0;
+    markChanged();
     return true;
 }
 
@@ -59,7 +60,7 @@ void Sprite::start(double elapsedMs) {
     }
     elapsedMs_ = elapsedMs;
     lastMs_ = animator->nowMs();
-    frame_ = positionAt(*sequence_, elapsedMs_).frame;
+    assign(frame_, positionAt(*sequence_, elapsedMs_).frame);
     state_ = State::Playing;
     animator->add(std::static_pointer_cast<Sprite>(shared_from_this()));
 }
@@ -84,7 +85,7 @@ void Sprite::play() {
             resume();
             return;
         case State::Ended:
-            frame_ = 1;
+            assign(frame_, 1);
             start(0);
             return;
         case State::Idle:
@@ -117,7 +118,7 @@ void Sprite::setFrame(int frame) {
     } else {
         state_ = State::Idle;
     }
-    frame_ = frame;
+    assign(frame_, frame);
 }
 
 int Sprite::numFrames() const {
@@ -145,7 +146,7 @@ void Sprite::advance(int64_t nowMs) {
     elapsedMs_ += static_cast<double>(nowMs - lastMs_) * timeScale_;
     lastMs_ = nowMs;
     const SequencePosition position = positionAt(*sequence_, elapsedMs_);
-    frame_ = position.frame;
+    assign(frame_, position.frame);
     if (!position.ended) return;
     state_ = State::Ended;
     raiseEnd();

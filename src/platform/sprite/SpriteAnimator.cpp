@@ -35,6 +35,7 @@ void SpriteAnimator::update(int64_t nowMs) {
         auto sprite = weak.lock();
         return !sprite || sprite->isRemoved() || !sprite->isPlaying();
     });
+    if (!active_.empty()) frames_.requestFrame();
 }
 
 }  // namespace platform

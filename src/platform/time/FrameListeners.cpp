@@ -14,6 +14,7 @@ void FrameListeners::remove(int id) {
 }
 
 void FrameListeners::run(int64_t nowMs) {
+    frameRequested_ = false;
     const auto snapshot = listeners_;
     for (const auto& entry : snapshot) {
         const bool registered = std::any_of(listeners_.begin(), listeners_.end(),

@@ -14,6 +14,9 @@ class FrameListeners {
     void remove(int id);
     void run(int64_t nowMs);
     std::size_t size() const { return listeners_.size(); }
+    // Asks for the next frame to come at the frame rate; the request lasts until the next run.
+    void requestFrame() { frameRequested_ = true; }
+    bool frameRequested() const { return frameRequested_; }
 
   private:
     struct Entry {
@@ -22,6 +25,7 @@ class FrameListeners {
     };
     std::vector<Entry> listeners_;
     int nextId_ = 1;
+    bool frameRequested_ = false;
 };
 
 }  // namespace platform

@@ -85,6 +85,13 @@ std::size_t Timers::activeCount() const {
         std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->cancelled; }));
 }
 
+std::optional<int64_t> Timers::nextDueMs() const {
+    std::optional<int64_t> next;
+    for (const auto& t : timers_)
+        if (!t->cancelled && !t->paused && (!next || t->dueMs < *next)) next = t->dueMs;
+    return next;
+}
+
 void Timers::cancelAll() {
     for (auto& t : timers_) {
         t->cancelled = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -38,6 +39,8 @@ class Timers {
     TimerHandle after(int64_t delayMs, std::function<void()> callback);
     void update();
     std::size_t activeCount() const;
+    // When the earliest running timer is due, if one is.
+    std::optional<int64_t> nextDueMs() const;
     void cancelAll();
 
   private:

@@ -1,28 +1,35 @@
 #include "ui/control/MyEffect.hpp"
 
+#include <optional>
+
 #include "libs/enum/EffectType.hpp"
 
 namespace ui::control {
 
 namespace EffectType = libs::enum_::EffectType;
 
-MyEffect::MyEffect(platform::AudioDevice& device) : device_(device) {
-    for (int id = EffectType::kFirstNumber; id <= EffectType::kLastNumber; ++id)
-        bank_[id] = device_.loadSound(platform::DirectoryKind::Resource, *EffectType::soundFile(id));
-    dovik_ = device_.loadSound(platform::DirectoryKind::Resource, std::string(EffectType::kDovikFile));
-}
+MyEffect::MyEffect(platform::AudioDevice& device) : device_(device) {}
 
 void MyEffect::play(int effectId) {
-    auto it = bank_.find(effectId);
-    if (it == bank_.end()) {
+    const std::optional<std::string> file =
+        effectId >= EffectType::kFirstNumber && effectId <= EffectType::kLastNumber
+            ? EffectType::soundFile(effectId)
+            : std::nullopt;
+    if (!file) {
         log_.warn("no such effect", effectId);
         return;
     }
-    start(it->second);
+    start(clip(effectId, *file));
 }
 
 void MyEffect::playDovik() {
-    start(dovik_);
+    start(clip(kDovikKey, std::string(EffectType::kDovikFile)));
+}
+
+const platform::ClipPtr& MyEffect::clip(int key, const std::string& file) {
+    const auto [it, added] = bank_.try_emplace(key);
+    if (added) it->second = device_.loadSound(platform::DirectoryKind::Resource, file);
+    return it->second;
 }
 
 void MyEffect::start(const platform::ClipPtr& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/AudioDevice.hpp"
@@ -29,10 +30,12 @@ class MyEffect {
   private:
     void setVolume(double volume);
     void start(const platform::ClipPtr& clip);
+    // Sounds are decoded when first played, not all before the first frame.
+    const platform::ClipPtr& clip(int key, const std::string& file);
 
+    static constexpr int kDovikKey = -1;
     platform::AudioDevice& device_;
-    std::map<int, platform::ClipPtr> bank_;
-    platform::ClipPtr dovik_;
+    std::map<int, platform::ClipPtr> bank_;  // by effect id, the jingle under kDovikKey
     platform::Logger log_{"MyEffect"};
 };
 

@@ -114,5 +114,49 @@ TEST_F(HitTestTest, FocusTapsAndMultitouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"a"}));
 }
 
+// A group that claims less room than its children take, as a strip whose caption runs past it does.
+class NarrowGroup : public Group {
+  public:
+    static std::shared_ptr<NarrowGroup> create() { return std::shared_ptr<NarrowGroup>(new NarrowGroup()); }
+    Rect localBounds() const override { return {0, 0, 10, 10}; }
+};
+
+TEST_F(HitTestTest, ChildrenAreHitWhereverTheyAreEvenPastTheirGroupsOwnBoundsOrAfterAMove) {
+    auto strip = stage.root().add(NarrowGroup::create());
+    auto caption = strip->add(Shape::rect(200, 0, 50, 20));
+    auto inner = stage.root().add(Group::create());
+    auto holder = inner->add(Group::create());
+    auto mover = holder->add(Shape::rect(0, 0, 20, 20));
+    const auto topAt = [&](double x, double y) {
+        const auto hits = stage.hitTest({x, y});
+        return hits.empty() ? nullptr : hits.front();
+    };
+    EXPECT_EQ(topAt(210, 10), caption);
+    EXPECT_EQ(topAt(10, 10), mover);
+    mover->setPosition(400, 300);
+    EXPECT_EQ(topAt(10, 10), nullptr);
+    EXPECT_EQ(topAt(410, 310), mover);
+}
+
+TEST_F(HitTestTest, ATapReachesWhatTheTouchEndReachedAndSkipsWhatItsEndRemoved) {
+    std::vector<std::string> taps;
+    auto under = stage.root().add(Shape::rect(0, 0, 100, 100));
+    under->addTapListener([&](const TapEvent&) {
+        taps.push_back("under");
+        return true;
+    });
+    auto over = stage.root().add(Shape::rect(0, 0, 100, 100));
+    over->addTapListener([&](const TapEvent&) {
+        taps.push_back("over");
+        return true;
+    });
+    over->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Ended) over->removeSelf();
+        return false;
+    });
+    tapAt(50, 50);
+    EXPECT_EQ(taps, (std::vector<std::string>{"under"}));
+}
+
 }  // namespace
 }  // namespace platform

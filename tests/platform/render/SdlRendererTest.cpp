@@ -95,6 +95,47 @@ TEST_F(SdlRendererTest, DrawsAMissingImageAsAnOpaqueBoxNamedInItsCornerWhereTheN
     EXPECT_NE(test::pixelAt(out, 615, 115), inside);
 }
 
+TEST_F(SdlRendererTest, AnUploadedImageKeepsOnlyItsTextureAndDrawsAgainOnAnotherRenderer) {
+    root_->add(Image::create(images_, "halves.png"))->setPosition(10, 10);
+    for (int renderer = 0; renderer < 2; ++renderer) {
+        SDL_Surface* out = drawFrame();
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(test::pixelAt(out, 15, 15), kRed) << renderer;
+        EXPECT_EQ(test::pixelAt(out, 45, 15), kBlue) << renderer;
+        EXPECT_EQ(images_.load("halves.png")->surface, nullptr) << renderer;
+    }
+}
+
+TEST_F(SdlRendererTest, ImagesDecodedAheadLoadAsTheyWouldHaveAnyway) {
+    images_.prefetch("halves.png");
+    images_.prefetch("not_there.png");
+    const auto loaded = images_.load("halves.png");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, 40);
+    EXPECT_EQ(loaded->height, 20);
+    EXPECT_EQ(images_.load("not_there.png"), nullptr);
+    root_->add(Image::create(images_, "halves.png"))->setPosition(10, 10);
+    EXPECT_EQ(test::pixelAt(drawFrame(), 45, 15), kBlue);
+    // A decode nobody took is freed with the library.
+    ImageLibrary other({dir_.path(), dir_.path(), dir_.path()});
+    other.prefetch("halves.png");
+}
+
+TEST_F(SdlRendererTest, StrokesAnUprightRectangleOnBothSidesOfItsEdge) {
+    auto rect = addRect(100, 100, 50, 40, kRed);
+    rect->setStrokeColor(Color::rgb255(kGreen.r, kGreen.g, kGreen.b));
+    rect->setStrokeWidth(4);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(test::pixelAt(out, 98, 98), kGreen);
+    EXPECT_EQ(test::pixelAt(out, 101, 120), kGreen);
+    EXPECT_EQ(test::pixelAt(out, 151, 141), kGreen);
+    EXPECT_EQ(test::pixelAt(out, 125, 120), kRed);
+    EXPECT_EQ(test::pixelAt(out, 102, 120), kRed);
+    EXPECT_EQ(test::pixelAt(out, 97, 120), kBlack);
+    EXPECT_EQ(test::pixelAt(out, 152, 120), kBlack);
+}
+
 TEST_F(SdlRendererTest, DrawsKoreanText) {
     auto text =
         root_->add(Text::create(fonts_, {.text = "안녕하세요", .font = "NanumGothicBold", .size = 32}));

@@ -197,10 +197,11 @@ TEST_F(SoundTest, AMissingTrackOrNoAudioDevicePlaysNothing) {
 
 TEST_F(SoundTest, EffectsPlayFromChannelThreeAndMuteWithoutTheMusic) {
     MyEffect effects(audio);
-    EXPECT_EQ(audio.loads().size(), 56u);
+    EXPECT_TRUE(audio.loads().empty());  // each sound is decoded when first played
     effects.play(libs::enum_::EffectType::C_OPEN);
     effects.play(libs::enum_::EffectType::C_OPEN);
     effects.playDovik();
+    EXPECT_EQ(audio.loads().size(), 2u);
     ASSERT_EQ(audio.starts().size(), 3u);
     EXPECT_EQ(audio.starts()[0].channel, 3);
     EXPECT_EQ(audio.starts()[0].clip, "res/audio/EFFECT/33.mp3");
