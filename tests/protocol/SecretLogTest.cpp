@@ -42,9 +42,9 @@ TEST_F(SecretLogTest, APurchaseAndALoginLogTheirCommandNamesOnly) {
     main.login("player", "SECRETpassword1", ignore);
     main.loginVX("player", "SECRETpassword2", "SECRETdevice", "android", "12", "app", 1, "SECREToauth",
                  ignore);
-    main.loginCheckVX("SECRETguid1", "SECRETtoken1", "SECRETdevice", "phone", "android", 1, ignore);
+    main.loginCheckVX("SECRETguid1", "SECRETtoken1", "SECRETdevice", "phone", "android", "1", ignore);
     main.createAccount("Ann", 1, "SECRETtoken2", 2, "0", ignore);
-    main.getUserName(1, "SECRETguid2", ignore);
+    main.getUserName("1", "SECRETguid2", ignore);
     charge.coinCharge(1, "SECRETreceipt", "acct", ignore);
     charge.coinCharge2(2, "acct", "SECRETproof1", ignore);
     charge.coinChargeFriend(2, "acct", 42, "SECRETproof2", ignore);

@@ -60,7 +60,7 @@ struct BuildingActions : towntest::TownWorld {
     // The site tapped, then the menu's button of that id pressed.
     void press(int siteId, ButtonData::Key button) {
         ui::Town& town = *ui::Town::find(e2e.loop().scenes());
-        tap(centreOf(*town.map()->site(siteId)->hitArea));
+        tapOn(town.map()->site(siteId)->hitArea);
         e2e.loop().advance(500);
         frame->commUI()->onClick(ButtonData::idOf(button));
         e2e.loop().advance(300);
@@ -103,7 +103,7 @@ TEST_F(BuildingActions, UpgradeAndConstruction) {
     ASSERT_TRUE(enabled(upgrade->actionButton()));
     EXPECT_EQ(logOf("GetResourceBldgUp").back().values, std::vector<std::string>{"5"});
     screenshot("upgrade");
-    tap(centreOf(*upgrade->actionButton()));
+    tapOn(upgrade->actionButton());
     ASSERT_TRUE(waitFor("Upgrade"));
     EXPECT_TRUE(e2e.runUntil([&] { return levelAt(5) == 3; }));
     EXPECT_EQ(client.var.selectedBuilding.data["MainLv"], 3);
@@ -122,7 +122,7 @@ TEST_F(BuildingActions, UpgradeAndConstruction) {
     ASSERT_TRUE(enabled(upgrade->actionButton()));
     EXPECT_EQ(logOf("GetResourceBldg").back().values, std::vector<std::string>{"13"});
     screenshot("construction");
-    tap(centreOf(*upgrade->actionButton()));
+    tapOn(upgrade->actionButton());
     ASSERT_TRUE(waitFor("Build"));
     EXPECT_EQ(logOf("Build").back().values, (std::vector<std::string>{"6", "13"}));
     EXPECT_TRUE(e2e.runUntil([&] { return levelAt(6) == 1; }));
@@ -134,10 +134,10 @@ TEST_F(BuildingActions, Gathering) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->calc().maximum(), 3);  // the level caps the 7.6 orders
     EXPECT_NE(screen->ordersLabel()->text().find(" 07/"), std::string::npos);
-    tap(centreOf(*screen->plusButton()));
-    tap(centreOf(*screen->plusButton()));
+    tapOn(screen->plusButton());
+    tapOn(screen->plusButton());
     screenshot("gathering");
-    tap(centreOf(*screen->executeButton()));
+    tapOn(screen->executeButton());
     ASSERT_TRUE(waitFor("Gather"));
     EXPECT_EQ(logOf("Gather").back().values, (std::vector<std::string>{"0", "3"}));
     EXPECT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
@@ -160,7 +160,7 @@ TEST_F(BuildingActions, Patrol) {
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->patrolButton()->getDisabled());
     screenshot("patrol");
-    tap(centreOf(*screen->patrolButton()));
+    tapOn(screen->patrolButton());
     ASSERT_TRUE(waitFor("Patrol"));
     EXPECT_TRUE(
         e2e.runUntil([&] { return cls::utils::jsonInt(client.masterData.User["Res"], "Patrol") == 11; }));
@@ -175,7 +175,7 @@ TEST_F(BuildingActions, ReligionRite) {
     ASSERT_TRUE(waitFor("GetResourceReligion"));
     ASSERT_TRUE(enabled(screen->riteButton()));
     screenshot("religion");
-    tap(centreOf(*screen->riteButton()));
+    tapOn(screen->riteButton());
     ASSERT_TRUE(waitFor("Religion"));
     EXPECT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
 }
@@ -186,7 +186,7 @@ TEST_F(BuildingActions, SpecialtyProduction) {
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->executeButton()->getDisabled());
     screenshot("produce");
-    tap(centreOf(*screen->executeButton()));
+    tapOn(screen->executeButton());
     ASSERT_TRUE(waitFor("ProduceItem"));
     EXPECT_EQ(logOf("ProduceItem").back().values, std::vector<std::string>{"4"});
     EXPECT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
@@ -199,7 +199,7 @@ TEST_F(BuildingActions, SpecialtyProduction) {
     EXPECT_NE(screen->countdown()->text().find("59:5"), std::string::npos) << screen->countdown()->text();
     screenshot("produce_cooling");
 
-    tap(centreOf(*screen->resetButton()));  // the gem reset, confirmed
+    tapOn(screen->resetButton());  // the gem reset, confirmed
     std::shared_ptr<ui::control::AlertDialog> confirm;
     for (const auto& child : e2e.loop().stage().root().children())
         if (auto dialog = std::dynamic_pointer_cast<ui::control::AlertDialog>(child)) confirm = dialog;

@@ -116,7 +116,7 @@ TEST_F(TownScreenshot, TheExchangeAndTheBuildingListKeepTheirContentsInsideTheir
     e2e.loop().advance(300);
     // Dragged half a row up, the first row shows only below the place it started from.
     const platform::Rect firstRow = list.rows()[0].group->contentBounds();
-    const platform::Point from = centreOf(*list.rows()[1].group);
+    const platform::Point from = testsupport::tapPoint(list.rows()[1].group).value();
     e2e.loop().postTouch(platform::TouchPhase::Began, 1, from.x, from.y);
     e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 20);
     e2e.loop().postTouch(platform::TouchPhase::Moved, 1, from.x, from.y - 70);
