@@ -163,7 +163,7 @@ void paintPortrait(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     caption(canvas, fonts, digits, {0, h * 4 / 5, w, h / 5}, 14, {230, 230, 230, 255});
 }
 
-std::uint32_t seedOf(const std::string& text) {
+std::uint32_t hashOf(const std::string& text) {
     return static_cast<std::uint32_t>(paintkit::hueOf(text) * 7919);
 }
 
@@ -171,7 +171,7 @@ void paintTerrain(const ArtEntry& e, Canvas& canvas, Fonts& fonts, bool withBlob
     const double hue = 70 + std::fmod(paintkit::hueOf(e.path), 70.0);  // greens to ochres
     canvas.verticalGradient(whole(canvas), fromHsv(hue, 0.4, 0.62), fromHsv(hue - 30, 0.5, 0.4));
     if (withBlobs) {
-        std::uint32_t state = seedOf(e.path) | 1;
+        std::uint32_t state = hashOf(e.path) | 1;
         const auto next = [&state](int range) {
             state ^= state << 13, state ^= state >> 17, state ^= state << 5;
             return static_cast<int>(state % static_cast<std::uint32_t>(std::max(range, 1)));

@@ -12,6 +12,7 @@
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "ui/Town.hpp"
+#include "ui/popup/ActionScreenLayout.hpp"
 
 namespace ui::popup {
 
@@ -28,10 +29,9 @@ constexpr std::array<GatheringKind, 4> kKinds{{
     {102, "Gold", 3, "TAX", CT::Farmhouse, ET::TAX},
 }};
 
-constexpr const char* kTitlePlate = "res/image/ui/popup/pop_title_2.png";
 constexpr const char* kGoldBack = "res/image/ui/popup/gathering_gold_bg.png";
-constexpr platform::Size kTitlePlateSize{354, 46};
-constexpr double kInset = 24, kTitleTop = 10, kTextTop = 64, kTextHeight = 90;
+using action_layout::kInset;
+constexpr double kTextTop = 64, kTextHeight = 90;
 constexpr double kIconTop = 160, kIconSize = 60;
 constexpr platform::Rect kGauge{100, 170, 360, 24};
 constexpr double kAmountTop = 200;
@@ -62,20 +62,8 @@ Gathering::Gathering(Client& client)
 void Gathering::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& p = frame.getPos();
     const auto& labels = client_.labels;
-    frame.insert(client_.imageEx.newImage(kTitlePlate, p.x + (p.w - kTitlePlateSize.width) / 2, p.y,
-                                          kTitlePlateSize.width, kTitlePlateSize.height));
-    title_ = frame.add(labels.create({.text = "",
-                                      .x = p.x + p.w / 2.0,
-                                      .y = p.y + kTitleTop,
-                                      .size = cls::utils::H2,
-                                      .align = cls::utils::Align::Center}));
-    text_ = frame.add(labels.create({.text = "",
-                                     .x = p.x + kInset,
-                                     .y = p.y + kTextTop,
-                                     .size = cls::utils::H3,
-                                     .color = libs::enum_::MyColorCode::get("Desc"),
-                                     .width = p.w - 2 * kInset,
-                                     .height = kTextHeight}));
+    title_ = action_layout::addTitle(client_, frame, "");
+    text_ = action_layout::addDescription(client_, frame, kTextTop, kTextHeight);
     goldBack_ = frame.add(
         client_.imageEx.newImage(kGoldBack, p.x + kGauge.x, p.y + kGauge.y, kGauge.width, kGauge.height));
     const auto bar = [&](const char* color) {
@@ -132,14 +120,10 @@ void Gathering::buildContent(control::BasePopup& frame, const platform::ScenePar
                                       .size = cls::utils::H3,
                                       .align = cls::utils::Align::Center}));
 
-    execute_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::GREEN_NORMAL,
-                                                   client_.text.getName("UI", "BUTTON_EXECUTION")));
-    execute_->setPosition(p.x + (p.w - execute_->buttonWidth()) / 2,
-                          p.y + p.h - kButtonBottom - execute_->buttonHeight());
-    execute_->addTapListener([this](const platform::TapEvent&) {
-        if (!execute_->getDisabled()) execute();
-        return true;
-    });
+    execute_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "BUTTON_EXECUTION"),
+                                              kButtonBottom, [this] {
+                                                  if (!execute_->getDisabled()) execute();
+                                              });
 }
 
 void Gathering::refresh(control::BasePopup& frame, const platform::SceneParams&) {

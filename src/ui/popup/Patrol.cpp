@@ -8,6 +8,7 @@
 #include "cls/utils/StringEx.hpp"
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
+#include "ui/popup/ActionScreenLayout.hpp"
 
 namespace ui::popup {
 
@@ -15,9 +16,8 @@ namespace {
 
 using cls::utils::jsonNumber;
 
-constexpr const char* kTitlePlate = "res/image/ui/popup/pop_title_2.png";
-constexpr platform::Size kTitlePlateSize{354, 46};
-constexpr double kInset = 24, kTitleTop = 10, kTextTop = 64, kOrdersTop = 250, kButtonBottom = 24;
+using action_layout::kInset;
+constexpr double kTextTop = 64, kOrdersTop = 250, kButtonBottom = 24;
 constexpr platform::Point kRefillAt{300, 244};
 const nlohmann::json kNoCost = {{"Gold", 0}, {"Lumber", 0}, {"Stone", 0}, {"Iron", 0}};
 
@@ -35,20 +35,8 @@ void Patrol::buildContent(control::BasePopup& frame, const platform::SceneParams
                                                          static_cast<int>(centre.second - kShrinkOffset)};
     const auto& p = frame.getPos();
     const auto& labels = client_.labels;
-    frame.insert(client_.imageEx.newImage(kTitlePlate, p.x + (p.w - kTitlePlateSize.width) / 2, p.y,
-                                          kTitlePlateSize.width, kTitlePlateSize.height));
-    frame.insert(labels.create({.text = client_.text.getName("TITLE", "PATROL"),
-                                .x = p.x + p.w / 2.0,
-                                .y = p.y + kTitleTop,
-                                .size = cls::utils::H2,
-                                .align = cls::utils::Align::Center}));
-    text_ = frame.add(labels.create({.text = "",
-                                     .x = p.x + kInset,
-                                     .y = p.y + kTextTop,
-                                     .size = cls::utils::H3,
-                                     .color = libs::enum_::MyColorCode::get("Desc"),
-                                     .width = p.w - 2 * kInset,
-                                     .height = kOrdersTop - kTextTop - kInset}));
+    action_layout::addTitle(client_, frame, client_.text.getName("TITLE", "PATROL"));
+    text_ = action_layout::addDescription(client_, frame, kTextTop, kOrdersTop - kTextTop - kInset);
     orders_ = frame.add(labels.create({.text = client_.text.getName("UI", "TEXT_PATROL_COMMON") + " 00/00",
                                        .x = p.x + kInset,
                                        .y = p.y + kOrdersTop,
@@ -59,14 +47,10 @@ void Patrol::buildContent(control::BasePopup& frame, const platform::SceneParams
                                                           update(*shown);
                                                   });
     frame.insert(refill_);
-    patrol_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::GREEN_NORMAL,
-                                                  client_.text.getName("UI", "TEXT_PATROL")));
-    patrol_->setPosition(p.x + (p.w - patrol_->buttonWidth()) / 2,
-                         p.y + p.h - kButtonBottom - patrol_->buttonHeight());
-    patrol_->addTapListener([this](const platform::TapEvent&) {
-        if (!patrol_->getDisabled()) send();
-        return true;
-    });
+    patrol_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "TEXT_PATROL"),
+                                             kButtonBottom, [this] {
+                                                 if (!patrol_->getDisabled()) send();
+                                             });
 }
 
 void Patrol::refresh(control::BasePopup& frame, const platform::SceneParams&) {

@@ -9,6 +9,7 @@
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "ui/Town.hpp"
+#include "ui/popup/ActionScreenLayout.hpp"
 
 namespace ui::popup {
 
@@ -24,9 +25,7 @@ constexpr std::array<int, 12> kSounds{ET::S_SILK,       ET::S_WHEEL,  ET::S_IRON
 // What the stock must hold before production is offered; the server charges its own cost.
 const nlohmann::json kThreshold = {{"Gold", 30}, {"Lumber", 10}, {"Stone", 10}, {"Iron", 10}};
 
-constexpr const char* kTitlePlate = "res/image/ui/popup/pop_title_2.png";
-constexpr platform::Size kTitlePlateSize{354, 46};
-constexpr double kInset = 24, kTitleTop = 10, kTextTop = 64, kTextHeight = 240;
+constexpr double kTextTop = 64, kTextHeight = 240;
 constexpr platform::Point kCountdownAt{30, 340};
 constexpr platform::Point kResetAt{305, 330};
 constexpr double kButtonBottom = 24;
@@ -51,21 +50,8 @@ int Produce::buildingType() const {
 
 void Produce::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& p = frame.getPos();
-    const auto& labels = client_.labels;
-    frame.insert(client_.imageEx.newImage(kTitlePlate, p.x + (p.w - kTitlePlateSize.width) / 2, p.y,
-                                          kTitlePlateSize.width, kTitlePlateSize.height));
-    title_ = frame.add(labels.create({.text = "Loading...",
-                                      .x = p.x + p.w / 2.0,
-                                      .y = p.y + kTitleTop,
-                                      .size = cls::utils::H2,
-                                      .align = cls::utils::Align::Center}));
-    text_ = frame.add(labels.create({.text = "",
-                                     .x = p.x + kInset,
-                                     .y = p.y + kTextTop,
-                                     .size = cls::utils::H3,
-                                     .color = libs::enum_::MyColorCode::get("Desc"),
-                                     .width = p.w - 2 * kInset,
-                                     .height = kTextHeight}));
+    title_ = action_layout::addTitle(client_, frame, "Loading...");
+    text_ = action_layout::addDescription(client_, frame, kTextTop, kTextHeight);
     countdown_ = frame.add(cls::utils::MyTimeLabel::create(
         client_.labels, client_.platform.loop.timers(),
         {.text = "", .x = p.x + kCountdownAt.x, .y = p.y + kCountdownAt.y, .size = cls::utils::H2}));
@@ -75,14 +61,10 @@ void Produce::buildContent(control::BasePopup& frame, const platform::SceneParam
         if (!reset_->getDisabled()) onReset();
         return true;
     });
-    execute_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::GREEN_NORMAL,
-                                                   client_.text.getName("UI", "BUTTON_EXECUTION")));
-    execute_->setPosition(p.x + (p.w - execute_->buttonWidth()) / 2,
-                          p.y + p.h - kButtonBottom - execute_->buttonHeight());
-    execute_->addTapListener([this](const platform::TapEvent&) {
-        if (!execute_->getDisabled()) execute();
-        return true;
-    });
+    execute_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "BUTTON_EXECUTION"),
+                                              kButtonBottom, [this] {
+                                                  if (!execute_->getDisabled()) execute();
+                                              });
 }
 
 void Produce::refresh(control::BasePopup& frame, const platform::SceneParams&) {

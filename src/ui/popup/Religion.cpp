@@ -6,6 +6,7 @@
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
+#include "ui/popup/ActionScreenLayout.hpp"
 
 namespace ui::popup {
 
@@ -23,9 +24,8 @@ constexpr std::array<Rite, 3> kRites{{
 const std::vector<control::CostKey> kCostKeys{
     {"Stamina", "stamina"}, {"Lumber", "lumber"}, {"Stone", "stone"}, {"Iron", "ingot"}, {"Gold", "gold"}};
 
-constexpr const char* kTitlePlate = "res/image/ui/popup/pop_title_2.png";
-constexpr platform::Size kTitlePlateSize{354, 46};
-constexpr double kInset = 24, kTitleTop = 10, kDescTop = 60, kEffectTop = 130, kCostTop = 196;
+using action_layout::kInset;
+constexpr double kDescTop = 60, kEffectTop = 130, kCostTop = 196;
 constexpr double kMessageTop = 340, kButtonBottom = 24;
 
 }  // namespace
@@ -43,24 +43,9 @@ Religion::Religion(Client& client)
 void Religion::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& p = frame.getPos();
     const auto& labels = client_.labels;
-    frame.insert(client_.imageEx.newImage(kTitlePlate, p.x + (p.w - kTitlePlateSize.width) / 2, p.y,
-                                          kTitlePlateSize.width, kTitlePlateSize.height));
-    title_ = frame.add(labels.create({.text = "",
-                                      .x = p.x + p.w / 2.0,
-                                      .y = p.y + kTitleTop,
-                                      .size = cls::utils::H2,
-                                      .align = cls::utils::Align::Center}));
-    const auto text = [&](double top, double height) {
-        return frame.add(labels.create({.text = "",
-                                        .x = p.x + kInset,
-                                        .y = p.y + top,
-                                        .size = cls::utils::H3,
-                                        .color = libs::enum_::MyColorCode::get("Desc"),
-                                        .width = p.w - 2 * kInset,
-                                        .height = height}));
-    };
-    desc_ = text(kDescTop, kEffectTop - kDescTop);
-    effect_ = text(kEffectTop, kCostTop - kEffectTop);
+    title_ = action_layout::addTitle(client_, frame, "");
+    desc_ = action_layout::addDescription(client_, frame, kDescTop, kEffectTop - kDescTop);
+    effect_ = action_layout::addDescription(client_, frame, kEffectTop, kCostTop - kEffectTop);
     costs_ = std::make_unique<control::CostLines>(client_.controls, client_.images, frame,
                                                   platform::Point{p.x + kInset, p.y + kCostTop}, kCostKeys);
     frame.insert(client_.magicGem.newStaminaBtn({p.x, p.y}, [this] {
@@ -73,12 +58,8 @@ void Religion::buildContent(control::BasePopup& frame, const platform::ScenePara
                                         .color = libs::enum_::MyColorCode::get("error"),
                                         .width = p.w - 2 * kInset,
                                         .height = 0}));
-    rite_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::GREEN_NORMAL, " "));
-    rite_->setPosition(p.x + (p.w - rite_->buttonWidth()) / 2,
-                       p.y + p.h - kButtonBottom - rite_->buttonHeight());
-    rite_->addTapListener([this](const platform::TapEvent&) {
+    rite_ = action_layout::addActionButton(client_, frame, " ", kButtonBottom, [this] {
         if (armed_) perform();
-        return true;
     });
 }
 
