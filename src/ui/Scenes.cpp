@@ -13,6 +13,7 @@
 #include "ui/popup/Donate.hpp"
 #include "ui/popup/Exchange.hpp"
 #include "ui/popup/Information.hpp"
+#include "ui/popup/Soldier.hpp"
 #include "ui/popup/TolvarWebView.hpp"
 
 namespace ui {
@@ -40,6 +41,7 @@ void registerScenes(Client& client) {
     add<popup::Arrange>(scenes, client);
     add<popup::Donate>(scenes, client);
     add<popup::Exchange>(scenes, client);
+    add<popup::Soldier>(scenes, client);
     scenes.registerScene(popup::Information::kSceneName, [&client] {
         return std::make_unique<popup::Information>(client.controls, client.masterData,
                                                     libs::model::ModelContext::of(client),

@@ -56,7 +56,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.RegionInfo",
         "ui.popup.Research",
         "ui.popup.Shop",
-        "ui.popup.Soldier",
         "ui.popup.Specialization",
         "ui.popup.Strengthen",
         "ui.popup.TradeBuyList",
