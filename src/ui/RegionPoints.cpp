@@ -92,6 +92,19 @@ RegionPoints::Layer RegionPoints::draw(const Context& context, const json& mapPo
     return layer;
 }
 
+json RegionPoints::npcTarget(const json& entry, const platform::Row& npc, int index) {
+    return {{"PType", jsonInt(entry, "PType")},
+            {"State", jsonInt(entry, "State")},
+            {"id", jsonInt(npc, "id")},
+            {"name", jsonText(npc, "name", " ")},
+            {"lv", jsonInt(npc, "lv")},
+            {"mapPointId", index},
+            {"data", npc},
+            {"leadership", jsonInt(npc, "leadership")},
+            {"faceid", jsonInt(npc, "faceid")},
+            {"desc", jsonText(npc, "desc1", " ")}};
+}
+
 std::shared_ptr<MapPoint> RegionPoints::npcPoint(const Context& context, const json& entry, int index,
                                                  double x, double y, const std::set<int64_t>& questTargets,
                                                  Layer& layer) {
@@ -103,16 +116,7 @@ std::shared_ptr<MapPoint> RegionPoints::npcPoint(const Context& context, const j
     }
     const int64_t state = jsonInt(entry, "State");
     const std::string name = jsonText(*row, "name", " ");
-    auto point = MapPoint::create({{"PType", jsonInt(entry, "PType")},
-                                   {"State", state},
-                                   {"id", jsonInt(*row, "id")},
-                                   {"name", name},
-                                   {"lv", jsonInt(*row, "lv")},
-                                   {"mapPointId", index},
-                                   {"data", *row},
-                                   {"leadership", jsonInt(*row, "leadership")},
-                                   {"faceid", jsonInt(*row, "faceid")},
-                                   {"desc", jsonText(*row, "desc1", " ")}});
+    auto point = MapPoint::create(npcTarget(entry, *row, index));
     const auto& images = context.controls.images;
     if (const int64_t rating = jsonInt(*row, "rating"); rating > 0) {
         point->insert(images.newImage(kNpcIcon + std::to_string(rating) + ".png", x, y, kCell, kCell));

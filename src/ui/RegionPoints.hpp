@@ -79,6 +79,9 @@ class RegionPoints {
     static Layer draw(const Context& context, const nlohmann::json& mapPoints,
                       const platform::Rows& positions, const std::set<int64_t>& questTargets);
 
+    // The target record of an NPC point (its map entry, at `index` of the map points) with its NPC row.
+    static nlohmann::json npcTarget(const nlohmann::json& entry, const platform::Row& npc, int index);
+
   private:
     static std::shared_ptr<MapPoint> npcPoint(const Context& context, const nlohmann::json& entry, int index,
                                               double x, double y, const std::set<int64_t>& questTargets,

@@ -12,6 +12,7 @@
 #include "ui/popup/Expansion.hpp"
 #include "ui/popup/ExpansionHelp.hpp"
 #include "ui/popup/FeudatoryInfo.hpp"
+#include "ui/popup/RegionHostileForces.hpp"
 
 namespace ui {
 
@@ -24,6 +25,9 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
                          [&client, shared] { return std::make_unique<World>(client, *shared); });
     scenes.registerScene(popup::Expansion::kSceneName,
                          [&client, shared] { return std::make_unique<popup::Expansion>(client, *shared); });
+    scenes.registerScene(popup::RegionHostileForces::kSceneName, [&client, shared] {
+        return std::make_unique<popup::RegionHostileForces>(client, *shared);
+    });
     scenes.registerScene(popup::FeudatoryInfo::kSceneName,
                          [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
     scenes.registerScene(popup::Buff::kSceneName,
