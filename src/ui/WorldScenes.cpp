@@ -12,6 +12,7 @@
 #include "ui/popup/Expansion.hpp"
 #include "ui/popup/ExpansionHelp.hpp"
 #include "ui/popup/FeudatoryInfo.hpp"
+#include "ui/popup/ReconSelect.hpp"
 #include "ui/popup/RegionHostileForces.hpp"
 
 namespace ui {
@@ -37,6 +38,8 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.myLink.goEnemyAlert.bind([enemyAlert] { enemyAlert->open(); });
     auto expansionHelp = std::make_shared<popup::ExpansionHelp>(client);
     client.myLink.goExpansionHelp.bind([expansionHelp] { expansionHelp->open(); });
+    auto reconSelect = std::make_shared<popup::ReconSelect>(client);
+    client.myLink.goReconSelect.bind([reconSelect] { reconSelect->open(); });
 
     client.hooks.regionMapReset = [&scenes] {
         if (Region* region = Region::live(scenes)) region->mapReset();
