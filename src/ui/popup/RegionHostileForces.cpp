@@ -35,7 +35,10 @@ const platform::Color kFrameColor = platform::Color::rgb255(128, 0, 0);
 }  // namespace
 
 RegionHostileForces::RegionHostileForces(Client& client, MapShared& shared)
-    : PopupScene(client.controls, "REGIONHOSTILEFORCES", {}), client_(client), shared_(shared) {}
+    : PopupScene(client.controls, "REGIONHOSTILEFORCES", {}),
+      client_(client),
+      shared_(shared),
+      region_(libs::model::ModelContext::of(client)) {}
 
 void RegionHostileForces::buildContent(control::BasePopup&, const platform::SceneParams&) {}
 
@@ -46,15 +49,14 @@ void RegionHostileForces::refresh(control::BasePopup&, const platform::ScenePara
         platform::Logger("RegionHostileForces").error("no region shown");
         return;
     }
-    shared_.regionService.getRegionMap(*regionId,
-                                       [this, generation](const libs::service::ServiceValue& value) {
-                                           if (generation != generation_) return;
-                                           if (const int code = replyCode(value); code != 0) {
-                                               client_.baseFunction.alert(client_.text.getErrorMsg(code));
-                                               return;
-                                           }
-                                           build(value.value());
-                                       });
+    region_.getRegionMap(*regionId, [this, generation](const libs::service::ServiceValue& value) {
+        if (generation != generation_) return;
+        if (const int code = replyCode(value); code != 0) {
+            client_.baseFunction.alert(client_.text.getErrorMsg(code));
+            return;
+        }
+        build(value.value());
+    });
 }
 
 void RegionHostileForces::build(const json& reply) {
@@ -67,7 +69,7 @@ void RegionHostileForces::build(const json& reply) {
     const json& points = cls::utils::jsonArray(reply, "MapPoints");
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (jsonInt(points[i], "PType") < RegionPoints::kFirstNpcType) continue;
-        const auto npc = shared_.regionService.getNPC(cls::utils::jsonInt32(points[i], "Id"));
+        const auto npc = region_.getNPC(cls::utils::jsonInt32(points[i], "Id"));
         if (npc) targets.push_back(RegionPoints::npcTarget(points[i], *npc, static_cast<int>(i)));
     }
     std::size_t beaten = 0;

@@ -53,6 +53,8 @@ class RegionHostileForces : public control::PopupScene {
 
     Client& client_;
     MapShared& shared_;
+    // The scene's own: a reply that comes after the scene was purged is dropped with it.
+    libs::service::RegionService region_;
     std::size_t selected_ = 1;
     std::size_t beatenBefore_ = 0;
     std::vector<HostileForceRow> rows_;

@@ -70,6 +70,7 @@ void Soldier::refresh(control::BasePopup& frame, const platform::SceneParams&) {
         list_->scrollToBottom();
     else
         list_->scrollToTop();
+    frame.toFrontCloseButton();
 }
 
 std::shared_ptr<platform::Group> Soldier::makeRow(const Entry& entry) const {
