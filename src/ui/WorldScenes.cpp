@@ -12,6 +12,7 @@
 #include "ui/popup/Expansion.hpp"
 #include "ui/popup/ExpansionHelp.hpp"
 #include "ui/popup/FeudatoryInfo.hpp"
+#include "ui/popup/RegionInfo.hpp"
 
 namespace ui {
 
@@ -26,6 +27,8 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
                          [&client, shared] { return std::make_unique<popup::Expansion>(client, *shared); });
     scenes.registerScene(popup::FeudatoryInfo::kSceneName,
                          [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
+    scenes.registerScene(popup::RegionInfo::kSceneName,
+                         [&client] { return std::make_unique<popup::RegionInfo>(client); });
     scenes.registerScene(popup::Buff::kSceneName,
                          [&client] { return std::make_unique<popup::Buff>(client); });
 

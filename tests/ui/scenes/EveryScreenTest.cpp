@@ -53,7 +53,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.Option",
         "ui.popup.QuestList",
         "ui.popup.RegionHostileForces",
-        "ui.popup.RegionInfo",
         "ui.popup.Research",
         "ui.popup.Shop",
         "ui.popup.Soldier",
