@@ -13,6 +13,8 @@
 #include "ui/popup/ExpansionHelp.hpp"
 #include "ui/popup/FeudatoryInfo.hpp"
 #include "ui/popup/RegionInfo.hpp"
+#include "ui/popup/RegionNavigation.hpp"
+#include "ui/popup/RegionRefresh.hpp"
 
 namespace ui {
 
@@ -36,6 +38,10 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.myLink.goEnemyAlert.bind([enemyAlert] { enemyAlert->open(); });
     auto expansionHelp = std::make_shared<popup::ExpansionHelp>(client);
     client.myLink.goExpansionHelp.bind([expansionHelp] { expansionHelp->open(); });
+    auto navigation = std::make_shared<popup::RegionNavigation>(client);
+    client.myLink.goRegionNavigation.bind([navigation] { navigation->open(); });
+    auto refresh = std::make_shared<popup::RegionRefresh>(client, *shared);
+    client.myLink.goRegionRefresh.bind([refresh] { refresh->open(); });
 
     client.hooks.regionMapReset = [&scenes] {
         if (Region* region = Region::live(scenes)) region->mapReset();
