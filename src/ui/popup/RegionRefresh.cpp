@@ -110,7 +110,8 @@ void RegionRefresh::showState(const json& reply) {
 
 void RegionRefresh::reset() {
     if (Region* map = Region::live(client_.platform.loop.scenes())) map->mapReset();
-    if (close_) close_();
+    // A gem confirmation may be answered after the overlay was closed: the paid reset still runs.
+    if (overlay_.activity() && close_) close_();
 }
 
 }  // namespace ui::popup
