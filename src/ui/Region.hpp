@@ -45,6 +45,8 @@ class Region : public platform::Scene, public MapScene {
 
     // The region map while it lives; null otherwise.
     static Region* live(platform::SceneManager& scenes);
+    // The region shown: `selMapId` of selectedRegion, else the start region.
+    int regionId() const;
 
     void create(platform::Group& view, const platform::SceneParams& params) override;
     void willEnter(platform::Group& view, const platform::SceneParams& params) override;
@@ -78,7 +80,6 @@ class Region : public platform::Scene, public MapScene {
     cls::utils::Scale* scale() const { return scale_.get(); }
 
   private:
-    int regionId() const;
     std::string regionName() const;
     void placeBackground();
     // Sends "GetRegionMap" unless `keep` is set and points are drawn.

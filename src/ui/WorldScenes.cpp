@@ -14,6 +14,9 @@
 #include "ui/popup/FeudatoryInfo.hpp"
 #include "ui/popup/ReconSelect.hpp"
 #include "ui/popup/RegionHostileForces.hpp"
+#include "ui/popup/RegionInfo.hpp"
+#include "ui/popup/RegionNavigation.hpp"
+#include "ui/popup/RegionRefresh.hpp"
 
 namespace ui {
 
@@ -31,6 +34,8 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     });
     scenes.registerScene(popup::FeudatoryInfo::kSceneName,
                          [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
+    scenes.registerScene(popup::RegionInfo::kSceneName,
+                         [&client] { return std::make_unique<popup::RegionInfo>(client); });
     scenes.registerScene(popup::Buff::kSceneName,
                          [&client] { return std::make_unique<popup::Buff>(client); });
 
@@ -40,6 +45,10 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.myLink.goExpansionHelp.bind([expansionHelp] { expansionHelp->open(); });
     auto reconSelect = std::make_shared<popup::ReconSelect>(client);
     client.myLink.goReconSelect.bind([reconSelect] { reconSelect->open(); });
+    auto navigation = std::make_shared<popup::RegionNavigation>(client);
+    client.myLink.goRegionNavigation.bind([navigation] { navigation->open(); });
+    auto refresh = std::make_shared<popup::RegionRefresh>(client, *shared);
+    client.myLink.goRegionRefresh.bind([refresh] { refresh->open(); });
 
     client.hooks.regionMapReset = [&scenes] {
         if (Region* region = Region::live(scenes)) region->mapReset();

@@ -7,6 +7,7 @@
 #include "cls/utils/MyTimeLabel.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/utils/BaseFunction.hpp"
+#include "ui/popup/RegionFacts.hpp"
 
 namespace ui::popup {
 
@@ -31,8 +32,6 @@ constexpr double kHeadingSize = 30, kInfoSize = 27, kInfoBoxW = 374;
 // The feature entries stand side by side at the panel's bottom, each description box half the panel wide:
 // two entries of a 120 px icon stacked under the level lines would run past the panel.
 constexpr double kFeatureY = 300, kFeatureStep = 290;
-constexpr double kFeatureNameSize = 27, kFeatureDescSize = 25, kFeatureTextW = 160, kFeatureDescH = 100;
-constexpr double kFeatureTextGap = 10, kFeatureDescY = 36;
 constexpr double kButtonsTop = 455, kButtonGap = 20;
 constexpr double kPanelRadius = 10;
 constexpr const char* kDispatchFeature = "DISPATCH";
@@ -128,13 +127,9 @@ void FeudatoryInfo::refresh(control::BasePopup&, const platform::SceneParams&) {
 }
 
 std::optional<FeudatoryInfo::Dispatched> FeudatoryInfo::dispatchOf(int region) const {
-    const json& all = cls::utils::jsonArray(client_.masterData.User, "Dispatches");
-    if (region < 0 || static_cast<std::size_t>(region) >= all.size()) return std::nullopt;
-    const json& list = all[static_cast<std::size_t>(region)];
-    if (!list.is_array() || list.empty()) return std::nullopt;
-    const json& hero = cls::utils::jsonObject(list[0], "HeroNew");
-    if (hero.empty()) return std::nullopt;
-    return Dispatched{hero, jsonInt(list[0], "Remain")};
+    const auto entry = regionDispatch(client_.masterData.User, region);
+    if (!entry) return std::nullopt;
+    return Dispatched{cls::utils::jsonObject(*entry, "HeroNew"), jsonInt(*entry, "Remain")};
 }
 
 void FeudatoryInfo::updateView() {
@@ -145,9 +140,7 @@ void FeudatoryInfo::updateView() {
     const auto race = world_.getWorldRace(jsonInt32(user, "RaceId"), region);
     const auto row = world_.getWorld(region);
     title_->update(text.getName("BASEWAR", region));
-    level_->update("-" + text.getName("UI", "TEXT_HERO_RECOMMEND_LEVEL") + "    : " +
-                   std::to_string(race ? jsonInt(*race, "lvmin") : 0) + " ~ " +
-                   std::to_string(race ? jsonInt(*race, "lvmax") : 0));
+    level_->update(recommendedLevels(text, race));
     yields_->setY(level_->y() + level_->height() + kLineGap);
     showFeatures(region);
 
@@ -166,13 +159,7 @@ void FeudatoryInfo::updateView() {
             bonus = rate ? jsonNumber(*rate, "dispatchers") : 0;
         }
     }
-    const auto shown = [&](const char* key) {
-        return std::to_string(
-            static_cast<int64_t>(std::floor(jsonNumber(row.value_or(json::object()), key) * (1 + bonus))));
-    };
-    yields_->update(text.getName("UI", "FEUDATORY_LUMBER_INCREASE") + shown("lumber") +
-                    text.getName("UI", "FEUDATORY_STONE_INCREASE") + shown("stone") +
-                    text.getName("UI", "FEUDATORY_IRON_INCREASE") + shown("iron"));
+    yields_->update(raisedYields(text, row, bonus));
 
     const bool open = context().featureOpen(kDispatchFeature);
     armDispatch(open);
@@ -185,26 +172,10 @@ void FeudatoryInfo::showFeatures(int region) {
     auto* frame = content();
     const auto row = world_.getWorld(region);
     if (!frame || !row) return;
-    const auto& text = context().text;
     const auto ids = libs::utils::split(jsonText(*row, "feature"), ",");
     for (std::size_t i = 0; i < ids.size() && i < 2; ++i) {
-        auto entry = platform::Group::create();
+        auto entry = featureEntry(context(), client_.images, ids[i]);
         entry->setPosition(featureX_[i], featureY_);
-        auto icon = client_.images.getRegionFeature(cls::utils::asInt(json(ids[i])));
-        icon->setSize(kFeatureIconSize, kFeatureIconSize);
-        entry->insert(icon);
-        const double textX = kFeatureIconSize + kFeatureTextGap;
-        entry->insert(context().labels.create({.text = text.getName("RFEATURE", ids[i]),
-                                               .x = textX,
-                                               .size = kFeatureNameSize,
-                                               .color = get("HeroName")}));
-        entry->insert(context().labels.create({.text = text.getDesc("RFEATURE", ids[i]),
-                                               .x = textX,
-                                               .y = kFeatureDescY,
-                                               .size = kFeatureDescSize,
-                                               .color = get("HeroDesc1"),
-                                               .width = kFeatureTextW,
-                                               .height = kFeatureDescH}));
         frame->insert(entry);
         features_.push_back(entry);
     }

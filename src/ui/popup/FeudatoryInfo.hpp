@@ -24,7 +24,6 @@ class FeudatoryInfo : public control::PopupScene {
     static constexpr const char* kFaceBackground = "res/image/ui/common/hero_face_bg.png";
     static constexpr double kFaceBackgroundSize = 180, kFaceSize = 120, kCircleRadius = 90;
     static constexpr double kCircleTappable = 0.01;
-    static constexpr double kFeatureIconSize = 120;
 
     explicit FeudatoryInfo(Client& client);
 

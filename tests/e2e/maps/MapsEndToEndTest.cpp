@@ -1,7 +1,7 @@
 // The maps against the stand-in server over real HTTP: the region map of a character with its mix of points,
 // their taps and the reset; the hand-over from the town; the world map's expansion into the one region open
-// and the chain it opens; the owned-region screen with a dispatched hero; the town buffs. Screenshots of the
-// maps and screens go to screenshots/maps/.
+// and the chain it opens; the owned-region screen with a dispatched hero; the region information, the search
+// again and the jump list; the town buffs. Screenshots of the maps and screens go to screenshots/maps/.
 #include <gtest/gtest.h>
 
 #include "e2e/maps/MapsWorld.hpp"
@@ -16,6 +16,7 @@
 #include "ui/popup/Buff.hpp"
 #include "ui/popup/Expansion.hpp"
 #include "ui/popup/FeudatoryInfo.hpp"
+#include "ui/popup/RegionInfo.hpp"
 
 namespace {
 
@@ -252,6 +253,42 @@ TEST_F(MapsEndToEnd, TheBuffListsShowTheFeaturesAndTheCountingTownEffects) {
     tapCentre(buff.selector(ui::popup::Buff::kRegionFeatureButton));
     EXPECT_FALSE(label->counting());
     EXPECT_TRUE(buff.timeLabels().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapsEndToEnd, TheRegionInformationAndTheSearchAgainOfTheRegionMap) {
+    play("ann", kName);
+    client.var.selectedWorld().selMapId = 0;
+    enter(ui::popup::RegionInfo::kSceneName, [&] { client.myLink.goRegionInfo(); });
+    e2e.loop().advance(250);
+    auto& info = sceneOf<ui::popup::RegionInfo>(e2e.loop().scenes());
+    EXPECT_EQ(info.title()->text(), "Greece");
+    EXPECT_EQ(info.features().size(), 2u);
+    shoot("region-info.png");
+
+    enter(ui::Region::kSceneName, [&] { client.myLink.goRegionFade(); });
+    ui::Region& region = *ui::Region::live(e2e.loop().scenes());
+    ASSERT_TRUE(waitFor("GetRegionMap"));
+    e2e.loop().advance(500);
+    tapCentre(&region.controls()->resetButton());
+    ASSERT_TRUE(waitFor("GetRegionMap", 2));
+    auto& root = e2e.loop().stage().root();
+    ui::control::MyButton* free = buttonOf(root, "OK");
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(e2e.runUntil([&] { return !free->getDisabled(); }));  // a new character waits for nothing
+    e2e.loop().advance(250);
+    shoot("region-refresh.png");
+    tapCentre(free);
+    ASSERT_TRUE(waitFor("RefreshRegionMap"));
+    EXPECT_EQ(logOf("RefreshRegionMap")[0].values, (std::vector<std::string>{"3", "true"}));
+
+    e2e.loop().advance(250);
+    tapCentre(&region.controls()->regionButton());
+    e2e.loop().advance(250);
+    shoot("region-navigation.png");
 }
 
 }  // namespace

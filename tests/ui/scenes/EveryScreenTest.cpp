@@ -52,7 +52,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.NewsWrite",
         "ui.popup.Option",
         "ui.popup.QuestList",
-        "ui.popup.RegionInfo",
         "ui.popup.Research",
         "ui.popup.Shop",
         "ui.popup.Specialization",
