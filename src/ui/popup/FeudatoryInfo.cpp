@@ -33,14 +33,7 @@ constexpr double kHeadingSize = 30, kInfoSize = 27, kInfoBoxW = 374;
 // two entries of a 120 px icon stacked under the level lines would run past the panel.
 constexpr double kFeatureY = 300, kFeatureStep = 290;
 constexpr double kButtonsTop = 455, kButtonGap = 20;
-constexpr double kPanelRadius = 10;
 constexpr const char* kDispatchFeature = "DISPATCH";
-
-std::shared_ptr<platform::Shape> panel(double x, double y, double w, double h, const platform::Color& fill) {
-    auto shape = platform::Shape::roundedRect(x, y, w, h, kPanelRadius);
-    shape->setFillColor(fill);
-    return shape;
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ FeudatoryInfo::FeudatoryInfo(Client& client)
       dispatches_(libs::model::ModelContext::of(client)) {}
 
 int FeudatoryInfo::regionId() const {
-    return client_.var.selectedWorld().selMapId.value_or(client_.masterData.getStartRegion().value_or(0));
+    return shownRegion(client_);
 }
 
 void FeudatoryInfo::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
@@ -68,8 +61,8 @@ void FeudatoryInfo::buildContent(control::BasePopup& frame, const platform::Scen
                                                           kFaceBackgroundSize, kFaceBackgroundSize));
     circle_ = frame.add(platform::Shape::circle(p.x + kFaceX + kFaceBackgroundSize / 2,
                                                 p.y + kFaceY + kFaceBackgroundSize / 2, kCircleRadius));
-    frame.insert(panel(p.x + kStatusPanelX, p.y + kStatusPanelY, kStatusPanelW, kStatusPanelH,
-                       platform::Color::rgb255(70, 45, 25)));
+    frame.insert(factPanel(p.x + kStatusPanelX, p.y + kStatusPanelY, kStatusPanelW, kStatusPanelH,
+                           platform::Color::rgb255(70, 45, 25)));
     status_ = frame.add(labels.create({.text = " ",
                                        .x = p.x + kStatusTextX,
                                        .y = p.y + kStatusTitleY,
@@ -83,8 +76,8 @@ void FeudatoryInfo::buildContent(control::BasePopup& frame, const platform::Scen
                                      .size = kHeroLineSize,
                                      .color = get("WHITE")}));
 
-    frame.insert(panel(p.x + kInfoPanelX, p.y + kInfoPanelY, kInfoPanelW, kInfoPanelH,
-                       platform::Color::rgb255(245, 236, 189)));
+    frame.insert(factPanel(p.x + kInfoPanelX, p.y + kInfoPanelY, kInfoPanelW, kInfoPanelH,
+                           platform::Color::rgb255(245, 236, 189)));
     frame.insert(labels.create({.text = context().text.getName("UI", "TEXT_REGION_INFO"),
                                 .x = p.x + kInfoTextX,
                                 .y = p.y + kHeadingY,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "cls/utils/MyLabel.hpp"
 #include "libs/enum/MyColorCode.hpp"
@@ -65,6 +66,18 @@ std::shared_ptr<platform::Group> featureEntry(const control::ControlContext& con
                                          .width = kDescW,
                                          .height = kDescH}));
     return entry;
+}
+
+int shownRegion(Client& client) {
+    return client.var.selectedWorld().selMapId.value_or(client.masterData.getStartRegion().value_or(0));
+}
+
+std::shared_ptr<platform::Shape> factPanel(double x, double y, double w, double h,
+                                           const platform::Color& fill) {
+    constexpr double kPanelRadius = 10;
+    auto shape = platform::Shape::roundedRect(x, y, w, h, kPanelRadius);
+    shape->setFillColor(fill);
+    return shape;
 }
 
 }  // namespace ui::popup

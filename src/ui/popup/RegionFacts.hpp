@@ -8,7 +8,10 @@
 
 #include "libs/utils/MyImage.hpp"
 #include "platform/display/Group.hpp"
+#include "platform/display/Shapes.hpp"
 #include "ui/control/ControlContext.hpp"
+
+class Client;
 
 namespace ui::popup {
 
@@ -25,6 +28,14 @@ std::string recommendedLevels(const libs::utils::MyText& text, const std::option
 // The lumber, stone and iron yields of the world row, each raised by `bonus` and rounded down, in one line.
 std::string raisedYields(const libs::utils::MyText& text, const std::optional<nlohmann::json>& world,
                          double bonus);
+
+// The region the screens show: the one chosen on the world map, else the player's start region (0 without
+// one).
+int shownRegion(Client& client);
+
+// A rounded panel of the screens, filled with `fill`.
+std::shared_ptr<platform::Shape> factPanel(double x, double y, double w, double h,
+                                           const platform::Color& fill);
 
 // One regional feature: its 120 px icon with its name beside it and its description under the name.
 std::shared_ptr<platform::Group> featureEntry(const control::ControlContext& context,

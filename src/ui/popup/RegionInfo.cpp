@@ -18,17 +18,11 @@ namespace {
 
 // Places inside the frame, from its top-left corner.
 constexpr double kTitleTop = 18, kTitleSize = 30;
-constexpr double kBoxMargin = 20, kPanelRadius = 10, kTextInset = 15;
+constexpr double kBoxMargin = 20, kTextInset = 15;
 constexpr double kDescTop = 60, kDescH = 110, kDescSize = 25;
 constexpr double kBoxesTop = 185, kBoxesH = 315, kBoxGap = 20, kLeftBoxW = 420;
 constexpr double kInfoSize = 27, kLineGap = 6;
 constexpr double kFeatureH = 130;
-
-std::shared_ptr<platform::Shape> panel(double x, double y, double w, double h, const platform::Color& fill) {
-    auto shape = platform::Shape::roundedRect(x, y, w, h, kPanelRadius);
-    shape->setFillColor(fill);
-    return shape;
-}
 
 }  // namespace
 
@@ -39,7 +33,7 @@ RegionInfo::RegionInfo(Client& client)
       dispatches_(libs::model::ModelContext::of(client)) {}
 
 int RegionInfo::regionId() const {
-    return client_.var.selectedWorld().selMapId.value_or(client_.masterData.getStartRegion().value_or(0));
+    return shownRegion(client_);
 }
 
 void RegionInfo::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
@@ -53,7 +47,7 @@ void RegionInfo::buildContent(control::BasePopup& frame, const platform::ScenePa
                                       .color = get("YELLOW"),
                                       .align = cls::utils::Align::Center}));
     const double innerW = p.w - 2 * kBoxMargin;
-    frame.insert(panel(p.x + kBoxMargin, p.y + kDescTop, innerW, kDescH, paper));
+    frame.insert(factPanel(p.x + kBoxMargin, p.y + kDescTop, innerW, kDescH, paper));
     description_ = frame.add(labels.create({.text = " ",
                                             .x = p.x + kBoxMargin + kTextInset,
                                             .y = p.y + kDescTop + kTextInset,
@@ -63,9 +57,9 @@ void RegionInfo::buildContent(control::BasePopup& frame, const platform::ScenePa
                                             .height = kDescH - 2 * kTextInset}));
 
     const double leftX = p.x + kBoxMargin, boxesY = p.y + kBoxesTop;
-    frame.insert(panel(leftX, boxesY, kLeftBoxW, kBoxesH, paper));
+    frame.insert(factPanel(leftX, boxesY, kLeftBoxW, kBoxesH, paper));
     const double rightX = leftX + kLeftBoxW + kBoxGap;
-    frame.insert(panel(rightX, boxesY, innerW - kLeftBoxW - kBoxGap, kBoxesH, paper));
+    frame.insert(factPanel(rightX, boxesY, innerW - kLeftBoxW - kBoxGap, kBoxesH, paper));
     level_ = frame.add(labels.create({.text = " ",
                                       .x = leftX + kTextInset,
                                       .y = boxesY + kTextInset,
