@@ -19,7 +19,7 @@ bool parseSize(std::string_view text, platform::Size& size) {
 
 const char* commandLineUsage() {
     return "usage: client [--headless] [--screenshot-dir DIR] [--script FILE] [--quit-after-ms N]\n"
-           "              [--server URL] [--window-size WxH]\n"
+           "              [--server URL] [--window-size WxH] [--frame-log FILE]\n"
            "       client --list-screens\n";
 }
 
@@ -37,6 +37,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
             o.screenshotDir = argv[++i];
         } else if (arg == "--script" && hasValue) {
             o.scriptFile = argv[++i];
+        } else if (arg == "--frame-log" && hasValue) {
+            o.frameLogFile = argv[++i];
         } else if (arg == "--server" && hasValue) {
             o.serverUrl = argv[++i];
         } else if (arg == "--quit-after-ms" && hasValue) {

@@ -13,6 +13,8 @@ struct CommandLine {
     bool listScreens = false;  // print the registered scenes and overlay openers, then exit
     std::string screenshotDir;
     std::string scriptFile;
+    std::string
+        frameLogFile;  // every stretch of the loop's work and the script's marks, for frame-time traces
     std::optional<int64_t> quitAfterMs;
     std::string serverUrl;
     std::optional<platform::Size> windowSize;

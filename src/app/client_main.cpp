@@ -9,6 +9,7 @@
 #include "Main.hpp"
 #include "app/ClientSettings.hpp"
 #include "app/CommandLine.hpp"
+#include "app/FrameLog.hpp"
 #include "libs/model/HttpPoster.hpp"
 #include "platform/DesktopServices.hpp"
 #include "platform/audio/SdlAudioDevice.hpp"
@@ -129,6 +130,16 @@ int main(int argc, char** argv) {
             ScreenshotWriter screenshots(loop, *renderer, options.screenshotDir);
             platform::InputScriptPlayer player(loop, std::move(script),
                                                [&](const std::string& name) { screenshots.write(name); });
+            app::FrameLog frameLog(options.frameLogFile);
+            if (!options.frameLogFile.empty() && !frameLog.isOpen()) {
+                std::fprintf(stderr, "cannot write the frame log %s\n", options.frameLogFile.c_str());
+                return 2;
+            }
+            if (frameLog.isOpen()) {
+                loop.setWorkObserver(
+                    [&](int64_t start, int64_t end, bool drew) { frameLog.work(start, end, drew); });
+                player.setMarker([&](const std::string& name) { frameLog.mark(name, loop.nowMs()); });
+            }
             if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));

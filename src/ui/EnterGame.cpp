@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "ui/Town.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 
 namespace ui {
@@ -15,6 +16,7 @@ constexpr int64_t kTutorialStepsBelowLevel = 3;
 
 void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann::json& reply) {
     const nlohmann::json& user = cls::utils::jsonObject(reply, "User");
+    prefetchTownPictures(client_, user);
     callHook(client_.hooks.showFrame);  // storing the user re-checks the HUD's map buttons
     storeUser(user);
     saveLogin(serverId, user);
@@ -27,6 +29,7 @@ void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann
 
 void EnterGame::fromCreation(std::optional<int64_t> serverId, const nlohmann::json& reply) {
     const nlohmann::json& user = cls::utils::jsonObject(reply, "User");
+    prefetchTownPictures(client_, user);
     saveLogin(serverId, user);
     storeHeroes(reply);
     callHook(client_.hooks.showFrame);

@@ -40,6 +40,17 @@ nlohmann::json pointJson(platform::Point p) {
     return {{"x", p.x}, {"y", p.y}};
 }
 
+// The town's art step for a user level; the first when the data has none.
+int artLevel(Client& client, int level) {
+    const libs::service::TownService town(libs::model::ModelContext::of(client));
+    const nlohmann::json art = town.getImgLevel(level);
+    if (!art.is_number()) {
+        static const platform::Logger log("Town");
+        log.warn("no town art step for level", level);
+    }
+    return cls::utils::asInt(art, 1);
+}
+
 }  // namespace
 
 Town::Town(Client& client)
@@ -210,10 +221,7 @@ void Town::updateBuildingDeco(const nlohmann::json* user) {
     const nlohmann::json& record = user ? *user : client_.masterData.User;
     const int level = jsonInt32(record, "Lv", userLevel());
     const int race = jsonInt32(record, "RaceId", raceId());
-    const libs::service::TownService town(libs::model::ModelContext::of(client_));
-    const nlohmann::json art = town.getImgLevel(level);
-    if (!art.is_number()) log_.warn("no town art step for level", level);
-    map_->setArt(race, cls::utils::asInt(art, 1));
+    map_->setArt(race, artLevel(client_, level));
     cooltime_->raiseIcons();
 }
 
@@ -295,6 +303,14 @@ void Town::tapBuilding(int type) {
 
 std::optional<int> Town::getSiteId(int type) const {
     return map_ ? map_->getSiteId(type) : std::nullopt;
+}
+
+void prefetchTownPictures(Client& client, const nlohmann::json& user) {
+    const int level = jsonInt32(user, "Lv");
+    for (const std::string& path : TownSites::picturePaths(
+             cls::utils::jsonArray(user, "Buildings"), client.masterData.getInnerBldg(level),
+             jsonInt32(user, "RaceId"), artLevel(client, level)))
+        client.platform.images.prefetch(path);
 }
 
 const std::vector<std::string>& townOpeningSheets() {

@@ -22,6 +22,9 @@ namespace ui {
 
 // The animation sheets the town and its HUD show as the town opens, to be decoded ahead of it.
 const std::vector<std::string>& townOpeningSheets();
+// Starts decoding, off the loop and side by side, the pictures the town map shows for a user record, for a
+// town about to open.
+void prefetchTownPictures(Client& client, const nlohmann::json& user);
 
 // The town scene, the game's main screen: the player's town as one pannable, zoomable map of 23 sites.
 // A tap on a built site selects it and shows its buttons in the context menu; a tap on an empty site opens

@@ -14,7 +14,6 @@ namespace {
 
 namespace BT = libs::enum_::BuildingType;
 namespace BC = libs::enum_::BuildingCoordinate;
-using cls::utils::jsonInt;
 using cls::utils::jsonInt32;
 
 const platform::Color kSelectedTint = platform::Color::rgb255(245, 170, 228);
@@ -85,10 +84,8 @@ void TownMap::drawSites(const nlohmann::json& buildings, int level, int innerLim
     for (auto& site : sites_) site.reset();
     sitesGroup_ = platform::Group::create();
     for (int siteId = 0; siteId < kSiteCount; ++siteId) {
-        const std::size_t index = static_cast<std::size_t>(siteId);
-        const nlohmann::json entry =
-            buildings.is_array() && index < buildings.size() ? buildings[index] : nlohmann::json();
-        const bool built = siteId == BC::kPalaceSite || jsonInt(entry, "Type", BT::None) != BT::None;
+        const nlohmann::json entry = TownSites::siteEntry(buildings, siteId);
+        const bool built = TownSites::isBuilt(siteId, entry);
         if (!TownSites::isDrawn(siteId, innerLimit, built)) continue;
         buildSite(siteId, built ? entry : nlohmann::json(), level, raceId);
     }
@@ -109,8 +106,7 @@ void TownMap::buildSite(int siteId, const nlohmann::json& entry, int level, int 
     site.record["siteId"] = siteId;
 
     const platform::Point corner = TownSites::pictureCorner(siteId);
-    const auto picture = site.built() ? std::optional(TownSites::builtPicture(siteId, site.type()))
-                                      : TownSites::emptyPicture(siteId);
+    const auto picture = TownSites::sitePicture(siteId, site.record);
     if (!picture) return;  // an empty site 22
     site.img =
         sitesGroup_->add(context_.images.newImage(TownSites::raceFolder(raceId) + picture->file, corner.x,

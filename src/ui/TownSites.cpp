@@ -1,6 +1,8 @@
 #include "ui/TownSites.hpp"
 
+#include "cls/utils/JsonRead.hpp"
 #include "libs/enum/BuildingCoordinate.hpp"
+#include "libs/enum/BuildingType.hpp"
 
 namespace ui::TownSites {
 
@@ -78,6 +80,21 @@ std::optional<Picture> emptyPicture(int siteId) {
     return Picture{kEmptyGround, kInnerPicture};
 }
 
+bool isBuilt(int siteId, const nlohmann::json& entry) {
+    return siteId == BC::kPalaceSite || cls::utils::jsonInt(entry, "Type", libs::enum_::BuildingType::None) !=
+                                            libs::enum_::BuildingType::None;
+}
+
+std::optional<Picture> sitePicture(int siteId, const nlohmann::json& entry) {
+    if (!isBuilt(siteId, entry)) return emptyPicture(siteId);
+    return builtPicture(siteId, cls::utils::jsonInt32(entry, "Type"));
+}
+
+nlohmann::json siteEntry(const nlohmann::json& buildings, int siteId) {
+    const auto index = static_cast<std::size_t>(siteId);
+    return buildings.is_array() && index < buildings.size() ? buildings[index] : nlohmann::json();
+}
+
 TapArea tapArea(int siteId, platform::Point corner) {
     if (siteId == BC::kPalaceSite) return kPalaceArea;
     if (siteId == BC::kWallSite) return kWallArea;
@@ -122,6 +139,18 @@ std::string backgroundPath(int raceId, int artLevel) {
 
 std::string palacePath(int raceId, int artLevel) {
     return raceFolder(raceId) + "b1_lv" + std::to_string(artLevel) + ".png";
+}
+
+std::vector<std::string> picturePaths(const nlohmann::json& buildings, int innerLimit, int raceId,
+                                      int artLevel) {
+    std::vector<std::string> paths{backgroundPath(raceId, artLevel), palacePath(raceId, artLevel)};
+    for (int siteId = 0; siteId <= kLastOuterSite; ++siteId) {
+        const nlohmann::json entry = siteEntry(buildings, siteId);
+        if (!isDrawn(siteId, innerLimit, isBuilt(siteId, entry))) continue;
+        if (const auto picture = sitePicture(siteId, entry))
+            paths.push_back(raceFolder(raceId) + picture->file);
+    }
+    return paths;
 }
 
 }  // namespace ui::TownSites

@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/display/Geometry.hpp"
 
@@ -41,6 +44,12 @@ platform::Point pictureCorner(int siteId);
 Picture builtPicture(int siteId, int buildingType);
 // The picture of an empty site; none for site 22.
 std::optional<Picture> emptyPicture(int siteId);
+// Whether a site holds a building by its entry of the user's "Buildings" (the palace site always does).
+bool isBuilt(int siteId, const nlohmann::json& entry);
+// The picture a site shows by its entry, built or empty; none for an empty site 22.
+std::optional<Picture> sitePicture(int siteId, const nlohmann::json& entry);
+// The entry of a site in the user's "Buildings" (null when there is none).
+nlohmann::json siteEntry(const nlohmann::json& buildings, int siteId);
 // The tap area of a site whose picture has its top-left corner at `corner`.
 TapArea tapArea(int siteId, platform::Point corner);
 // The top-left corner of a site's name plate of that size over its picture.
@@ -50,6 +59,10 @@ platform::Point plateCorner(int siteId, const platform::Rect& picture, platform:
 std::string raceFolder(int raceId);
 std::string backgroundPath(int raceId, int artLevel);
 std::string palacePath(int raceId, int artLevel);
+// Every file the town map shows for these buildings: the drawn sites' pictures, the background and the
+// palace.
+std::vector<std::string> picturePaths(const nlohmann::json& buildings, int innerLimit, int raceId,
+                                      int artLevel);
 inline constexpr platform::Rect kPalaceArt{1324, 378, 516, 522};
 
 }  // namespace ui::TownSites

@@ -67,12 +67,18 @@ void DisplayObject::setRotation(double degrees) {
     assign(rotation_, degrees);
 }
 
+// Hiding or showing an object shows, whatever it is now.
 void DisplayObject::setAlpha(double alpha) {
-    assign(alpha_, std::clamp(alpha, 0.0, 1.0));
+    const double clamped = std::clamp(alpha, 0.0, 1.0);
+    if (!mutable_() || alpha_ == clamped) return;
+    alpha_ = clamped;
+    noteChange(true);
 }
 
 void DisplayObject::setVisible(bool visible) {
-    assign(visible_, visible);
+    if (!mutable_() || visible_ == visible) return;
+    visible_ = visible;
+    noteChange(true);
 }
 
 void DisplayObject::setHitTestable(bool hitTestable) {
@@ -83,13 +89,14 @@ void DisplayObject::setTint(const Color& tint) {
     assign(tint_, tint);
 }
 
-void DisplayObject::markChanged() {
+void DisplayObject::noteChange(bool shown) {
     DisplayObject* top = this;
     for (Group* p = parent_; p; p = p->parent_) {
         p->forgetBounds();
+        shown = shown && p->visible_ && p->alpha_ > 0;
         top = p;
     }
-    top->changed_ = true;
+    if (shown) top->changed_ = true;
 }
 
 void DisplayObject::setSize(double, double) {}

@@ -112,7 +112,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // Something that shows changed: marks the top of the tree this object is in (the stage's root when it is
     // on the stage) as to be drawn again. Every setter calls it; a subclass calls it when its look changes.
-    void markChanged();
+    // A change under a hidden object (invisible or transparent, this one included) shows nothing and marks
+    // nothing; showing that object again does.
+    void markChanged() { noteChange(visible_ && alpha_ > 0); }
     // Whether anything in the tree under this object, the top of its tree, changed since the last clear.
     bool hasChanges() const { return changed_; }
     void clearChanges() { changed_ = false; }
@@ -140,6 +142,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     };
     template <class E, class L>
     bool dispatch(std::vector<Entry<L>>& listeners, const E& event);
+    // Forgets the bounds above this object and marks the top of its tree when the change shows: `shown` says
+    // whether it shows at this object, and every ancestor must show too.
+    void noteChange(bool shown);
 
     double x_ = 0, y_ = 0, xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, hitTestable_ = false, removed_ = false, changed_ = false;

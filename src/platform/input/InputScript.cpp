@@ -28,6 +28,7 @@ const std::map<std::string, StepSyntax>& syntax() {
         {"key", {ScriptStep::Kind::Key, 0, TextArgument::Word}},
         {"type", {ScriptStep::Kind::Type, 0, TextArgument::RestOfLine}},
         {"screenshot", {ScriptStep::Kind::Screenshot, 0, TextArgument::Word}},
+        {"mark", {ScriptStep::Kind::Mark, 0, TextArgument::Word}},
         {"quit", {ScriptStep::Kind::Quit, 0, TextArgument::None}},
     };
     return table;
@@ -164,6 +165,9 @@ void InputScriptPlayer::startStep(const ScriptStep& step, int64_t nowMs) {
             break;
         case ScriptStep::Kind::Screenshot:
             if (screenshot_) screenshot_(step.text);
+            break;
+        case ScriptStep::Kind::Mark:
+            if (mark_) mark_(step.text);
             break;
         case ScriptStep::Kind::Quit:
             loop_.quit();

@@ -13,11 +13,12 @@ class EventLoop;
 
 // One step of a scripted session, in logical coordinates:
 //   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | pinch CX CY D1 D2 MS | key NAME | type TEXT | screenshot NAME |
-//   quit
+//   mark NAME | quit
+// `mark` names a moment of the session for whoever traces it (frame times, say).
 // `type` sends the rest of its line (UTF-8, spaces kept) to the focused text input; `key enter` submits that
 // input and `key backspace` deletes its last character; without a focused input they, like "back", are keys.
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Drag, Pinch, Key, Type, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Pinch, Key, Type, Screenshot, Mark, Quit };
     Kind kind = Kind::Wait;
     std::vector<double> numbers;
     std::string text;
@@ -35,6 +36,7 @@ ScriptParseResult parseInputScript(const std::string& source);
 class InputScriptPlayer {
   public:
     using ScreenshotFn = std::function<void(const std::string& name)>;
+    using MarkFn = std::function<void(const std::string& name)>;
 
     InputScriptPlayer(EventLoop& loop, std::vector<ScriptStep> steps, ScreenshotFn screenshot);
     ~InputScriptPlayer();
@@ -46,6 +48,7 @@ class InputScriptPlayer {
     // While `busy` holds (a reply under way), no step starts and no wait runs out: a script's waits then
     // count from the moment the client has its answer, however long the server took.
     void setHold(std::function<bool()> busy) { hold_ = std::move(busy); }
+    void setMarker(MarkFn mark) { mark_ = std::move(mark); }
 
   private:
     struct Gesture {
@@ -61,6 +64,7 @@ class InputScriptPlayer {
     EventLoop& loop_;
     std::vector<ScriptStep> steps_;
     ScreenshotFn screenshot_;
+    MarkFn mark_;
     DesktopNativeUi* keyboard_ = nullptr;
     std::function<bool()> hold_;
     std::size_t next_ = 0;

@@ -118,11 +118,15 @@ void EventLoop::run() {
         const int64_t start = clock_.nowMs();
         runFrame();
         bool moved = drawIfChanged();
+        observe(start, moved);
         for (int wakes = 0; !quit_ && wakes < kMaxWakesPerFrame; ++wakes) {
             const int64_t left = sleepMs(start, moved);
             if (left <= 0 || waitForWork(left) != SocketWait::Ready) break;
+            const int64_t woke = clock_.nowMs();
             runPollers();
-            moved = drawIfChanged() || moved;
+            const bool drew = drawIfChanged();
+            observe(woke, drew);
+            moved = drew || moved;
         }
     }
 }

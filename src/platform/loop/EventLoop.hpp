@@ -87,6 +87,10 @@ class EventLoop {
     // slow the machine is. A reply that has not come after kReplyWaitMs of real time stops holding the clock.
     static constexpr int64_t kReplyWaitMs = 20'000;
     void holdClockWhile(std::function<bool()> replyDue) { replyDue_ = std::move(replyDue); }
+    // Told of every stretch of work `run` does (a frame, or replies handed over between frames): when it
+    // began and ended on the loop's clock, and whether it drew. For frame-time traces.
+    using WorkObserver = std::function<void(int64_t startMs, int64_t endMs, bool drew)>;
+    void setWorkObserver(WorkObserver observer) { workObserver_ = std::move(observer); }
 
   private:
     void deliverInput();
@@ -95,6 +99,9 @@ class EventLoop {
     void waitForDueReplies();
     // Draws when the stage changed; true when it did.
     bool drawIfChanged();
+    void observe(int64_t startMs, bool drew) const {
+        if (workObserver_) workObserver_(startMs, clock_.nowMs(), drew);
+    }
     // How long the loop may sleep after a frame that began at `frameStartMs`.
     int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
     SocketWait waitForWork(int64_t maxMs);
@@ -113,6 +120,7 @@ class EventLoop {
     std::function<void(int64_t)> inputWaiter_;
     std::function<void()> inputPump_;
     std::function<bool()> replyDue_;
+    WorkObserver workObserver_;
     std::vector<std::function<void()>> input_;
     Renderer* renderer_ = nullptr;
     bool quit_ = false;

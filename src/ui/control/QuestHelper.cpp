@@ -113,7 +113,7 @@ bool isOpen(const nlohmann::json& completed, std::size_t index) {
 
 }  // namespace
 
-QuestHelper::QuestHelper(Context context) : c_(context), sheet_(c_.sheets.open(kSheet)) {}
+QuestHelper::QuestHelper(Context context) : c_(context) {}
 
 QuestHelper::~QuestHelper() {
     for (const Placed& placed : placed_) placed.sprite->removeSelf();
@@ -320,7 +320,11 @@ bool QuestHelper::checkQuest(const std::string& kind, int id) const {
     return false;
 }
 
-std::shared_ptr<platform::Sprite> QuestHelper::newSparkle() const {
+std::shared_ptr<platform::Sprite> QuestHelper::newSparkle() {
+    if (!sheetOpened_) {
+        sheet_ = c_.sheets.open(kSheet);
+        sheetOpened_ = true;
+    }
     if (!sheet_) return nullptr;
     auto sprite = sheet_->newSprite(kAnimation);
     if (!sprite) return nullptr;
@@ -334,7 +338,7 @@ std::shared_ptr<platform::Sprite> QuestHelper::newSparkle() const {
     return sprite;
 }
 
-std::shared_ptr<platform::Sprite> QuestHelper::getEffect(double x, double y) const {
+std::shared_ptr<platform::Sprite> QuestHelper::getEffect(double x, double y) {
     auto sprite = newSparkle();
     if (sprite) sprite->setPosition(x, y);
     return sprite;

@@ -73,7 +73,7 @@ class QuestHelper {
     // or "milrec" with the row's id.
     bool checkQuest(const std::string& kind, int id) const;
     // A new sparkle at (x, y) for a list screen to insert; none without the sheet.
-    std::shared_ptr<platform::Sprite> getEffect(double x = 0, double y = 0) const;
+    std::shared_ptr<platform::Sprite> getEffect(double x = 0, double y = 0);
     // False hides the markers while another screen covers the maps; true shows again those whose target is
     // on the screen.
     void isVisible(bool flag);
@@ -102,10 +102,13 @@ class QuestHelper {
     void placeMenu(Placed& placed);
     void placeSpecialBtn(Placed& placed);
     void rebuildUpgradeButtons();
-    std::shared_ptr<platform::Sprite> newSparkle() const;
+    // The marker sheet is opened with the first marker, not when the client starts, so that nothing is
+    // decoded before the first frame.
+    std::shared_ptr<platform::Sprite> newSparkle();
 
     Context c_;
     std::shared_ptr<platform::SpriteFactory> sheet_;
+    bool sheetOpened_ = false;
     std::vector<OpenQuest> qNotCompleted_;
     std::vector<Placed> placed_;
     std::vector<int> upgradeBtnData_;

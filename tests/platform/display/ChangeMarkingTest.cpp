@@ -30,7 +30,6 @@ TEST_F(ChangeMarkingTest, EveryChangeThatShowsMarksTheTopOfTheTree) {
         {"scale", [&] { shape->setScale(2, 2); }},
         {"rotation", [&] { group->setRotation(10); }},
         {"alpha", [&] { shape->setAlpha(0.5); }},
-        {"visible", [&] { shape->setVisible(false); }},
         {"tint",
          [&] {
              shape->setTint({1, 0, 0, 1});
@@ -54,6 +53,7 @@ TEST_F(ChangeMarkingTest, EveryChangeThatShowsMarksTheTopOfTheTree) {
          [&] {
              group->setMask({.size = {5, 5}});
          }},
+        {"visible", [&] { text->setVisible(false); }},  // last: changes under a hidden object show nothing
     };
     for (const auto& [name, change] : changes) {
         root->clearChanges();
@@ -76,6 +76,30 @@ TEST_F(ChangeMarkingTest, ChangesOffTheTreeMarkOnlyWhenTheyJoinIt) {
     EXPECT_FALSE(root->hasChanges());
     group->insert(loose);
     EXPECT_TRUE(root->hasChanges());
+}
+
+TEST_F(ChangeMarkingTest, ChangesUnderAHiddenObjectMarkOnlyWhenItShowsAgain) {
+    const std::vector<std::pair<std::string, std::function<void(bool)>>> hiders = {
+        {"invisible", [&](bool hidden) { group->setVisible(!hidden); }},
+        {"transparent", [&](bool hidden) { group->setAlpha(hidden ? 0 : 1); }},
+    };
+    for (const auto& [name, hide] : hiders) {
+        hide(true);
+        EXPECT_TRUE(root->hasChanges()) << name << ": hiding shows";
+        root->clearChanges();
+        shape->setX(shape->x() + 1);
+        text->setText(text->text() + "!");
+        shape->setVisible(false);
+        shape->setVisible(true);
+        EXPECT_FALSE(root->hasChanges()) << name;
+        hide(false);
+        EXPECT_TRUE(root->hasChanges()) << name << ": showing again shows";
+        root->clearChanges();
+    }
+    shape->setAlpha(0);
+    root->clearChanges();
+    shape->setX(50);
+    EXPECT_FALSE(root->hasChanges()) << "a transparent leaf's move";
 }
 
 TEST_F(ChangeMarkingTest, AGroupsBoundsFollowAGrandchildThatMoves) {

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"pinch 480 320 100 200 300", ScriptStep::Kind::Pinch, {480, 320, 100, 200, 300}, ""},
         GoodLine{"key back", ScriptStep::Kind::Key, {}, "back"},
         GoodLine{"screenshot town", ScriptStep::Kind::Screenshot, {}, "town"},
+        GoodLine{"mark town-shown", ScriptStep::Kind::Mark, {}, "town-shown"},
         GoodLine{"quit", ScriptStep::Kind::Quit, {}, ""}));
 
 struct BadLine {

@@ -75,6 +75,14 @@ TEST_F(QuestMarkersTest, TwoQuestsOnOneBuildingShareOneMarkerUntilBothAreDone) {
     EXPECT_TRUE(kept->isRemoved());
 }
 
+TEST_F(QuestMarkersTest, TheMarkerSheetIsDecodedWithTheFirstMarkerNotWhenTheClientStarts) {
+    EXPECT_FALSE(client.sheetCache.isLoaded("tutoef")) << "nothing decoded before the first frame";
+    buildSawmill();
+    enter(withQuests(userRecord(1), {{kUpgradeSawmill, false}}));
+    ASSERT_NE(markers().markerOf(kSawmill), nullptr);
+    EXPECT_TRUE(client.sheetCache.isLoaded("tutoef"));
+}
+
 TEST_F(QuestMarkersTest, AnUnbuiltBuildingIsMarkedOnTheFirstEmptySiteWhenTheLevelAllows) {
     enter(withQuests(userRecord(1), {{kLogging, false}}));
     const platform::Sprite* marker = markers().markerOf(kSawmill);

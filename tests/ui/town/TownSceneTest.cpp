@@ -3,8 +3,11 @@
 // rise and the way back from a popup.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
+#include "ui/TownSites.hpp"
 #include "ui/town/TownFixture.hpp"
 
 namespace {
@@ -101,6 +104,23 @@ TEST_F(TownScene, TheArtFollowsRaceAndLevel) {
     const platform::Image& palace = *town.map()->palace();
     EXPECT_EQ((std::vector<double>{palace.x(), palace.y(), palace.width(), palace.height()}),
               (std::vector<double>{1324, 378, 516, 522}));
+}
+
+TEST_F(TownScene, ThePicturesDecodedAheadAreThoseTheMapLoads) {
+    for (const auto& [race, level] : {std::pair{0, 1}, std::pair{2, 6}}) {
+        const json record = user(level, {{1, {11, 1}}, {16, {2, 1}}, {22, {73, 1}}}, race);
+        client.masterData.update(record);
+        ui::Town& town = enterTown();
+        town.updateBuilding(record["Buildings"]);  // a town already open draws the record anew
+        std::set<std::string> loaded{backgroundOf(town)->path(), town.map()->palace()->path(),
+                                     ui::TownSites::raceFolder(race) + "b1_lv1.png"};  // the first palace
+        for (const auto& site : town.getBuildingList())
+            if (site) loaded.insert(site->img->path());
+        const int art = level == 1 ? 1 : 2;
+        const auto ahead = ui::TownSites::picturePaths(record["Buildings"],
+                                                       client.masterData.getInnerBldg(level), race, art);
+        EXPECT_EQ(std::set<std::string>(ahead.begin(), ahead.end()), loaded) << "race " << race;
+    }
 }
 
 TEST_F(TownScene, SiteTapsFillTheSelectedBuildingAndShowTheirButtonSet) {
