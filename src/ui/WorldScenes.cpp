@@ -4,6 +4,7 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/HeroRosterScenes.hpp"
 #include "ui/Region.hpp"
 #include "ui/World.hpp"
 #include "ui/WorldMapShared.hpp"
@@ -32,6 +33,7 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     scenes.registerScene(popup::RegionHostileForces::kSceneName, [&client, shared] {
         return std::make_unique<popup::RegionHostileForces>(client, *shared);
     });
+    registerHeroRoster(client, shared);
     scenes.registerScene(popup::FeudatoryInfo::kSceneName,
                          [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
     scenes.registerScene(popup::RegionInfo::kSceneName,

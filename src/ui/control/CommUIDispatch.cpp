@@ -97,6 +97,9 @@ bool MenuDispatch::mapAction(int buttonId) const {
     } else if (buttonId == id(ButtonData::HERO)) {
         if (c_.currentMap == kTown) c_.selections.heroPopupOrigin = CommUISelections::kOriginTown;
         if (c_.currentMap == kRegion) c_.selections.heroPopupOrigin = CommUISelections::kOriginRegion;
+        // The hardcore corps' troop screen is its own hero screen, never the roster.
+        if (c_.selections.heroPopupOrigin == CommUISelections::kOriginHardcoreCorps)
+            return link.go("goHardcoreGatewayHero");
         return link.go("goHerosListFade");
     } else if (buttonId == id(ButtonData::ASSIGN)) {
         c_.selections.heroPopupOrigin = CommUISelections::kOriginAssign;

@@ -27,7 +27,7 @@ struct MapMusic {
 // ranking
 // (`goRank` of `selectedGateway`).
 struct CommUISelections {
-    static constexpr int kOriginTown = 1, kOriginAssign = 3, kOriginRegion = 4;
+    static constexpr int kOriginTown = 1, kOriginAssign = 3, kOriginRegion = 4, kOriginHardcoreCorps = 11;
     std::optional<int>& heroPopupOrigin;
     bool gatewayGoRank = false;
 };

@@ -438,16 +438,18 @@ void MilitaryForm::openSelection(int slot) {
     });
 }
 
-void MilitaryForm::fnSetForm(std::function<void(const json& reply)> continuation) {
+void MilitaryForm::fnSetForm(std::function<void(const json& reply)> continuation,
+                             std::function<void()> failed) {
     json* hero = heroData();
     json* cells = fnGetMilForm();
     if (!hero || !cells) return;
     Client& client = client_;
     heroList_.form(static_cast<int>(jsonInt(*hero, "Id")),
                    libs::service::HeroListService::formationIds(*cells),
-                   [&client, continuation](const libs::service::ServiceValue& value) {
+                   [&client, continuation, failed](const libs::service::ServiceValue& value) {
                        if (value.isCode() || !value.value().is_object()) {
                            client.baseFunction.alert(client.text.getErrorMsg(value.value()));
+                           if (failed) failed();
                            return;
                        }
                        json reply = value.value();

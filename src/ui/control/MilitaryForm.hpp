@@ -78,8 +78,9 @@ class MilitaryForm : public platform::Group {
     // The shown hero's formation itself; null without a hero.
     nlohmann::json* fnGetMilForm();
     // Sends the formation; the continuation gets the reply when it carries the records (an error code shows
-    // its text and runs nothing).
-    void fnSetForm(std::function<void(const nlohmann::json& reply)> continuation = {});
+    // its text and runs `failed` instead).
+    void fnSetForm(std::function<void(const nlohmann::json& reply)> continuation = {},
+                   std::function<void()> failed = {});
     static platform::Point fnGetTroopXY(int slot);
     static int fnGetTroopPos(double x, double y);
     void fnSortMilForm(int from, int to, bool forced);

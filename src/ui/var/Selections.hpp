@@ -26,10 +26,16 @@ class Selections {
     struct SelectedBuilding {
         nlohmann::json data = nlohmann::json::object();
     } selectedBuilding;
-    // The arena status of the last "ArenaInfo" reply (null: none).
+    // The arena status of the last "ArenaInfo" reply (null: none), and the arena type and session chosen.
     struct SelectedArena {
         nlohmann::json arenaInfo;
+        std::optional<int> selArena, selTime;
     } selectedArena;
+    // The race-war status of the region chosen (null: none), its region and session.
+    struct SelectedBWar {
+        nlohmann::json bwarInfo;
+        std::optional<int> selBWar, selTime;
+    } selectedBWar;
     // The battle record the battle screen replays.
     struct BattleData {
         nlohmann::json data;

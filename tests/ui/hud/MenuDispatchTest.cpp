@@ -195,6 +195,13 @@ TEST_F(MenuDispatchTest, TheMapButtonsSetTheCurrentMapAndTheHeroScreensOrigin) {
         hud().onClick(B::idOf(o.key));
         EXPECT_EQ(main.hud().selections().heroPopupOrigin, o.origin) << o.map << " " << B::idOf(o.key);
     }
+    // On the world map a kept hardcore corps origin leads to the corps' hero screen, not to the roster.
+    main.hud().selections().heroPopupOrigin = 11;
+    client.currentMap = 3;
+    hud().onClick(B::idOf(B::HERO));
+    loop.advance(500);
+    EXPECT_NE(loop.scenes().currentSceneName(), "ui.popup.HerosList");
+    EXPECT_EQ(main.hud().selections().heroPopupOrigin, 11);
     EXPECT_FALSE(main.hud().selections().gatewayGoRank);
     hud().onClick(B::idOf(B::HARDCOREGATEWAY));
     EXPECT_TRUE(main.hud().selections().gatewayGoRank);

@@ -44,7 +44,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HeroHireList",
         "ui.popup.HeroItem",
         "ui.popup.HeroRebirth",
-        "ui.popup.HerosList",
         "ui.popup.NewsItem",
         "ui.popup.NewsReceive",
         "ui.popup.NewsSend",
