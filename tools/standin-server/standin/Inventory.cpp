@@ -11,7 +11,8 @@ namespace {
 
 // A new character's items: equipment, a consumable, materials, a recipe scroll and an elixir.
 constexpr std::pair<int, int> kStarterItems[] = {{1001, 1},  {1003, 1}, {2001, 3}, {2004, 1}, {3001, 10},
-                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}};
+                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}, {8001, 2},
+                                                 {100, 5},   {101, 3},  {8101, 1}, {8301, 1}};
 
 nlohmann::json& slotsOf(Character& character) {
     nlohmann::json& state = serverState(character);
@@ -31,8 +32,22 @@ int itemIdOf(const nlohmann::json& slot) {
 int categoryOf(int itemId) {
     if (itemId >= 1000 && itemId < 2000) return kEquipment;
     if (itemId >= 2000 && itemId < 3000) return kConsumables;
-    if (itemId >= 5000 && itemId < 6000) return kElixirs;
+    if ((itemId >= 5000 && itemId < 6000) || (itemId > 8100 && itemId < 9000)) return kElixirs;
     return kMaterials;
+}
+
+int capacityOf(const nlohmann::json& serverState, int category) {
+    const nlohmann::json* sizes = serverState.is_object() && serverState.contains("InventorySize")
+                                      ? &serverState["InventorySize"]
+                                      : nullptr;
+    const std::string key = std::to_string(category);
+    if (!sizes || !sizes->is_object() || !(*sizes)[key].is_number_integer()) return kCategorySlots;
+    return (*sizes)[key].get<int>();
+}
+
+void extendCapacity(nlohmann::json& serverState, int category) {
+    serverState["InventorySize"][std::to_string(category)] =
+        capacityOf(serverState, category) + kExtensionSlots;
 }
 
 Inventory::Inventory(Character& character) : slots_(slotsOf(character)), state_(serverState(character)) {
