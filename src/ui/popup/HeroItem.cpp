@@ -40,7 +40,7 @@ constexpr platform::Point kCarouselAt{10, 12};
 constexpr double kPanelLeft = 30, kPanelTop = 160, kPanelLine = 30, kNameSize = 26, kValueSize = 22;
 constexpr platform::Point kFigureAt{560, 40};
 constexpr double kFigureStep = 120;
-constexpr double kButtonsTop = 330, kButtonLeft = 20, kButtonStep = 150;
+constexpr double kButtonsTop = 330, kButtonLeft = 20, kButtonStep = 166;
 constexpr platform::Point kCountAt{780, 345};
 constexpr platform::Point kExtendAt{870, 330};
 constexpr platform::Point kStripAt{18, 415};

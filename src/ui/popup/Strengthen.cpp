@@ -62,14 +62,14 @@ void Strengthen::buildContent(control::BasePopup& frame, const platform::ScenePa
                                           .align = cls::utils::Align::Center}));
     attack_ = pane_->add(control::MyButton::create(client_.controls, control::MyButtonType::ATTACK_TAB,
                                                    client_.text.getName("UI", "TEXT_ATTACK")));
-    attack_->setPosition(20, kTabsTop);
+    attack_->setPosition(10, kTabsTop);
     attack_->addTapListener([this](const platform::TapEvent&) {
         setDirection("off");
         return true;
     });
     defence_ = pane_->add(control::MyButton::create(client_.controls, control::MyButtonType::DEFENSE_TAB,
                                                     client_.text.getName("UI", "TEXT_DEFENCE")));
-    defence_->setPosition(kPaneWidth / 2 + 10, kTabsTop);
+    defence_->setPosition(kPaneWidth / 2, kTabsTop);
     defence_->addTapListener([this](const platform::TapEvent&) {
         setDirection("def");
         return true;
