@@ -133,6 +133,18 @@ TEST_F(CraftingScreensTest, DecompositionRefusesAnElixirAboveTheBlacksmithAndSho
     EXPECT_FALSE(screen->selected());
 }
 
+TEST_F(CraftingScreensTest, TheDecompositionTutorialSelectsTheFirstItemOnceTheStripIsBuilt) {
+    store(2);
+    ui::runTutorialAction(client, 541);
+    loop.advance(300);
+    auto* screen =
+        dynamic_cast<ui::popup::Decomposition*>(loop.scenes().scene(ui::popup::Decomposition::kSceneName));
+    ASSERT_NE(screen, nullptr);
+    answer("GetInventoryPage", page({entry(3, 1003), entry(1, 1001)}));
+    EXPECT_EQ(screen->selected(), 0u);
+    EXPECT_FALSE(screen->executeButton()->getDisabled());
+}
+
 TEST_F(CraftingScreensTest, ElixirMakingListsOnlyTheScrollsInsideTheBounds) {
     store(2);
     auto* screen = open<ui::popup::ElixirMake>(&libs::utils::MyLink::goElixirMake);

@@ -9,10 +9,11 @@
 namespace standin::army {
 namespace {
 
-// A new character's items: equipment, a consumable, materials, a recipe scroll and an elixir.
+// A new character's items: equipment, consumables, materials, recipe scrolls with what one of them needs, and
+// elixirs.
 constexpr std::pair<int, int> kStarterItems[] = {{1001, 1},  {1003, 1}, {2001, 3}, {2004, 1}, {3001, 10},
-                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}, {8001, 2},
-                                                 {100, 5},   {101, 3},  {8101, 1}, {8301, 1}};
+                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}, {8002, 2},
+                                                 {102, 5},   {103, 3},  {8101, 1}, {8301, 1}};
 
 nlohmann::json& slotsOf(Character& character) {
     nlohmann::json& state = serverState(character);
