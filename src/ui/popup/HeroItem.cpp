@@ -40,7 +40,7 @@ constexpr platform::Point kCarouselAt{10, 12};
 constexpr double kPanelLeft = 30, kPanelTop = 160, kPanelLine = 30, kNameSize = 26, kValueSize = 22;
 constexpr platform::Point kFigureAt{560, 40};
 constexpr double kFigureStep = 120;
-constexpr double kButtonsTop = 330, kButtonLeft = 20, kButtonStep = 166;
+constexpr double kButtonsTop = 330, kButtonLeft = 20, kButtonGap = 4;
 constexpr platform::Point kCountAt{780, 345};
 constexpr platform::Point kExtendAt{870, 330};
 constexpr platform::Point kStripAt{18, 415};
@@ -102,10 +102,12 @@ void HeroItem::buildContent(control::BasePopup& frame, const platform::ScenePara
         equipment_[static_cast<std::size_t>(slot->slot)] = slot;
     }
 
+    double left = p.x + kButtonLeft;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         auto button = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::RED,
                                                           client_.text.getName("UI", kButtons[i].label)));
-        button->setPosition(p.x + kButtonLeft + kButtonStep * static_cast<double>(i), p.y + kButtonsTop);
+        button->setPosition(left, p.y + kButtonsTop);
+        left += button->buttonWidth() + kButtonGap;
         const int id = kButtons[i].category + 1;
         button->addTapListener([this, id](const platform::TapEvent&) {
             tap(id);
