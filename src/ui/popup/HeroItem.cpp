@@ -140,6 +140,7 @@ void HeroItem::refresh(control::BasePopup& frame, const platform::SceneParams&) 
         setHero();
     }
     if (const auto id = std::exchange(pendingTap_, std::nullopt)) tap(*id);
+    callHook(client_.hooks.questHelperNew);
 }
 
 void HeroItem::stopRunning(control::BasePopup&) {

@@ -57,7 +57,10 @@ struct HeroItemScreenTest : ItemsFixture {
 };
 
 TEST_F(HeroItemScreenTest, TheHeroPanelShowsTheDefenceHeroWithItsStatsAndTheEquipmentCategoryLoads) {
+    int markers = 0;
+    client.hooks.questHelperNew = [&] { ++markers; };
     open(json::array({hero(11, 12)}));
+    EXPECT_GE(markers, 1) << "the quest markers are placed again";
     EXPECT_EQ(lastOf("GetInventoryPage"), "c=GetInventoryPage,0,0");
     EXPECT_EQ(screen->countLabel()->text(), "999/999");
     EXPECT_EQ(screen->nameLabel()->text(), "Hero 11 (" + client.text.getName("UI", "TEXT_DEFHERO") + ")");
