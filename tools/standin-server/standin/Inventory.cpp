@@ -38,12 +38,11 @@ int categoryOf(int itemId) {
 }
 
 int capacityOf(const nlohmann::json& serverState, int category) {
-    const nlohmann::json* sizes = serverState.is_object() && serverState.contains("InventorySize")
-                                      ? &serverState["InventorySize"]
-                                      : nullptr;
-    const std::string key = std::to_string(category);
-    if (!sizes || !sizes->is_object() || !(*sizes)[key].is_number_integer()) return kCategorySlots;
-    return (*sizes)[key].get<int>();
+    if (!serverState.is_object()) return kCategorySlots;
+    const auto sizes = serverState.find("InventorySize");
+    if (sizes == serverState.end() || !sizes->is_object()) return kCategorySlots;
+    const auto size = sizes->find(std::to_string(category));
+    return size != sizes->end() && size->is_number_integer() ? size->get<int>() : kCategorySlots;
 }
 
 void extendCapacity(nlohmann::json& serverState, int category) {
