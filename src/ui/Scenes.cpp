@@ -5,6 +5,7 @@
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
 #include "ui/HeroScenes.hpp"
+#include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
@@ -52,6 +53,7 @@ void registerScenes(Client& client) {
     registerEnterScenes(client);
     registerMapScenes(client);
     registerHeroOverlays(client);
+    registerItemScenes(client);
 }
 
 std::string screenList(const Client& client) {

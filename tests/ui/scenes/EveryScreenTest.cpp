@@ -15,17 +15,13 @@ using nlohmann::json;
 // off this list the day its scene is registered.
 const std::set<std::string>& notBuiltYet() {
     static const std::set<std::string> paths = {
-        "ui.popup.Alchemize",
         "ui.popup.Arena",
         "ui.popup.ArenaList",
         "ui.popup.BWar",
         "ui.popup.BWarList",
         "ui.popup.Battle",
         "ui.popup.Chat",
-        "ui.popup.Composition",
-        "ui.popup.Decomposition",
         "ui.popup.Dispatch",
-        "ui.popup.ElixirMake",
         "ui.popup.FriendList",
         "ui.popup.FriendRequestedList",
         "ui.popup.FriendTalpoList",
@@ -42,7 +38,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HeroAudience",
         "ui.popup.HeroDispatch",
         "ui.popup.HeroHireList",
-        "ui.popup.HeroItem",
         "ui.popup.HeroRebirth",
         "ui.popup.NewsItem",
         "ui.popup.NewsReceive",
@@ -54,7 +49,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.Research",
         "ui.popup.Shop",
         "ui.popup.Specialization",
-        "ui.popup.Strengthen",
         "ui.popup.TradeBuyList",
         "ui.popup.TradeCondition",
         "ui.popup.TradeContract",
@@ -62,7 +56,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.TradeSale",
         "ui.popup.TradeSellList",
         "ui.popup.TrainingList",
-        "ui.popup.UseElixir",
         "ui.popup.Vip",
         "ui.popup.tutoBuildingList",
     };

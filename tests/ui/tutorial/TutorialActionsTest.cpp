@@ -56,7 +56,7 @@ struct TutorialActionsFixture : towntest::TownFixture {
 struct Navigation {
     int action;
     const char* scene;
-    std::vector<int> steps;  // the step functions called on it
+    std::vector<int> steps;  // the step functions called on it (a screen not built yet records them)
 };
 
 struct NavigationTest : TutorialActionsFixture, ::testing::WithParamInterface<Navigation> {};
@@ -79,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         Navigation{512, "ui.popup.HeroHireList", {}}, Navigation{513, "ui.popup.Exchange", {}},
         Navigation{520, "ui.popup.Research", {}}, Navigation{522, "ui.popup.TrainingList", {}},
         Navigation{530, "ui.popup.Donate", {}}, Navigation{533, "ui.popup.Religion", {}},
-        Navigation{540, "ui.popup.Composition", {540}}, Navigation{541, "ui.popup.Decomposition", {541}},
+        Navigation{540, "ui.popup.Composition", {}}, Navigation{541, "ui.popup.Decomposition", {}},
         Navigation{542, "ui.popup.Strengthen", {}}, Navigation{543, "ui.popup.UseElixir", {}},
         Navigation{544, "ui.popup.Alchemize", {}}, Navigation{551, "ui.popup.TradePurchase", {}},
         Navigation{552, "ui.popup.TradeSale", {}}, Navigation{564, "ui.popup.Arrange", {}},
         Navigation{600, "ui.popup.HerosList", {}}, Navigation{610, "ui.popup.HeroItem", {}},
-        Navigation{612, "ui.popup.HeroItem", {612}}, Navigation{620, "ui.popup.Dispatch", {}},
+        Navigation{612, "ui.popup.HeroItem", {}}, Navigation{620, "ui.popup.Dispatch", {}},
         Navigation{700, "ui.popup.Shop", {}}, Navigation{730, "ui.popup.Shop", {730}},
         Navigation{800, "ui.popup.NewsSystem", {}}, Navigation{810, "ui.popup.NewsItem", {}},
         Navigation{820, "ui.popup.NewsReceive", {}}, Navigation{830, "ui.popup.NewsSend", {}},

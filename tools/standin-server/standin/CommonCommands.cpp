@@ -5,6 +5,7 @@
 
 #include "standin/CommandTable.hpp"
 #include "standin/ErrorCode.hpp"
+#include "standin/Inventory.hpp"
 
 namespace standin {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kGatherPack1 = 24;
 constexpr int kPatrolPack1 = 30;
 constexpr int kWarPack1 = 36;
 constexpr int kPacksPerKind = 6;
+constexpr int kInventoryExtension1 = 42;  // 42 to 45: categories 0 to 3
 constexpr int kProduceReset = 49;
 constexpr int kRebirthRevert = 50;
 
@@ -53,6 +55,8 @@ void applyEffect(nlohmann::json& user, const nlohmann::json& heroes, int actionI
         addTo(res, "Patrol", packAmount);
     } else if (inPack(actionId, kWarPack1)) {
         addTo(res, "War", packAmount);
+    } else if (actionId >= kInventoryExtension1 && actionId <= kInventoryExtension1 + army::kElixirs) {
+        army::extendCapacity(user["ServerState"], actionId - kInventoryExtension1);
     } else if (actionId == kProduceReset) {
         if (!param) throw CommandError{ecode::BadValue};
         const std::string kind = std::to_string(*param);

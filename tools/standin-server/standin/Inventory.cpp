@@ -9,9 +9,11 @@
 namespace standin::army {
 namespace {
 
-// A new character's items: equipment, a consumable, materials, a recipe scroll and an elixir.
+// A new character's items: equipment, consumables, materials, recipe scrolls with what one of them needs, and
+// elixirs.
 constexpr std::pair<int, int> kStarterItems[] = {{1001, 1},  {1003, 1}, {2001, 3}, {2004, 1}, {3001, 10},
-                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}};
+                                                 {3002, 10}, {3003, 6}, {4001, 1}, {5001, 2}, {8002, 2},
+                                                 {102, 5},   {103, 3},  {8101, 1}, {8301, 1}};
 
 nlohmann::json& slotsOf(Character& character) {
     nlohmann::json& state = serverState(character);
@@ -31,8 +33,21 @@ int itemIdOf(const nlohmann::json& slot) {
 int categoryOf(int itemId) {
     if (itemId >= 1000 && itemId < 2000) return kEquipment;
     if (itemId >= 2000 && itemId < 3000) return kConsumables;
-    if (itemId >= 5000 && itemId < 6000) return kElixirs;
+    if ((itemId >= 5000 && itemId < 6000) || (itemId > 8100 && itemId < 9000)) return kElixirs;
     return kMaterials;
+}
+
+int capacityOf(const nlohmann::json& serverState, int category) {
+    if (!serverState.is_object()) return kCategorySlots;
+    const auto sizes = serverState.find("InventorySize");
+    if (sizes == serverState.end() || !sizes->is_object()) return kCategorySlots;
+    const auto size = sizes->find(std::to_string(category));
+    return size != sizes->end() && size->is_number_integer() ? size->get<int>() : kCategorySlots;
+}
+
+void extendCapacity(nlohmann::json& serverState, int category) {
+    serverState["InventorySize"][std::to_string(category)] =
+        capacityOf(serverState, category) + kExtensionSlots;
 }
 
 Inventory::Inventory(Character& character) : slots_(slotsOf(character)), state_(serverState(character)) {

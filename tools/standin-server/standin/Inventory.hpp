@@ -14,8 +14,14 @@ inline constexpr int kEquipment = 0;
 inline constexpr int kConsumables = 1;
 inline constexpr int kMaterials = 2;
 inline constexpr int kElixirs = 3;
-// How many slots each category has.
+// How many slots each category has before any extension, and how many one extension adds.
 inline constexpr int kCategorySlots = 20;
+inline constexpr int kExtensionSlots = 5;
+
+// The capacity of a category, from the server state of a user record.
+int capacityOf(const nlohmann::json& serverState, int category);
+// One paid extension of a category's capacity, written into the server state of a user record.
+void extendCapacity(nlohmann::json& serverState, int category);
 
 // The category of an item id (ids as in the shipped item table).
 int categoryOf(int itemId);

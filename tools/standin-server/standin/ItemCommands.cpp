@@ -14,7 +14,6 @@ using army::Cost;
 using army::Inventory;
 
 constexpr std::int64_t kTakeOff = 255;
-constexpr std::int64_t kSellGoldPerPiece = 10;
 constexpr int kStaminaPotion = 2001;
 constexpr std::int64_t kPotionStamina = 10;
 constexpr int kTreasureChest = 2004;
@@ -23,6 +22,13 @@ constexpr std::int64_t kChestAmount = 2;
 constexpr int kCrystal = 3003;
 constexpr int kMaxEnchantLevel = 5;
 constexpr std::int64_t kEnchantStep = 2;  // effect value per enchanting level
+// The elixir an enchantment leaves on an item: level n of the attack family is 8100 + n, of the defence
+// family 8300 + n (t_SDElixir).
+constexpr int kAttackElixirs = 8100;
+constexpr int kDefenceElixirs = 8300;
+constexpr int kFamilySize = 200;
+// The chance of enchanting to level n (t_SDEnchantRate), in percent.
+constexpr int kEnchantChance[kMaxEnchantLevel] = {100, 85, 70, 55, 40};
 constexpr std::int64_t kElixirEffect = 5;
 const Cost kAlchemyCost{200, 100, 100, 100, 0};
 
@@ -32,8 +38,11 @@ struct Recipe {
     int product;
     std::vector<std::pair<int, std::int64_t>> materials;
 };
-const std::vector<Recipe> kCompositions = {{1005, {{3001, 3}, {3003, 1}}}, {1006, {{3002, 3}, {3003, 1}}}};
-const std::vector<std::pair<int, Recipe>> kElixirRecipes = {{4001, {5001, {{3001, 2}, {3003, 1}}}}};
+const std::vector<Recipe> kCompositions = {
+    {1005, {{3001, 3}, {3003, 1}}}, {1006, {{3002, 3}, {3003, 1}}}, {1002, {{3001, 2}}}};
+const std::vector<std::pair<int, Recipe>> kElixirRecipes = {{4001, {5001, {{3001, 2}, {3003, 1}}}},
+                                                            {8001, {8101, {{100, 2}, {101, 1}}}},
+                                                            {8002, {8301, {{102, 2}, {103, 1}}}}};
 
 int itemIdOf(const nlohmann::json& slot) {
     return slot["Data"].value("Id", 0);
@@ -51,7 +60,7 @@ nlohmann::json inventoryPage(CommandContext& ctx) {
     const Inventory inventory(character);
     const bool firstPage = ctx.integer(1) == 0;
     return {{"ECode", ecode::Ok},
-            {"size", army::kCategorySlots},
+            {"size", army::capacityOf(army::serverState(character), static_cast<int>(category))},
             {"items", firstPage ? inventory.page(static_cast<int>(category)) : nlohmann::json::array()}};
 }
 
@@ -59,10 +68,11 @@ nlohmann::json sellUserItem(CommandContext& ctx) {
     Character& character = ctx.character();
     Inventory inventory(character);
     const std::int64_t slotNumber = ctx.integer(1);
-    const std::int64_t amount =
-        inventory.slot(slotNumber, static_cast<int>(ctx.integer(0))).value("Amount", std::int64_t{0});
+    const nlohmann::json& stack = inventory.slot(slotNumber, static_cast<int>(ctx.integer(0)));
+    const std::int64_t amount = stack.value("Amount", std::int64_t{0});
+    const std::int64_t price = ctx.world.data.sellPrice(itemIdOf(stack));
     inventory.take(slotNumber, amount);
-    army::gain(character.user, Cost{kSellGoldPerPiece * amount});
+    army::gain(character.user, Cost{price * amount});
     return army::userOnly(character);
 }
 
@@ -136,25 +146,55 @@ nlohmann::json createElixir(CommandContext& ctx) {
     return reply;
 }
 
+// The enchanting level an elixir gives (t_SDElixir): 1 for the elixirs of the first family, n for the n-th
+// elixir of the attack and defence families, 0 for none.
+int elixirLevel(int elixirId) {
+    if (elixirId == 5001 || elixirId == 5002) return 1;
+    for (const int family : {kAttackElixirs, kDefenceElixirs})
+        if (elixirId > family && elixirId < family + kFamilySize) return elixirId - family;
+    return 0;
+}
+
+// The character's enchanting dice: splitmix64 over a seed kept with the server state, so the same seed gives
+// the same outcomes and a test can set it. Gives 0 to 99.
+int rollPercent(Character& character) {
+    nlohmann::json& state = army::serverState(character);
+    std::uint64_t seed = state.contains("EnchantSeed") && state["EnchantSeed"].is_number_unsigned()
+                             ? state["EnchantSeed"].get<std::uint64_t>()
+                             : static_cast<std::uint64_t>(character.id);
+    seed += 0x9e3779b97f4a7c15ULL;
+    state["EnchantSeed"] = seed;
+    std::uint64_t z = seed;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<int>((z ^ (z >> 31)) % 100);
+}
+
 // "Enchant": equipment slot, 0 attack or 1 defence. Level n takes n pieces of the kind's material and n
-// crystals, and always succeeds up to the highest level.
+// crystals (t_SDEnchant) and succeeds by its chance; a failure keeps the item's elixir and uses the
+// materials.
 nlohmann::json enchant(CommandContext& ctx) {
     Character& character = ctx.character();
     Inventory inventory(character);
     const std::int64_t kind = ctx.integer(1);
     if (kind != 0 && kind != 1) throw CommandError{ecode::BadValue};
     nlohmann::json& item = inventory.slot(ctx.integer(0), army::kEquipment);
-    const int level = item.value("EnchantLv", 0) + 1;
+    const int elixirBefore = item.value("ElixirId", 0);
+    const int level = elixirLevel(elixirBefore) + 1;
     if (level > kMaxEnchantLevel) throw CommandError{ecode::army::MaxLevel};
     const int material = kind == 0 ? 3001 : 3002;
     if (inventory.countOf(material) < level || inventory.countOf(kCrystal) < level)
         throw CommandError{ecode::army::NotEnoughItems};
-    const std::int64_t before = item.value("EffValue", std::int64_t{0});
-    item["EnchantLv"] = level;
-    item["EffValue"] = before + kEnchantStep;
-    nlohmann::json reply = {{"ECode", ecode::Ok},       {"Result", 0},
-                            {"ItemId", itemIdOf(item)}, {"ElixirId", item.value("ElixirId", 0)},
-                            {"effValue", before},       {"effValue_now", before + kEnchantStep}};
+    const std::int64_t before = item.value("ElixirEffValue", std::int64_t{0});
+    const bool success = rollPercent(character) < kEnchantChance[level - 1];
+    if (success) {
+        item["ElixirId"] = (kind == 0 ? kAttackElixirs : kDefenceElixirs) + level;
+        item["ElixirEffValue"] = level * kEnchantStep;
+    }
+    nlohmann::json reply = {
+        {"ECode", ecode::Ok},       {"Result", success ? 0 : 1},
+        {"ItemId", itemIdOf(item)}, {"ElixirId", item.value("ElixirId", 0)},
+        {"effValue", before},       {"effValue_now", item.value("ElixirEffValue", std::int64_t{0})}};
     inventory.takeItem(material, level);
     inventory.takeItem(kCrystal, level);
     reply["User"] = clientUser(character);
@@ -180,30 +220,31 @@ nlohmann::json composition(CommandContext& ctx) {
         slots.push_back(std::stoll(cell));
         start = end + 1;
     }
+    // One slot names each material; the amount needed may come from several stacks of it.
     if (slots.size() != recipe->materials.size()) throw CommandError{ecode::BadValue};
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const nlohmann::json& slot = inventory.slot(slots[i], army::kMaterials);
-        if (itemIdOf(slot) != recipe->materials[i].first ||
-            slot.value("Amount", std::int64_t{0}) < recipe->materials[i].second)
+        const auto& [material, needed] = recipe->materials[i];
+        if (itemIdOf(inventory.slot(slots[i], army::categoryOf(material))) != material ||
+            inventory.countOf(material) < needed)
             throw CommandError{ecode::army::NotEnoughItems};
     }
-    for (std::size_t i = 0; i < slots.size(); ++i) inventory.take(slots[i], recipe->materials[i].second);
+    for (const auto& [material, needed] : recipe->materials) inventory.takeItem(material, needed);
     inventory.add(recipe->product, 1);
     nlohmann::json reply = army::userOnly(character);
     reply.update(
-        {{"Result", 0}, {"ItemId", recipe->product}, {"ElixirId", 0}, {"EffValue", 0}, {"Amount", 1}});
+        {{"Result", 1}, {"ItemId", recipe->product}, {"ElixirId", 0}, {"EffValue", 0}, {"Amount", 1}});
     return reply;
 }
 
 // "Decomposition": the equipment goes; what comes back depends on the item: materials (Result 0), a better
-// material with the levels it went through (Result 1), or nothing (Result 2).
+// material with the levels it went through (Result 1), another material (Result 2) or nothing (Result 3).
 nlohmann::json decomposition(CommandContext& ctx) {
     Character& character = ctx.character();
     Inventory inventory(character);
     const std::int64_t slotNumber = ctx.integer(0);
     const int itemId = itemIdOf(inventory.slot(slotNumber, army::kEquipment));
     inventory.take(slotNumber, 1);
-    const int result = static_cast<int>((itemId + slotNumber) % 3);
+    const int result = static_cast<int>((itemId + slotNumber) % 4);
     nlohmann::json reply = {{"ECode", ecode::Ok}, {"Result", result}, {"ItemId", 0}, {"Amount", 0}};
     if (result == 0) {
         inventory.add(3001, 2);
@@ -211,6 +252,9 @@ nlohmann::json decomposition(CommandContext& ctx) {
     } else if (result == 1) {
         inventory.add(kCrystal, 1);
         reply.update({{"ItemId", kCrystal}, {"Amount", 1}, {"LvFrom", 1}, {"LvTo", 2}});
+    } else if (result == 2) {
+        inventory.add(3002, 1);
+        reply.update({{"ItemId", 3002}, {"Amount", 1}});
     }
     reply["User"] = clientUser(character);
     return reply;

@@ -48,6 +48,9 @@ StaticData::StaticData(const std::filesystem::path& path) {
     forEachRow(db.get(), "SELECT type, coin, cnt FROM t_SDCoin", [this](sqlite3_stmt* row) {
         coins_[sqlite3_column_int(row, 0)] = CoinRow{sqlite3_column_int(row, 1), sqlite3_column_int(row, 2)};
     });
+    forEachRow(db.get(), "SELECT id, COALESCE(sellprice, 0) FROM t_SDItem", [this](sqlite3_stmt* row) {
+        sellPrices_[sqlite3_column_int(row, 0)] = sqlite3_column_int(row, 1);
+    });
     forEachRow(db.get(), "SELECT txt FROM t_SDYog", [this](sqlite3_stmt* row) {
         if (auto word = textColumn(row, 0); !word.empty()) forbiddenWords_.push_back(std::move(word));
     });
@@ -57,6 +60,11 @@ std::optional<double> StaticData::scalar(const std::string& name) const {
     const auto it = scalars_.find(name);
     if (it == scalars_.end()) return std::nullopt;
     return it->second;
+}
+
+int StaticData::sellPrice(int itemId) const {
+    const auto it = sellPrices_.find(itemId);
+    return it == sellPrices_.end() ? 0 : it->second;
 }
 
 std::optional<CoinRow> StaticData::coin(int actionId) const {

@@ -22,12 +22,15 @@ class StaticData {
 
     std::optional<double> scalar(const std::string& name) const;
     std::optional<CoinRow> coin(int actionId) const;
+    // The gold one piece of an item sells for (`sellprice` of t_SDItem); 0 for an unknown item.
+    int sellPrice(int itemId) const;
     // Words that a character name must not contain.
     const std::vector<std::string>& forbiddenWords() const { return forbiddenWords_; }
 
   private:
     std::map<std::string, double> scalars_;
     std::map<int, CoinRow> coins_;
+    std::map<int, int> sellPrices_;
     std::vector<std::string> forbiddenWords_;
 };
 
