@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "Client.hpp"
+#include "ui/popup/Dispatch.hpp"
+#include "ui/popup/DispatchAlert.hpp"
 #include "ui/popup/HeroAudience.hpp"
+#include "ui/popup/HeroDispatch.hpp"
 #include "ui/popup/HeroHireList.hpp"
 #include "ui/popup/HeroRebirth.hpp"
 
@@ -22,6 +25,13 @@ void registerHeroCareerScenes(Client& client) {
     add<popup::HeroHireList>(scenes, client);
     add<popup::HeroAudience>(scenes, client);
     add<popup::HeroRebirth>(scenes, client);
+    add<popup::Dispatch>(scenes, client);
+    add<popup::HeroDispatch>(scenes, client);
+    auto alert = std::make_shared<popup::DispatchAlert>(client);
+    client.myLink.goDispatchAlert.bind(
+        [alert](const nlohmann::json& dispatch, popup::DispatchAlert::Completion completion) {
+            alert->open(dispatch, std::move(completion));
+        });
 }
 
 }  // namespace ui
