@@ -18,9 +18,9 @@ namespace {
 // Places inside the frame, from its top-left corner.
 constexpr double kFaceX = 60, kFaceY = 40;
 constexpr double kGemX = 640, kGemY = 50, kChargeY = 90;
-constexpr double kLeftX = 30, kPanelY = 200, kPanelW = 430, kPanelH = 300, kRightX = 495;
-constexpr double kNameSize = 26, kLineSize = 20, kStoryY = 290, kStoryH = 190;
-constexpr double kSkillY = 370, kSkillSize = 64, kSkillTextX = 80;
+constexpr double kLeftX = 30, kPanelY = 200, kPanelW = 430, kPanelH = 250, kRightX = 495;
+constexpr double kNameSize = 26, kLineSize = 20, kStoryY = 318, kStoryH = 120;
+constexpr double kSkillY = 350, kSkillSize = 64, kSkillTextX = 80;
 constexpr double kButtonBottom = 20;
 const platform::Color kPanelFill = platform::Color::rgb255(245, 236, 189);
 
@@ -139,7 +139,7 @@ void HeroAudience::buildPanels(control::BasePopup& frame) {
         {.text = " ", .x = left + 20, .y = top + 14, .size = kNameSize, .color = get("HeroName")}));
     stats_ = group_->add(labels.create({.text = " ",
                                         .x = left + 20,
-                                        .y = top + 54,
+                                        .y = top + 96,
                                         .size = kLineSize,
                                         .color = get("HeroDesc1"),
                                         .width = kPanelW - 40,
@@ -203,7 +203,6 @@ void HeroAudience::showCandidate() {
         {{text.getName("HEROCLS", classId), libs::enum_::MyColorCode::heroClass(classId)}}, name_->x(),
         name_->y() + 34, kLineSize, cls::utils::Align::Left);
     group_->insert(classLine_);
-    stats_->setY(name_->y() + 64);
     stats_->update(text.getDesc(
         "UI", "AUDIENCE_STAT",
         {"", std::to_string(jsonInt(hero, "Offence")), std::to_string(jsonInt(hero, "Defence"))}));

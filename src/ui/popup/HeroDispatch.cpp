@@ -25,8 +25,9 @@ constexpr double kHeroBoxX = 20, kHeroBoxY = 60, kHeroBoxW = 430, kHeroBoxH = 44
 constexpr double kRegionBoxX = 470, kRegionBoxW = 467;
 constexpr double kFaceX = -20, kFaceY = 70, kHeroLinesY = 240, kLineStep = 34, kLineSize = 22;
 constexpr double kOutputX = 490, kOutputY = 80, kOutputStep = 44, kIconSize = 34;
-constexpr double kDurationX = 490, kDurationY = 230, kDurationStepX = 90, kDurationSize = 18;
-constexpr double kDescY = 330, kDescW = 420, kButtonsY = 440, kButtonGap = 14;
+constexpr double kDurationX = 490, kDurationY = 220, kDurationStepX = 88, kDurationScale = 0.55;
+constexpr double kDurationSize = 26;
+constexpr double kDescY = 345, kDescW = 420, kButtonsY = 440, kButtonGap = 14;
 constexpr const char* kResIcons[] = {"lumber", "stone", "ingot"};
 constexpr const char* kResKeys[] = {"lumber", "stone", "iron"};
 const platform::Color kBoxFill = platform::Color::rgb255(245, 236, 189);
@@ -132,16 +133,17 @@ void HeroDispatch::buildDurations(control::BasePopup& frame) {
             control::MyButton::create(context(), control::MyButtonType::EXPANSION,
                                       std::to_string(kHours[i]) + context().text.getName("UI", "TEXT_TIME"));
         button->setPosition(p.x + kDurationX + kDurationStepX * static_cast<double>(i), p.y + kDurationY);
+        button->setScale(kDurationScale, kDurationScale);
         const double w = button->buttonWidth(), h = button->buttonHeight();
         auto gold = client_.images.getResIcon("gold");
-        gold->setSize(20, 20);
-        gold->setPosition(4, h + 4);
+        gold->setSize(34, 34);
+        gold->setPosition(4, h + 6);
         button->insert(gold);
         const int64_t cost =
             static_cast<int64_t>(client_.text.getScalarNumber("Dispatch" + std::to_string(i + 1)));
         button->insert(context().labels.create({.text = std::to_string(cost),
-                                                .x = w / 2 + 10,
-                                                .y = h + 4,
+                                                .x = w / 2 + 18,
+                                                .y = h + 8,
                                                 .size = kDurationSize,
                                                 .color = get("YELLOW"),
                                                 .align = cls::utils::Align::Center}));

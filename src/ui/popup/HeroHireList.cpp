@@ -21,7 +21,7 @@ constexpr double kFaceX = 7, kFaceY = 48;
 constexpr double kNameY = 196, kClassY = 230, kStatY = 262, kStatStep = 28, kLineSize = 22;
 constexpr double kSkillX = 34, kSkillY = 350, kSkillSize = 64, kSkillTextX = 112, kSkillDescY = 380;
 constexpr double kSkillDescW = 340, kSkillDescH = 48, kSkillDescSize = 17;
-constexpr double kCountY = 440, kCostY = 468, kNoteY = 498, kNoteSize = 16, kNoteW = 420;
+constexpr double kCountY = 430, kCostY = 456, kNoteY = 484, kNoteSize = 15, kNoteW = 420;
 constexpr double kButtonsBottom = 24, kResetX = 40;
 
 int64_t heroStat(const json& hero, std::size_t index) {
