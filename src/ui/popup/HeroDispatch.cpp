@@ -112,15 +112,15 @@ void HeroDispatch::buildContent(control::BasePopup& frame, const platform::Scene
     end_->setPosition(centre - kButtonGap / 2 - end_->buttonWidth(), p.y + kButtonsY);
     back_->setPosition(centre + kButtonGap / 2, p.y + kButtonsY);
     start_->addTapListener([this](const platform::TapEvent&) {
-        tapStart();
+        if (!start_->getDisabled()) tapStart();
         return true;
     });
     end_->addTapListener([this](const platform::TapEvent&) {
-        tapEnd();
+        if (!end_->getDisabled()) tapEnd();
         return true;
     });
     back_->addTapListener([this](const platform::TapEvent&) {
-        tapBack();
+        if (!back_->getDisabled()) tapBack();
         return true;
     });
     for (const auto& button : {start_, end_, back_}) frame.insert(button);
@@ -147,8 +147,8 @@ void HeroDispatch::buildDurations(control::BasePopup& frame) {
                                                 .size = kDurationSize,
                                                 .color = get("YELLOW"),
                                                 .align = cls::utils::Align::Center}));
-        button->addTapListener([this, i](const platform::TapEvent&) {
-            chooseDuration(i);
+        button->addTapListener([this, i, shown = button.get()](const platform::TapEvent&) {
+            if (!shown->getDisabled()) chooseDuration(i);
             return true;
         });
         frame.insert(button);

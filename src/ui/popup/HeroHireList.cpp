@@ -185,7 +185,7 @@ void HeroHireList::showHero(const json& hero) {
     bool blocked = false;
     drawCountAndCost(blocked);
     hireTap_ = hire_->addTapListener([this](const platform::TapEvent&) {
-        tapHire();
+        if (!hire_->getDisabled()) tapHire();  // a disabled button still hears taps
         return true;
     });
     hire_->setDisable(blocked);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Text.hpp"
 #include "ui/HeroCareerScenes.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/heroes/HeroesFixture.hpp"
@@ -50,6 +51,8 @@ struct HeroCareerFixture : heroestest::HeroesFixture {
         for (const auto& child : group.children()) {
             if (auto* label = dynamic_cast<const cls::utils::Label*>(child.get()))
                 if (label->text() == text) return true;
+            if (auto* piece = dynamic_cast<const platform::Text*>(child.get()))
+                if (piece->text() == text) return true;
             if (auto* inner = dynamic_cast<const platform::Group*>(child.get()))
                 if (shows(*inner, text)) return true;
         }
