@@ -22,6 +22,8 @@ INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'REINCARNATION_REQ_LV', 'or above', NULL, NULL),
   ('UI', 'REINCARNATION_HP', 'Honour points', NULL, NULL),
   ('UI', 'REINCARNATION_LIMIT', 'Rebirths', NULL, NULL),
+  ('UI', 'TEXT_NOT_HERO', 'No hero', NULL, NULL),
+  ('UI', 'TEXT_REGION', 'Region', NULL, NULL),
   ('UI', 'TEXT_RESOURCE_OUTPUT', 'Output', NULL, NULL),
   ('UI', 'TEXT_DISPATCH_HERO', 'Hero', NULL, NULL),
   ('UI', 'BUTTON_DISPATCH_START', 'Dispatch', NULL, NULL),
