@@ -4,6 +4,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
+#include "ui/HeroCareerScenes.hpp"
 #include "ui/HeroScenes.hpp"
 #include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
@@ -54,6 +55,7 @@ void registerScenes(Client& client) {
     registerMapScenes(client);
     registerHeroOverlays(client);
     registerItemScenes(client);
+    registerHeroCareerScenes(client);
 }
 
 std::string screenList(const Client& client) {

@@ -88,8 +88,8 @@ class ArmyCommands : public StandinTest {
         return value;
     }
 
-    // What the scenario arranges before a command: full troops before a battle, a hero ready for rebirth,
-    // gems for a named hero.
+    // What the scenario arranges before a command: full troops before a battle, a region to dispatch to, a
+    // hero ready for rebirth, gems for a named hero.
     void prepare(const std::string& command) {
         if (command.rfind("War", 0) == 0 || command == "ArenaBattle" || command == "BaseWarBattle") {
             onCharacter([](Character& character) {
@@ -104,6 +104,8 @@ class ArmyCommands : public StandinTest {
                 character.user["Point"] = 1000;
                 return 0;
             });
+        } else if (command == "DispatchStart") {
+            onCharacter([](Character& character) { return character.user["Regions"] = (1 << 3) | 1; });
         } else if (command == "HireNamedHero") {
             onCharacter([](Character& character) { return character.user["Coin"] = 500; });
         }

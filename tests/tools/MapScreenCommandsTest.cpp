@@ -1,5 +1,4 @@
-// The stand-in's map rules: a won battle marks its region-map point beaten until the region's map is reset,
-// and a dispatch hands back the dispatched hero's record.
+// The stand-in's map rules: a won battle marks its region-map point beaten until the region's map is reset.
 
 #include <gtest/gtest.h>
 
@@ -67,23 +66,6 @@ TEST_F(MapScreenCommands, AWonPointStaysBeatenUntilTheRegionIsReset) {
     ASSERT_EQ(reset.value("ECode", 1), 0) << reset.dump();
     EXPECT_EQ(states(reset)[1], 0);
     EXPECT_EQ(states(send("GetRegionMap", {"3"}))[1], 0);
-}
-
-TEST_F(MapScreenCommands, ADispatchCarriesTheDispatchedHerosRecord) {
-    const std::string hero = firstHero();
-    server().withWorld([](World& world) {
-        Character& character = *world.state.characterByName(1, kName);
-        character.user["Lv"] = 10;
-        character.user["Regions"] = (1 << 3) | (1 << 0);
-        character.heroes[0]["Lv"] = 10;
-        return 0;
-    });
-    const json reply = send("DispatchStart", {hero, "0", "1", "0"});
-    ASSERT_EQ(reply.value("ECode", 1), 0) << reply.dump();
-    const json& dispatched = reply["User"]["Dispatches"][0][0]["HeroNew"];
-    EXPECT_EQ(std::to_string(dispatched.value("Id", 0)), hero);
-    EXPECT_EQ(dispatched.value("Lv", 0), 10);
-    EXPECT_EQ(send("GetUserInfo")["User"]["Dispatches"][0][0]["HeroNew"], dispatched);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "libs/service/ServiceValue.hpp"
 #include "libs/utils/myLinkScenes.hpp"
 #include "platform/log/Logger.hpp"
 #include "platform/scene/SceneManager.hpp"
@@ -124,8 +125,9 @@ class MyLink {
     OverlayOpener<Callback> goStaminaCharge{overlayOpeners_, "goStaminaCharge"};
     OverlayOpener<int, Callback> goProclamationCharge{overlayOpeners_,
                                                       "goProclamationCharge"};  // kind of order, on done
-    OverlayOpener<const nlohmann::json&> goDispatchAlert{overlayOpeners_,
-                                                         "goDispatchAlert"};  // the dispatch record
+    // {heroId, regionId, hour} of the dispatch to confirm, and the function that receives the start's reply.
+    OverlayOpener<const nlohmann::json&, std::function<void(const libs::service::ServiceValue&)>>
+        goDispatchAlert{overlayOpeners_, "goDispatchAlert"};
     OverlayOpener<> goExpansionHelp{overlayOpeners_, "goExpansionHelp"};
     OverlayOpener<Callback, int, Callback> goQuestInfo{overlayOpeners_,
                                                        "goQuestInfo"};  // on claimed, list index, on close

@@ -195,13 +195,14 @@ TEST_F(MapsEndToEnd, AnOwnedRegionShowsItsDispatchedHeroAndTheRaisedYields) {
         standin::Character& ann = *world.state.characterByName(1, kName);
         ann.user["Lv"] = 10;
         ann.user["Regions"] = (1 << 3) | (1 << 0);
+        ann.user["DefHeroId"] = 0;  // the defence hero stays home
         ann.heroes[0]["Lv"] = 10;
         heroId = ann.heroes[0]["Id"];
         return 0;
     });
     libs::service::DispatchService dispatches(context);
     const auto started =
-        await([&](auto cb) { dispatches.dispatchStart(static_cast<int>(heroId), 0, 1, 0, cb); });
+        await([&](auto cb) { dispatches.dispatchStart(static_cast<int>(heroId), 0, 8, 0, cb); });
     ASSERT_FALSE(started.isCode()) << started.code();
     client.masterData.update(started.value()["User"]);
 
@@ -212,7 +213,7 @@ TEST_F(MapsEndToEnd, AnOwnedRegionShowsItsDispatchedHeroAndTheRaisedYields) {
     auto& info = sceneOf<ui::popup::FeudatoryInfo>(e2e.loop().scenes());
     EXPECT_EQ(info.title()->text(), "Greece");
     EXPECT_EQ(info.status()->text(), "Dispatched hero");
-    EXPECT_EQ(info.heroLines()[2]->text(), "- Time left : 01:00:00");
+    EXPECT_EQ(info.heroLines()[2]->text(), "- Time left : 08:00:00");
     const std::string yields = info.yields()->text();
     EXPECT_NE(yields.find("Lumber per hour 12"), std::string::npos) << yields;
     EXPECT_NE(yields.find("Stone per hour 9"), std::string::npos) << yields;

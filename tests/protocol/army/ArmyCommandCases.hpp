@@ -10,10 +10,10 @@
 namespace armycases {
 
 // Values starting with "$" stand for ids the test fills in: "$hero" (the first hero), "$hero2", "$hero3" (the
-// hired ones), "$visitor" (a visiting hero), "$region" (the start region), "$newregion" (a region not owned),
-// "$mids" (a formation's nine troop types), "$corps" (three hero ids joined with "|"), "$equip", "$equip2"
-// (equipment slots), "$elixir", "$recipe", "$consumable", "$material" (slots of those kinds) and "$compslots"
-// (the material slots of a composition joined with "|").
+// hired ones), "$visitor" (a visiting hero), "$region" (the start region), "$newregion" (a region not owned
+// at first), "$mids" (a formation's nine troop types), "$corps" (three hero ids joined with "|"), "$equip",
+// "$equip2" (equipment slots), "$elixir", "$recipe", "$consumable", "$material" (slots of those kinds) and
+// "$compslots" (the material slots of a composition joined with "|").
 struct Field {
     enum class Kind { Object, Array, Number };
     std::string name;
@@ -147,10 +147,11 @@ inline const std::vector<CommandCase>& commandCases() {
         {"SellUserItem", {"2", "$material"}, ReplyForm::Object, {user}},
         {"GetResourceAlchemy", {}, ReplyForm::Object, {res}},
         {"Alchemize", {}, ReplyForm::Object, {user, itemId, amount}},
-        {"DispatchStart", {"$hero3", "$region", "1", "0"}, ReplyForm::Object, {user, heroes}},
-        {"DispatchReturn", {"$hero3", "$region"}, ReplyForm::Object, {user, heroes}},
-        {"DispatchStart", {"$hero3", "$region", "2", "1"}, ReplyForm::Object, {user, heroes}},
-        {"DispatchEnd", {"$hero3", "$region"}, ReplyForm::Object, {user}},
+        {"DispatchStart", {"$hero3", "$newregion", "8", "0"}, ReplyForm::Object, {user, heroes}},
+        {"DispatchEnd", {"$hero3", "$newregion"}, ReplyForm::Object, {user}},
+        {"DispatchReturn", {"$hero3", "$newregion"}, ReplyForm::Object, {user, heroes}},
+        {"DispatchStart", {"$hero3", "$newregion", "12", "1"}, ReplyForm::Object, {user, heroes}},
+        {"DispatchEnd", {"$hero3", "$newregion"}, ReplyForm::Object, {user}},
         {"Rebirth", {"$hero"}, ReplyForm::Object, {user, heroes}},
         {"HireNamedHero", {"1"}, ReplyForm::Object, {user, heroes}},
         {"FireHero", {"$hero2"}, ReplyForm::Object, {user, heroes}},

@@ -9,9 +9,11 @@ CommandEntry armyCommand(Handler handler, bool changesState) {
 void registerArmyAndBattleCommands(CommandTable& table) {
     registerResearchCommands(table);
     registerHeroCommands(table);
+    registerHiringCommands(table);
     registerItemCommands(table);
     registerBattleCommands(table);
     registerCombatModeCommands(table);
+    registerDispatchCommands(table);
 }
 
 }  // namespace standin

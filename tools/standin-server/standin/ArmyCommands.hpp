@@ -7,9 +7,12 @@ namespace standin {
 
 void registerResearchCommands(CommandTable& table);
 void registerHeroCommands(CommandTable& table);
+void registerHiringCommands(CommandTable& table);
 void registerItemCommands(CommandTable& table);
 void registerBattleCommands(CommandTable& table);
 void registerCombatModeCommands(CommandTable& table);
+// Also brings the dispatch timers up to date before every command registered so far, so it comes last.
+void registerDispatchCommands(CommandTable& table);
 
 // A game-server command that needs a login.
 CommandEntry armyCommand(Handler handler, bool changesState);

@@ -36,6 +36,12 @@ const CommandEntry* CommandTable::find(const std::string& name) const {
     return it == commands_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> CommandTable::names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : commands_) all.push_back(entry.first);
+    return all;
+}
+
 CommandTable makeCommandTable() {
     CommandTable table;
     registerAccountCommands(table);

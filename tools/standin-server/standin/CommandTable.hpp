@@ -65,6 +65,8 @@ class CommandTable {
   public:
     void add(const std::string& name, CommandEntry entry);
     const CommandEntry* find(const std::string& name) const;
+    // Every command name, in name order.
+    std::vector<std::string> names() const;
 
   private:
     std::map<std::string, CommandEntry> commands_;

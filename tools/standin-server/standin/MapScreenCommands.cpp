@@ -1,11 +1,9 @@
 // What the maps' screens need beyond the plain commands: a won battle marks its region-map point beaten until
-// the region's map is reset, and a dispatch names its hero as the record the owned-region screen shows. Each
-// wraps the command registered before it.
+// the region's map is reset. Each wraps the command registered before it.
 
 #include <algorithm>
 #include <string>
 
-#include "standin/ArmyState.hpp"
 #include "standin/BattleSim.hpp"
 #include "standin/CommandTable.hpp"
 
@@ -52,17 +50,6 @@ void wrap(CommandTable& table, const std::string& name, Wrap wrapper) {
     table.add(name, std::move(entry));
 }
 
-// The dispatched hero's record in place of its id, in the stored record and in the reply.
-void nameDispatchedHero(Character& character, std::int64_t region, nlohmann::json& reply) {
-    nlohmann::json& all = character.user["Dispatches"];
-    if (!all.is_array() || region < 0 || static_cast<std::size_t>(region) >= all.size()) return;
-    nlohmann::json& list = all[static_cast<std::size_t>(region)];
-    if (!list.is_array() || list.empty()) return;
-    nlohmann::json& dispatch = list[0];
-    dispatch["HeroNew"] = army::hero(character, dispatch.value("HeroId", std::int64_t{0}));
-    if (reply.is_object() && reply.contains("User")) reply["User"] = clientUser(character);
-}
-
 }  // namespace
 
 void registerMapScreenCommands(CommandTable& table) {
@@ -84,12 +71,6 @@ void registerMapScreenCommands(CommandTable& table) {
             const std::int64_t point = ctx.integer(2);
             if (std::find(points.begin(), points.end(), point) == points.end()) points.push_back(point);
         }
-        return reply;
-    });
-    // "DispatchStart": hero id, region id, hours, bonus option.
-    wrap(table, "DispatchStart", [](CommandContext& ctx, const Handler& original) {
-        nlohmann::json reply = original(ctx);
-        if (succeeded(reply)) nameDispatchedHero(ctx.character(), ctx.integer(1), reply);
         return reply;
     });
 }
