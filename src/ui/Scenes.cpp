@@ -16,6 +16,7 @@
 #include "ui/popup/Information.hpp"
 #include "ui/popup/Soldier.hpp"
 #include "ui/popup/TolvarWebView.hpp"
+#include "ui/popup/tutoBuildingList.hpp"
 
 namespace ui {
 namespace {
@@ -43,6 +44,7 @@ void registerScenes(Client& client) {
     add<popup::Donate>(scenes, client);
     add<popup::Exchange>(scenes, client);
     add<popup::Soldier>(scenes, client);
+    add<popup::tutoBuildingList>(scenes, client);
     scenes.registerScene(popup::Information::kSceneName, [&client] {
         return std::make_unique<popup::Information>(client.controls, client.masterData,
                                                     libs::model::ModelContext::of(client),

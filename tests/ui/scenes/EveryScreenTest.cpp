@@ -62,7 +62,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.TradeSellList",
         "ui.popup.UseElixir",
         "ui.popup.Vip",
-        "ui.popup.tutoBuildingList",
     };
     return paths;
 }
