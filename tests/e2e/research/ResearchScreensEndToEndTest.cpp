@@ -4,18 +4,12 @@
 // $UI_SCREENSHOT_DIR when set, to be looked at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "cls/utils/JsonRead.hpp"
 #include "e2e/town/TownWorld.hpp"
 #include "libs/enum/ButtonData.hpp"
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
 #include "standin/Inventory.hpp"
-#include "support/TempDir.hpp"
 #include "ui/ResearchScenes.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUIHost.hpp"
@@ -35,7 +29,6 @@ constexpr int kAcademySite = 5, kTrainingGroundSite = 7;
 struct ResearchScreens : towntest::TownWorld {
     std::unique_ptr<ui::control::CommUIHost> frame;
     ui::ResearchDialogs dialogs;
-    testsupport::TempDir dir;
 
     // A level-10 town with a level-2 academy, a level-1 training ground and Agriculture at level 1, with
     // plenty of resources; the HUD over it.
@@ -68,17 +61,6 @@ struct ResearchScreens : towntest::TownWorld {
             e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == Screen::kSceneName; }));
         e2e.loop().advance(300);
         return dynamic_cast<Screen*>(e2e.loop().scenes().scene(Screen::kSceneName));
-    }
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path file =
-            (outDir ? std::filesystem::path(outDir) : dir.path()) / (name + ".png");
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, file));
-        e2e.loop().setRenderer(&e2e.renderer());
     }
     // Waits for the dialog's quote, and for its fade-in.
     bool quoted(const ui::popup::LevelUpgrade& dialog) {
