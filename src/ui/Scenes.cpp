@@ -8,6 +8,7 @@
 #include "ui/HeroScenes.hpp"
 #include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
+#include "ui/ResearchScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
@@ -17,6 +18,7 @@
 #include "ui/popup/Information.hpp"
 #include "ui/popup/Soldier.hpp"
 #include "ui/popup/TolvarWebView.hpp"
+#include "ui/popup/tutoBuildingList.hpp"
 
 namespace ui {
 namespace {
@@ -44,6 +46,7 @@ void registerScenes(Client& client) {
     add<popup::Donate>(scenes, client);
     add<popup::Exchange>(scenes, client);
     add<popup::Soldier>(scenes, client);
+    add<popup::tutoBuildingList>(scenes, client);
     scenes.registerScene(popup::Information::kSceneName, [&client] {
         return std::make_unique<popup::Information>(client.controls, client.masterData,
                                                     libs::model::ModelContext::of(client),
@@ -56,6 +59,7 @@ void registerScenes(Client& client) {
     registerHeroOverlays(client);
     registerItemScenes(client);
     registerHeroCareerScenes(client);
+    registerResearchScenes(client);
 }
 
 std::string screenList(const Client& client) {

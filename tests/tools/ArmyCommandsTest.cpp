@@ -10,6 +10,7 @@
 #include "StandinFixture.hpp"
 #include "standin/ArmyErrorCode.hpp"
 #include "standin/ErrorCode.hpp"
+#include "standin/Inventory.hpp"
 
 namespace standin::test {
 namespace {
@@ -88,9 +89,23 @@ class ArmyCommands : public StandinTest {
         return value;
     }
 
+    // A level-3 academy and training ground under a level-6 palace, which the first levels of research and
+    // training ask for, and a reset scroll for the specialization tree.
+    void openResearch() {
+        onCharacter([](Character& character) {
+            auto& buildings = character.user["Buildings"];
+            buildings[0]["MainLv"] = 6;
+            buildings[5] = {{"Type", 11}, {"MainLv", 3}, {"Img", 1}};
+            buildings[7] = {{"Type", 14}, {"MainLv", 3}, {"Img", 1}};
+            standin::army::Inventory(character).add(20501, 1);
+            return 0;
+        });
+    }
+
     // What the scenario arranges before a command: full troops before a battle, a region to dispatch to, a
-    // hero ready for rebirth, gems for a named hero.
+    // hero ready for rebirth, gems for a named hero, the buildings research and training ask for.
     void prepare(const std::string& command) {
+        if (command == "GetResourceRsch") openResearch();
         if (command.rfind("War", 0) == 0 || command == "ArenaBattle" || command == "BaseWarBattle") {
             onCharacter([](Character& character) {
                 for (auto& cell : character.heroes[0]["MilFormed"])
@@ -161,6 +176,7 @@ TEST_F(ArmyCommands, RefusedCommandsLeaveTheCharacterAsItWas) {
     EXPECT_EQ(visibleState(), before);
 
     EXPECT_EQ(code(send("Form", {"1|11|0|0|12|0|0|0|0", hero})), 0);
+    openResearch();
     onCharacter([](Character& character) { return character.user["Res"]["Gold"] = 10; });
     const json poor = visibleState();
     EXPECT_EQ(code(send("Draft", {hero})), ecode::army::NotEnoughResources);

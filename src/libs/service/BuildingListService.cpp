@@ -28,6 +28,11 @@ libs::enum_::TextSource textSource(const libs::utils::MyText& text) {
 BuildingListService::BuildingListService(const libs::model::ModelContext& context)
     : model_(context), masterData_(context.masterData), text_(context.text) {}
 
+BuildingType::BuildingInfo BuildingListService::getInfo(int buildingType) const {
+    return BuildingType::getInfo(buildingType, cls::utils::jsonInt32(masterData_.User, "RaceId"),
+                                 textSource(text_));
+}
+
 nlohmann::json BuildingListService::shapeBuildable(const std::optional<nlohmann::json>& reply) const {
     const nlohmann::json& record = reply ? *reply : nlohmann::json::object();
     nlohmann::json table = {{"ECode", cls::utils::jsonInt(record, "ECode", kNoReplyCode)},

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "libs/enum/BuildingType.hpp"
 #include "libs/model/BuildingModel.hpp"
 #include "libs/service/GameService.hpp"
 
@@ -23,6 +24,8 @@ class BuildingListService : public GameService {
         return model_.getBuildingData(id, level);
     }
     platform::Rows getBuildInfo() const { return model_.getBuildInfo(); }
+    // The name, description and level-1 picture of a building type for the user's race.
+    libs::enum_::BuildingType::BuildingInfo getInfo(int buildingType) const;
 
     // The table `getBuildable` hands over for a reply (absent when it did not decode).
     nlohmann::json shapeBuildable(const std::optional<nlohmann::json>& reply) const;

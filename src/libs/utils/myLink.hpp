@@ -107,8 +107,9 @@ class MyLink {
     std::vector<const OverlayOpenerInfo*> overlayOpeners_;  // before the openers, which add themselves
 
   public:
-    OverlayOpener<Callback> goTrainingListUpgrade{overlayOpeners_,
-                                                  "goTrainingListUpgrade"};     // refreshes the training list
+    // The Academy's and the Training Ground's level-up dialogs: the opener's entry handler, on close.
+    OverlayOpener<Callback> goTrainingListUpgrade{overlayOpeners_, "goTrainingListUpgrade"};
+    OverlayOpener<Callback, Callback> goResearchUpgrade{overlayOpeners_, "goResearchUpgrade"};
     OverlayOpener<Callback, Callback> goUpgrade{overlayOpeners_, "goUpgrade"};  // on done, on close
     OverlayOpener<Callback> goCharge{overlayOpeners_, "goCharge"};
     OverlayOpener<Callback> goChargeGift{overlayOpeners_, "goChargeGift"};

@@ -14,10 +14,6 @@ namespace ET = libs::enum_::EffectType;
 using cls::utils::jsonInt;
 using libs::enum_::MyColorCode::get;
 
-// The building's costs, in the order the screen lists them.
-const std::vector<control::CostKey> kCostKeys{
-    {"Stamina", "stamina"}, {"Lumber", "lumber"}, {"Iron", "ingot"}, {"Stone", "stone"}, {"Gold", "gold"}};
-
 std::string joined(const std::vector<std::string>& texts) {
     std::string line;
     for (const std::string& text : texts) line += (line.empty() ? "" : ",") + text;
@@ -73,57 +69,26 @@ void Upgrade::close() {
 void Upgrade::build(control::BasePopup& frame, const std::function<void()>& close) {
     close_ = close;
     client_.hooks.tutorial.QuestClose = [this] { this->close(); };
-    const auto& controls = client_.controls;
-    const auto& p = frame.getPos();
     const int lv = level();
-    title_ = frame.add(
-        controls.labels.create({.text = cls::utils::jsonText(client_.var.selectedBuilding.data, "name") +
-                                        " Lv." + std::to_string(lv) + " -> " + std::to_string(lv + 1),
-                                .x = p.x + p.w / 2.0,
-                                .y = p.y + kTitleTop,
-                                .size = cls::utils::H2,
-                                .align = cls::utils::Align::Center}));
-    effect_ = frame.add(controls.labels.create({.text = "",
-                                                .x = p.x + kInset,
-                                                .y = p.y + kEffectTop,
-                                                .size = cls::utils::H3,
-                                                .color = get("Desc"),
-                                                .width = p.w - 2 * kInset,
-                                                .height = kCostTop - kEffectTop - kInset}));
-    costs_ = std::make_unique<control::CostLines>(controls, client_.images, frame,
-                                                  platform::Point{p.x + kInset, p.y + kCostTop}, kCostKeys);
-    frame.insert(client_.magicGem.newStaminaBtn({p.x, p.y}, [this] { reopenAfterStamina(); }));
-    frame.insert(controls.labels.create({.text = client_.text.getName("UI", "TEXT_NECESSARY_CONDITION"),
-                                         .x = p.x + kInset,
-                                         .y = p.y + kConditionTop,
-                                         .size = cls::utils::H3}));
-    condition_ =
-        frame.add(controls.labels.create({.text = "Loading...",
-                                          .x = p.x + kInset,
-                                          .y = p.y + kConditionTop + control::CostLines::kLineHeight / 1.5,
-                                          .size = cls::utils::H3,
-                                          .color = get("default"),
-                                          .width = p.w - 2 * kInset,
-                                          .height = 0}));
-
-    isBuild_ = level() == 0;
-    auto action = control::MyButton::create(
-        controls, control::MyButtonType::GREEN_NORMAL,
-        client_.text.getName("UI", isBuild_ ? "TEXT_CONSTRUCTION" : "TEXT_EXTENSION"));
-    action->setPosition(p.x + (p.w - action->buttonWidth()) / 2,
-                        p.y + p.h - kButtonBottom - action->buttonHeight());
-    action->addTapListener([this](const platform::TapEvent&) {
-        if (armed_) onAction();
-        return true;
-    });
-    action_ = frame.add(action);
+    isBuild_ = lv == 0;
+    panel_ = std::make_unique<control::LevelUpPanel>(
+        client_, frame,
+        control::LevelUpPanel::Texts{
+            .title = cls::utils::jsonText(client_.var.selectedBuilding.data, "name") + " Lv." +
+                     std::to_string(lv) + " -> " + std::to_string(lv + 1),
+            .condition = "Loading...",
+            .action = client_.text.getName("UI", isBuild_ ? "TEXT_CONSTRUCTION" : "TEXT_EXTENSION")},
+        [this] { reopenAfterStamina(); },
+        [this] {
+            if (armed_) onAction();
+        });
     arm(false);
     sendQuote();
 }
 
 void Upgrade::arm(bool armed) {
     armed_ = armed;
-    if (auto* button = action_.get()) button->setDisable(!armed);
+    if (auto* button = panel_->action.get()) button->setDisable(!armed);
 }
 
 void Upgrade::sendQuote() {
@@ -146,12 +111,12 @@ void Upgrade::onQuote(const libs::service::ServiceValue& value) {
     const nlohmann::json& reply = value.value();
     arm(true);
     const nlohmann::json& stock = cls::utils::jsonObject(client_.masterData.User, "Res");
-    if (costs_->show(cls::utils::jsonObject(reply, "Res"), stock)) arm(false);
+    if (panel_->costs->show(cls::utils::jsonObject(reply, "Res"), stock)) arm(false);
     const bool met = jsonInt(reply, "ECode") == 0;
     if (!met) arm(false);
     const int next = level() + 1;
-    if (auto* effect = effect_.get()) effect->update(service_.getEffect(buildingType(), next));
-    if (auto condition = condition_.lock()) {
+    if (auto* effect = panel_->effect.get()) effect->update(service_.getEffect(buildingType(), next));
+    if (auto condition = panel_->condition.lock()) {
         condition->update(joined(service_.getCondition(buildingType(), next)),
                           met ? get("default") : get("error"));
         client_.baseFunction.blinkObject(condition, 10);

@@ -8,8 +8,7 @@
 
 #include "cls/utils/MyLabel.hpp"
 #include "libs/service/UpgradeService.hpp"
-#include "ui/control/CostLines.hpp"
-#include "ui/control/MyButton.hpp"
+#include "ui/control/LevelUpPanel.hpp"
 #include "ui/control/OverlayPopup.hpp"
 
 class Client;
@@ -26,13 +25,6 @@ class Upgrade {
 
     // Resends of a quote that came back empty, after the first request.
     static constexpr int kMaxResends = 5;
-    static constexpr double kInset = 24;
-    static constexpr double kTitleTop = 14;
-    static constexpr double kEffectTop = 64;
-    static constexpr double kCostTop = 190;
-    static constexpr double kConditionTop = 340;
-    static constexpr double kButtonBottom = 20;
-    static constexpr platform::Point kStaminaPlus{230, 186};
 
     explicit Upgrade(Client& client);
     ~Upgrade();
@@ -44,11 +36,11 @@ class Upgrade {
     bool activity() const { return overlay_.activity(); }
     void close();
 
-    control::MyButton* actionButton() const { return action_.get(); }
-    const cls::utils::Label* titleLabel() const { return title_.get(); }
-    const cls::utils::Label* effectLabel() const { return effect_.get(); }
-    const cls::utils::Label* conditionLabel() const { return condition_.get(); }
-    const control::CostLines* costs() const { return costs_.get(); }
+    control::MyButton* actionButton() const { return panel_ ? panel_->action.get() : nullptr; }
+    const cls::utils::Label* titleLabel() const { return panel_ ? panel_->title.get() : nullptr; }
+    const cls::utils::Label* effectLabel() const { return panel_ ? panel_->effect.get() : nullptr; }
+    const cls::utils::Label* conditionLabel() const { return panel_ ? panel_->condition.get() : nullptr; }
+    const control::CostLines* costs() const { return panel_ ? panel_->costs.get() : nullptr; }
     std::optional<int> retryCount() const { return retryCount_; }
 
   private:
@@ -74,9 +66,7 @@ class Upgrade {
     std::optional<int> retryCount_;
     // Tells the replies of this opening from those of an earlier one.
     int opening_ = 0;
-    platform::Ref<control::MyButton> action_;
-    platform::Ref<cls::utils::Label> title_, effect_, condition_;
-    std::unique_ptr<control::CostLines> costs_;
+    std::unique_ptr<control::LevelUpPanel> panel_;
 };
 
 }  // namespace ui::popup

@@ -3,15 +3,9 @@
 // at): upgrade and construction, gathering, town information, patrol, the religious rite and production.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "cls/utils/JsonRead.hpp"
 #include "e2e/town/TownWorld.hpp"
 #include "libs/enum/ButtonData.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
-#include "support/TempDir.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUIHost.hpp"
@@ -30,7 +24,6 @@ using nlohmann::json;
 struct BuildingActions : towntest::TownWorld {
     std::unique_ptr<ui::control::CommUIHost> frame;
     std::shared_ptr<ui::popup::Upgrade> upgrade;
-    testsupport::TempDir dir;
 
     // A level-10 town with a church on site 3, a workshop on 4, a level-2 academy on 5 and a level-3 sawmill
     // on 16, 7.6 gather orders and 12 patrol orders, the HUD over it.
@@ -75,17 +68,6 @@ struct BuildingActions : towntest::TownWorld {
     void backToTown() {
         enterTown();
         e2e.loop().advance(300);
-    }
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path file =
-            (outDir ? std::filesystem::path(outDir) : dir.path()) / (name + ".png");
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, file));
-        e2e.loop().setRenderer(&e2e.renderer());
     }
     int levelAt(int siteId) {
         return static_cast<int>(cls::utils::jsonInt(

@@ -41,18 +41,14 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.NewsWrite",
         "ui.popup.Option",
         "ui.popup.QuestList",
-        "ui.popup.Research",
         "ui.popup.Shop",
-        "ui.popup.Specialization",
         "ui.popup.TradeBuyList",
         "ui.popup.TradeCondition",
         "ui.popup.TradeContract",
         "ui.popup.TradePurchase",
         "ui.popup.TradeSale",
         "ui.popup.TradeSellList",
-        "ui.popup.TrainingList",
         "ui.popup.Vip",
-        "ui.popup.tutoBuildingList",
     };
     return paths;
 }

@@ -32,7 +32,7 @@ int itemIdOf(const nlohmann::json& slot) {
 
 int categoryOf(int itemId) {
     if (itemId >= 1000 && itemId < 2000) return kEquipment;
-    if (itemId >= 2000 && itemId < 3000) return kConsumables;
+    if ((itemId >= 2000 && itemId < 3000) || (itemId >= 20000 && itemId < 30000)) return kConsumables;
     if ((itemId >= 5000 && itemId < 6000) || (itemId > 8100 && itemId < 9000)) return kElixirs;
     return kMaterials;
 }

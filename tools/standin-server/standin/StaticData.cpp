@@ -39,6 +39,24 @@ std::string textColumn(sqlite3_stmt* row, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// The requirements in columns from `first` on, as (type, id, value) triples; a NULL type is no requirement.
+std::vector<Requirement> requirements(sqlite3_stmt* row, int first, int count) {
+    std::vector<Requirement> found;
+    for (int i = 0; i < count; ++i) {
+        const int column = first + 3 * i;
+        if (sqlite3_column_type(row, column) == SQLITE_NULL) continue;
+        found.push_back({sqlite3_column_int(row, column), sqlite3_column_int(row, column + 1),
+                         sqlite3_column_int(row, column + 2)});
+    }
+    return found;
+}
+
+constexpr const char* kRequirementColumns =
+    "reqtype0, reqid0, reqvalue0, reqtype1, reqid1, reqvalue1, reqtype2, reqid2, reqvalue2, "
+    "reqtype3, reqid3, reqvalue3, reqtype4, reqid4, reqvalue4";
+constexpr int kRequirementPlaces = 5;
+constexpr int kOptionPlaces = 2;
+
 }  // namespace
 
 StaticData::StaticData(const std::filesystem::path& path) {
@@ -51,6 +69,22 @@ StaticData::StaticData(const std::filesystem::path& path) {
     forEachRow(db.get(), "SELECT id, COALESCE(sellprice, 0) FROM t_SDItem", [this](sqlite3_stmt* row) {
         sellPrices_[sqlite3_column_int(row, 0)] = sqlite3_column_int(row, 1);
     });
+    forEachRow(
+        db.get(),
+        (std::string("SELECT raceid, id, lv, ") + kRequirementColumns +
+         ", opttype0, optid0, optvalue0, opttype1, optid1, optvalue1 FROM t_SDResearch")
+            .c_str(),
+        [this](sqlite3_stmt* row) {
+            research_[{sqlite3_column_int(row, 0), sqlite3_column_int(row, 1), sqlite3_column_int(row, 2)}] =
+                LevelRule{requirements(row, 3, kRequirementPlaces),
+                          requirements(row, 3 + 3 * kRequirementPlaces, kOptionPlaces)};
+        });
+    forEachRow(db.get(),
+               (std::string("SELECT id, lv, ") + kRequirementColumns + " FROM t_SDTraining").c_str(),
+               [this](sqlite3_stmt* row) {
+                   training_[{sqlite3_column_int(row, 0), sqlite3_column_int(row, 1)}] =
+                       LevelRule{requirements(row, 2, kRequirementPlaces), {}};
+               });
     forEachRow(db.get(), "SELECT txt FROM t_SDYog", [this](sqlite3_stmt* row) {
         if (auto word = textColumn(row, 0); !word.empty()) forbiddenWords_.push_back(std::move(word));
     });
@@ -71,6 +105,30 @@ std::optional<CoinRow> StaticData::coin(int actionId) const {
     const auto it = coins_.find(actionId);
     if (it == coins_.end()) return std::nullopt;
     return it->second;
+}
+
+}  // namespace standin
+
+namespace standin {
+
+std::optional<LevelRule> StaticData::researchLevel(int raceId, int researchId, int level) const {
+    const auto it = research_.find({raceId, researchId, level});
+    if (it == research_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<LevelRule> StaticData::trainingLevel(int trainingId, int level) const {
+    const auto it = training_.find({trainingId, level});
+    if (it == training_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<int> StaticData::researchIds(int raceId) const {
+    std::vector<int> ids;
+    for (const auto& [key, rule] : research_)
+        if (std::get<0>(key) == raceId && (ids.empty() || ids.back() != std::get<1>(key)))
+            ids.push_back(std::get<1>(key));
+    return ids;
 }
 
 }  // namespace standin

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -12,6 +14,20 @@ namespace standin {
 struct CoinRow {
     int coin = 0;  // price in gems
     int cnt = 0;   // amount a pack buys
+};
+
+// One requirement of a research or training level: a kind (0 building, 1 research, 2 item, 3 palace), an
+// id and a level or amount.
+struct Requirement {
+    int type = 0;
+    int id = 0;
+    int value = 0;
+};
+
+// What a research or training level asks for: every one of `required`, and one of `options` when it has any.
+struct LevelRule {
+    std::vector<Requirement> required;
+    std::vector<Requirement> options;
 };
 
 // The rows of the shipped static database that the server's rules read, loaded once at start.
@@ -24,6 +40,11 @@ class StaticData {
     std::optional<CoinRow> coin(int actionId) const;
     // The gold one piece of an item sells for (`sellprice` of t_SDItem); 0 for an unknown item.
     int sellPrice(int itemId) const;
+    // The level row of a race's research or specialization, or of a training; nothing past the last level.
+    std::optional<LevelRule> researchLevel(int raceId, int researchId, int level) const;
+    std::optional<LevelRule> trainingLevel(int trainingId, int level) const;
+    // The research ids that have rows for the race, in id order.
+    std::vector<int> researchIds(int raceId) const;
     // Words that a character name must not contain.
     const std::vector<std::string>& forbiddenWords() const { return forbiddenWords_; }
 
@@ -32,6 +53,8 @@ class StaticData {
     std::map<int, CoinRow> coins_;
     std::map<int, int> sellPrices_;
     std::vector<std::string> forbiddenWords_;
+    std::map<std::tuple<int, int, int>, LevelRule> research_;  // by race, id, level
+    std::map<std::pair<int, int>, LevelRule> training_;        // by id, level
 };
 
 }  // namespace standin
