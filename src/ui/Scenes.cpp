@@ -6,6 +6,7 @@
 #include "ui/EnterScenes.hpp"
 #include "ui/HeroScenes.hpp"
 #include "ui/LoginScenes.hpp"
+#include "ui/MailChatOptionScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
@@ -52,6 +53,7 @@ void registerScenes(Client& client) {
     registerEnterScenes(client);
     registerMapScenes(client);
     registerHeroOverlays(client);
+    registerMailChatOptionScenes(client);
 }
 
 std::string screenList(const Client& client) {
