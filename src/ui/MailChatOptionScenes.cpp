@@ -7,6 +7,7 @@
 #include "ui/popup/NewsLetters.hpp"
 #include "ui/popup/NewsSystem.hpp"
 #include "ui/popup/NewsWrite.hpp"
+#include "ui/popup/Option.hpp"
 
 namespace ui {
 
@@ -26,6 +27,8 @@ void registerMailChatOptionScenes(Client& client) {
     });
     scenes.registerScene(popup::NewsWrite::kSceneName,
                          [&client, news] { return std::make_unique<popup::NewsWrite>(client, news); });
+    scenes.registerScene(popup::Option::kSceneName,
+                         [&client] { return std::make_unique<popup::Option>(client); });
 }
 
 }  // namespace ui

@@ -45,7 +45,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HeroItem",
         "ui.popup.HeroRebirth",
         "ui.popup.HerosList",
-        "ui.popup.Option",
         "ui.popup.QuestList",
         "ui.popup.Research",
         "ui.popup.Shop",
