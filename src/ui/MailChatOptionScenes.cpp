@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Client.hpp"
+#include "ui/popup/Chat.hpp"
 #include "ui/popup/NewsItem.hpp"
 #include "ui/popup/NewsLetters.hpp"
 #include "ui/popup/NewsSystem.hpp"
@@ -27,6 +28,8 @@ void registerMailChatOptionScenes(Client& client) {
     });
     scenes.registerScene(popup::NewsWrite::kSceneName,
                          [&client, news] { return std::make_unique<popup::NewsWrite>(client, news); });
+    scenes.registerScene(popup::Chat::kSceneName,
+                         [&client] { return std::make_unique<popup::Chat>(client); });
     scenes.registerScene(popup::Option::kSceneName,
                          [&client] { return std::make_unique<popup::Option>(client); });
 }

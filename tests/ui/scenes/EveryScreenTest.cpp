@@ -21,7 +21,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.BWar",
         "ui.popup.BWarList",
         "ui.popup.Battle",
-        "ui.popup.Chat",
         "ui.popup.Composition",
         "ui.popup.Decomposition",
         "ui.popup.Dispatch",
