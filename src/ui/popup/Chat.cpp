@@ -115,6 +115,8 @@ void Chat::showHint(int channel) {
 void Chat::selectTab(int channel) {
     if (channel == tab_ || !content()) return;
     tab_ = channel;
+    // The next edit begins anew and takes the hint away.
+    if (field_ && field_->hasFocus()) client_.platform.nativeUi.setKeyboardFocus(nullptr);
     showHint(channel);
     for (int c = 0; c < kChannels; ++c) {
         lists_[c]->setVisible(c == channel);

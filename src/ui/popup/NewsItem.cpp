@@ -37,6 +37,7 @@ void NewsItem::fillRow(std::size_t index, platform::Group& row) {
                                       .x = kInset,
                                       .y = kTitleTop,
                                       .size = kTextSize,
+                                      .color = kTextColor,
                                       .width = kTitleWidth,
                                       .height = kTextSize * 1.2}));
     auto receive =
@@ -57,6 +58,7 @@ void NewsItem::fillPanel(std::size_t index, platform::Group& panel) {
                                         .x = kInset,
                                         .y = kInset,
                                         .size = kTextSize,
+                                        .color = kTextColor,
                                         .width = kBody.width,
                                         .height = kBody.height}));
     addAttachment(index, panel, kAttachmentTop);
@@ -75,7 +77,7 @@ void NewsItem::addAttachment(std::size_t index, platform::Group& panel, double t
     const int itemId = factors.empty() ? 0 : cls::utils::asInt(json(factors[0]));
     panel.insert(client_.imageEx.newImage(kSlotFrame, kInset, top, kSlotSize, kSlotSize));
     auto picture = client_.images.getItem(itemId, kSlotSize, kSlotSize);
-    picture->setPosition(kInset + kSlotSize / 2, top + kSlotSize / 2);
+    picture->setPosition(kInset, top);
     panel.insert(picture);
     const double textX = kInset + kSlotSize + kAttachmentTextGap;
     std::vector<std::string> lines{client_.text.getName("ITEM", itemId)};
@@ -95,7 +97,8 @@ void NewsItem::addAttachment(std::size_t index, platform::Group& panel, double t
         panel.insert(client_.labels.create({.text = lines[i],
                                             .x = textX,
                                             .y = top + kLineStep * static_cast<double>(i) - 5,
-                                            .size = kLineSize}));
+                                            .size = kLineSize,
+                                            .color = kTextColor}));
 }
 
 void NewsItem::take(std::size_t index) {

@@ -39,6 +39,7 @@ void NewsLetters::fillRow(std::size_t index, platform::Group& row) {
                                           .x = kInset,
                                           .y = tops[i],
                                           .size = kTextSize,
+                                          .color = kTextColor,
                                           .width = kLineWidth,
                                           .height = kTextSize * 1.2}));
 }
@@ -48,6 +49,7 @@ void NewsLetters::fillPanel(std::size_t index, platform::Group& panel) {
                                         .x = (kPanel.width - kBody.width) / 2,
                                         .y = kInset,
                                         .size = kBodySize,
+                                        .color = kTextColor,
                                         .width = kBody.width,
                                         .height = kBody.height}));
     reply_.reset();

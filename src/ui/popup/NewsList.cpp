@@ -152,6 +152,7 @@ void NewsList::draw() {
              .x = kView.width - kInset,
              .y = kInset,
              .size = kDateSize,
+             .color = kTextColor,
              .align = cls::utils::Align::Right}));
         onListTap(*row.group, [this, i] { tapRow(i); });
         list_->content().insert(row.group);

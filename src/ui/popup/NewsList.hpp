@@ -33,6 +33,7 @@ class NewsList : public control::PopupScene {
     static constexpr double kTextSize = 24;
     static constexpr double kDateSize = 20;
     static constexpr double kInset = 15;
+    static constexpr libs::enum_::Rgb kTextColor{74, 42, 12};
     static constexpr const char* kDeleteAllCaption = "전체 삭제";
     static constexpr const char* kDeleteAllQuestion = "현재 페이지에 있는 우편들을 모두 삭제하시겠습니까?";
 

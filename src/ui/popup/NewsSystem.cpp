@@ -20,6 +20,7 @@ void NewsSystem::fillRow(std::size_t index, platform::Group& row) {
                                       .x = kInset,
                                       .y = kTitleTop,
                                       .size = kTextSize,
+                                      .color = kTextColor,
                                       .width = kTitleWidth,
                                       .height = kTextSize * 1.2}));
 }
@@ -29,6 +30,7 @@ void NewsSystem::fillPanel(std::size_t index, platform::Group& panel) {
                                         .x = kInset,
                                         .y = kInset,
                                         .size = kTextSize,
+                                        .color = kTextColor,
                                         .width = kBody.width,
                                         .height = kBody.height}));
 }

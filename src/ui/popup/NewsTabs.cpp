@@ -18,12 +18,12 @@ void NewsTabs::build(control::BasePopup& frame, TabType own, const std::string& 
         }
     }
     const auto& p = frame.getPos();
-    const double centre = p.x + p.w / 2.0;
-    frame.insert(client_.imageEx.newImage(kTitleBar, centre - kTitleWidth / 2, p.y - kTitleHeight / 2,
-                                          kTitleWidth, kTitleHeight));
+    const double centre = p.x + kTitleCentre;
+    frame.insert(client_.imageEx.newImage(kTitleBar, centre - kTitleWidth / 2, p.y + kTitleTop, kTitleWidth,
+                                          kTitleHeight));
     frame.insert(client_.labels.create({.text = client_.text.getName("UI", titleKey),
                                         .x = centre,
-                                        .y = p.y - kTitleSize / 2,
+                                        .y = p.y + kTitleTop + (kTitleHeight - kTitleSize) / 2,
                                         .size = kTitleSize,
                                         .align = cls::utils::Align::Center}));
 }

@@ -15,13 +15,13 @@ using libs::service::NewsService;
 using libs::service::ServiceValue;
 
 constexpr double kCaptionX = 40;
-constexpr double kFieldX = 180;
+constexpr double kFieldX = 150;
 constexpr double kReceiverTop = 50;
 constexpr double kTitleTop = 100;
 constexpr double kBodyTop = 150;
 constexpr double kBodyX = 26;
 constexpr double kRowHeight = 40;
-constexpr double kSendX = 860;
+constexpr double kSendX = 830;
 constexpr double kSendTop = 62;
 constexpr double kDialogSize = 24;
 constexpr double kDialogWidth = 340;

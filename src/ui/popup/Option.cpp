@@ -20,8 +20,9 @@ constexpr double kInset = 24;
 constexpr double kTitleTop = 14;
 constexpr double kTitleSize = 26;
 constexpr double kLanguageTop = 60;
-constexpr double kComboX = 150;
-constexpr double kComboWidth = 190;
+constexpr double kComboX = 165;
+constexpr double kLanguageSize = 20;
+constexpr double kComboWidth = 160;
 constexpr double kComboRow = 40;
 constexpr int kComboRows = 4;
 constexpr double kFirstSwitchTop = 120;
@@ -77,7 +78,7 @@ void Option::createOutline(control::BasePopup& frame) {
     addAccountLines(kAccountTop);
     addButtons(kButtonsTop);
     outline_->insert(client_.labels.create(
-        {.text = "LANGUAGE", .x = kInset, .y = kLanguageTop + 8, .size = kRowTextSize}));
+        {.text = "LANGUAGE", .x = kInset, .y = kLanguageTop + 10, .size = kLanguageSize}));
     languages_ =
         control::ComboBox::create(context(), kComboX, kLanguageTop, kComboWidth, kComboRow, kComboRows);
     for (std::size_t i = 0; i < optionLanguegeList.size(); ++i) {
