@@ -9,6 +9,7 @@
 #include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/ResearchScenes.hpp"
+#include "ui/MailChatOptionScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
@@ -60,6 +61,7 @@ void registerScenes(Client& client) {
     registerItemScenes(client);
     registerHeroCareerScenes(client);
     registerResearchScenes(client);
+    registerMailChatOptionScenes(client);
 }
 
 std::string screenList(const Client& client) {

@@ -210,6 +210,13 @@ TEST_F(ArmyCommands, ABattleLeavesTheHeroItsSurvivorsAndPaysItsRewards) {
     EXPECT_EQ(user.value("Point", 0), before["User"].value("Point", 0) + record["BPoint"][0].get<int>());
     EXPECT_FALSE(send("GetUserInfo").json["User"].contains("ServerState"))
         << "the server's own state stays home";
+    const json news = send("GetNews", {"0", "0", "0"}).json;
+    ASSERT_TRUE(news.is_array() && !news.empty()) << news;
+    EXPECT_EQ(news[0]["Type"], 1) << "the war report comes first";
+    EXPECT_EQ(
+        news[0]["Msg"].get<std::string>().rfind("2," + std::to_string(record["Result"].get<int>()) + ",", 0),
+        0u)
+        << news[0];
 }
 
 // The men of a type the player owns (`Mil` of the user record).

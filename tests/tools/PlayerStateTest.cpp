@@ -67,7 +67,7 @@ TEST_F(PlayerStateTest, LettersComeInPagesOfTenNewestFirst) {
     const std::string bob = enterGame(kGame, "bob", "Bob");
     for (int i = 0; i < 25; ++i)
         call(bob, "SendMsgName", {"Alice", "T::s::" + std::to_string(i)}, "Msg.ashx");
-    EXPECT_EQ(user(alice)["NewsCnt"][2][0], 25);
+    EXPECT_EQ(user(alice)["NewsCnt"][2], 25);
 
     const auto ids = [](const json& page) {
         std::vector<std::int64_t> list;
@@ -77,7 +77,7 @@ TEST_F(PlayerStateTest, LettersComeInPagesOfTenNewestFirst) {
     const auto first = ids(call(alice, "GetLetter", {"2", "0", "0"}));
     ASSERT_EQ(first.size(), 10u);
     EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend()));
-    EXPECT_EQ(user(alice)["NewsCnt"][2][0], 0);
+    EXPECT_EQ(user(alice)["NewsCnt"][2], 0);
 
     const auto second = ids(call(alice, "GetLetter", {"2", std::to_string(first.back()), "1"}));
     ASSERT_EQ(second.size(), 10u);
@@ -98,14 +98,14 @@ TEST_F(PlayerStateTest, FriendsAskAcceptAndGiftOnceADay) {
     EXPECT_EQ(codeOf(call(alice, "FrRequest", {"Alice"})), code::SelfTarget);
     EXPECT_EQ(codeOf(call(alice, "FrRequest", {"Bob"})), 0);
     EXPECT_EQ(codeOf(call(alice, "FrRequest", {"Bob"})), code::AlreadyRequested);
-    EXPECT_EQ(user(bob)["NewsCnt"][3][0], 1);
+    EXPECT_EQ(user(bob)["NewsCnt"][3], 1);
 
     const json requests = call(bob, "FrGet", {"2", "0", "0"});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["LordName"], "Alice");
     const std::string aliceId = std::to_string(requests[0]["FriendId"].get<std::int64_t>());
     EXPECT_EQ(codeOf(call(bob, "FrAccept", {aliceId})), 0);
-    EXPECT_EQ(user(bob)["NewsCnt"][3][0], 0);
+    EXPECT_EQ(user(bob)["NewsCnt"][3], 0);
     const json friends = call(alice, "FrGet", {"3", "0", "0"});
     ASSERT_EQ(friends.size(), 1u);
     EXPECT_EQ(friends[0]["LordName"], "Bob");

@@ -5,6 +5,7 @@
 #include "ui/var/SelectedCorps.hpp"
 #include "ui/var/SelectedHero.hpp"
 #include "ui/var/SelectedRegion.hpp"
+#include "ui/var/SelectedReply.hpp"
 #include "ui/var/SelectedResearch.hpp"
 
 namespace ui {
@@ -47,6 +48,7 @@ class Selections {
     bool heroDebugMode = false;
     SelectedResearch selectedResearch;
     SelectedTraining selectedTraining;
+    SelectedReply selectedReply;
 
   private:
     const MasterData& masterData_;

@@ -12,6 +12,7 @@
 #include "standin/CombatModes.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/MailStore.hpp"
 
 namespace standin {
 namespace {
@@ -20,6 +21,7 @@ using army::Cost;
 using battle::Side;
 
 constexpr int kRegions = 17;
+constexpr int kWarReport = 1;  // the system news type of a war report
 constexpr int kNoExpansion = 255;
 constexpr int kExpansionWins = 3;  // wins that take a region
 constexpr int kNpcCount = 6;       // NPC ids 1 to 6 of the shipped data
@@ -83,6 +85,17 @@ Rewards winRewards(int strength, int itemId) {
             Cost{50 * strength + 100, 30 * strength, 30 * strength, 30 * strength, 0}, itemId};
 }
 
+// A war report against a non-player enemy: side "2", the outcome for the attacker, a factor the client does
+// not show, the enemy, the resources, experience and points gained and the item won.
+std::string warReport(const Side& enemy, int result, const Rewards& rewards) {
+    const Cost& r = rewards.resources;
+    std::string msg = "2," + std::to_string(result) + ",0," + enemy.heroName;
+    for (const std::int64_t value : {r.gold, r.lumber, r.stone, r.iron, rewards.exp, rewards.points,
+                                     static_cast<std::int64_t>(rewards.itemId)})
+        msg += "," + std::to_string(value);
+    return msg;
+}
+
 // Fights, writes the rewards into the record and applies the outcome: the hero keeps its survivors, and a win
 // brings experience, points, resources and the item.
 nlohmann::json fightAndApply(Character& character, nlohmann::json& hero, const Side& enemy, int npcId,
@@ -111,6 +124,7 @@ nlohmann::json fightAndApply(Character& character, nlohmann::json& hero, const S
     army::gain(character.user, rewards.resources);
     character.user["Point"] = character.user.value("Point", std::int64_t{0}) + rewards.points;
     if (rewards.itemId) army::Inventory(character).add(rewards.itemId, 1);
+    mail::queueSystemNews(character, kWarReport, warReport(enemy, outcome.result, rewards));
     nlohmann::json reply = army::userAndHeroes(character);
     reply["Data"] = std::move(outcome.record);
     return reply;

@@ -36,6 +36,7 @@ nlohmann::json page(CommandContext& ctx, PlayerState& state, int kind) {
         entries.push_back(mails[at].toJson());
     if (kind != kLettersSent) player.unread[static_cast<std::size_t>(kind)] = 0;
     PlayerState::writeCounts(player, ctx.character().user);
+    state.keepMail(ctx, ctx.character().id);
     return entries;
 }
 
@@ -64,6 +65,7 @@ nlohmann::json remove(CommandContext& ctx, PlayerState& state, int kind) {
         if (kind == kItemMail && !it->accepted) throw CommandError{code::AttachmentNotTaken};
     }
     std::erase_if(mails, [&](const Mail& m) { return std::find(ids.begin(), ids.end(), m.id) != ids.end(); });
+    state.keepMail(ctx, ctx.character().id);
     return errorReply(ecode::Ok);
 }
 
@@ -105,6 +107,7 @@ nlohmann::json takeItem(CommandContext& ctx, PlayerState& state) {
     if (it->accepted) throw CommandError{code::AlreadyTaken};
     army::Inventory(ctx.character()).add(it->itemId, it->amount);
     it->accepted = true;
+    state.keepMail(ctx, ctx.character().id);
     return userReply(ctx.character());
 }
 

@@ -5,6 +5,7 @@
 
 #include "standin/ArmyState.hpp"
 #include "standin/ErrorCode.hpp"
+#include "standin/MailStore.hpp"
 #include "standin/PlayerErrorCode.hpp"
 
 namespace standin::players {
@@ -17,6 +18,31 @@ constexpr int kWelcomeGoods = 100;
 constexpr std::int64_t kWelcomeAmount = 5;
 
 }  // namespace
+
+nlohmann::json Mail::stored() const {
+    nlohmann::json entry = toJson();
+    entry["ItemId"] = itemId;
+    entry["Amount"] = amount;
+    return entry;
+}
+
+Mail Mail::fromStored(const nlohmann::json& entry) {
+    const auto number = [&entry](const char* key) {
+        return entry.contains(key) && entry[key].is_number_integer() ? entry[key].get<std::int64_t>() : 0;
+    };
+    const auto text = [&entry](const char* key) {
+        return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : std::string();
+    };
+    return Mail{.id = number("Id"),
+                .type = static_cast<int>(number("Type")),
+                .msg = text("Msg"),
+                .dt = number("Dt"),
+                .senderName = text("SenderName"),
+                .regionId = static_cast<int>(number("RegionId")),
+                .accepted = entry.contains("Accepted") && entry["Accepted"] == true,
+                .itemId = static_cast<int>(number("ItemId")),
+                .amount = number("Amount")};
+}
 
 nlohmann::json Mail::toJson() const {
     nlohmann::json entry = {{"Id", id}, {"Type", type}, {"Msg", msg}, {"Dt", dt}, {"Accepted", accepted}};
@@ -38,7 +64,8 @@ Player& PlayerState::player(CommandContext& ctx) {
     ServerPlayers& onServer = server(ctx.serverId);
     const bool fresh = !onServer.players.contains(character.id);
     Player& player = onServer.players[character.id];
-    if (fresh) welcome(ctx, character);
+    if (fresh && !restore(character, player)) welcome(ctx, character);
+    deliverQueued(ctx, character);
     player.lastSeen = wireDate(ctx.world.clock());
     return player;
 }
@@ -49,7 +76,8 @@ Player& PlayerState::playerOf(CommandContext& ctx, std::int64_t characterId) {
     ServerPlayers& onServer = server(ctx.serverId);
     const bool fresh = !onServer.players.contains(characterId);
     Player& player = onServer.players[characterId];
-    if (fresh) welcome(ctx, *character);
+    if (fresh && !restore(*character, player)) welcome(ctx, *character);
+    deliverQueued(ctx, *character);
     return player;
 }
 
@@ -72,14 +100,54 @@ Mail& PlayerState::deliver(CommandContext& ctx, std::int64_t characterId, int ki
     player.mail[static_cast<std::size_t>(kind)].push_back(std::move(mail));
     if (kind != kLettersSent) ++player.unread[static_cast<std::size_t>(kind)];
     writeCounts(player, character->user);
+    store(player, *character);
     return player.mail[static_cast<std::size_t>(kind)].back();
+}
+
+void PlayerState::keepMail(CommandContext& ctx, std::int64_t characterId) {
+    Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
+    if (character) store(server(ctx.serverId).players[characterId], *character);
+}
+
+void PlayerState::store(const Player& player, Character& character) {
+    nlohmann::json boxes = nlohmann::json::array();
+    for (const std::vector<Mail>& box : player.mail) {
+        nlohmann::json entries = nlohmann::json::array();
+        for (const Mail& mail : box) entries.push_back(mail.stored());
+        boxes.push_back(std::move(entries));
+    }
+    mail::storeBoxes(character, {{"Boxes", std::move(boxes)}, {"Unread", player.unread}});
+}
+
+bool PlayerState::restore(const Character& character, Player& player) {
+    const nlohmann::json* stored = mail::storedBoxes(character);
+    if (!stored) return false;
+    const nlohmann::json& boxes = stored->contains("Boxes") ? (*stored)["Boxes"] : nlohmann::json();
+    const nlohmann::json& unread = stored->contains("Unread") ? (*stored)["Unread"] : nlohmann::json();
+    for (std::size_t kind = 0; kind < player.mail.size(); ++kind) {
+        if (boxes.is_array() && kind < boxes.size() && boxes[kind].is_array())
+            for (const nlohmann::json& entry : boxes[kind]) {
+                if (!entry.is_object()) continue;
+                player.mail[kind].push_back(Mail::fromStored(entry));
+                lastId_ = std::max(lastId_, player.mail[kind].back().id);
+            }
+        if (unread.is_array() && kind < unread.size() && unread[kind].is_number_integer())
+            player.unread[kind] = unread[kind].get<int>();
+    }
+    return true;
+}
+
+void PlayerState::deliverQueued(CommandContext& ctx, Character& character) {
+    for (const nlohmann::json& news : mail::takeQueuedNews(character))
+        deliver(ctx, character.id, kSystemNews,
+                Mail{.type = news.value("Type", 0), .msg = news.value("Msg", std::string())});
 }
 
 void PlayerState::writeCounts(Player& player, nlohmann::json& user) {
     nlohmann::json counts = nlohmann::json::array();
     for (int kind = 0; kind < kFriendRequestCount; ++kind)
-        counts.push_back({player.unread[static_cast<std::size_t>(kind)]});
-    counts.push_back({static_cast<int>(player.requests.size())});
+        counts.push_back(player.unread[static_cast<std::size_t>(kind)]);
+    counts.push_back(static_cast<int>(player.requests.size()));
     user["NewsCnt"] = counts;
 }
 

@@ -40,6 +40,9 @@ struct Mail {
     std::int64_t amount = 0;
 
     nlohmann::json toJson() const;
+    // With the attachment, as the state keeps it; a stored entry of another shape gives empty fields.
+    nlohmann::json stored() const;
+    static Mail fromStored(const nlohmann::json& entry);
 };
 
 // A character's part of this state.
@@ -100,11 +103,17 @@ class PlayerState {
 
     // Adds mail of a kind to the player and counts it unread; keeps the character's `NewsCnt` in step.
     Mail& deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail);
+    // Writes the character's mailboxes into its saved state after a change outside `deliver`.
+    void keepMail(CommandContext& ctx, std::int64_t characterId);
     // Writes the player's unread counts and pending friend requests into the user record's `NewsCnt`.
     static void writeCounts(Player& player, nlohmann::json& user);
 
   private:
     void welcome(CommandContext& ctx, const Character& character);
+    static void store(const Player& player, Character& character);
+    // The mailboxes saved with the character; false when it has none saved.
+    bool restore(const Character& character, Player& player);
+    void deliverQueued(CommandContext& ctx, Character& character);
 
     std::map<int, ServerPlayers> servers_;
     std::set<std::string> usedProofs_;
