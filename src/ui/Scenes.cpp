@@ -4,6 +4,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
+#include "ui/GemScenes.hpp"
 #include "ui/HeroScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
@@ -52,6 +53,7 @@ void registerScenes(Client& client) {
     registerEnterScenes(client);
     registerMapScenes(client);
     registerHeroOverlays(client);
+    registerGemScreens(client);
 }
 
 std::string screenList(const Client& client) {

@@ -53,7 +53,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.Option",
         "ui.popup.QuestList",
         "ui.popup.Research",
-        "ui.popup.Shop",
         "ui.popup.Specialization",
         "ui.popup.Strengthen",
         "ui.popup.TradeBuyList",
@@ -64,7 +63,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.TradeSellList",
         "ui.popup.TrainingList",
         "ui.popup.UseElixir",
-        "ui.popup.Vip",
         "ui.popup.tutoBuildingList",
     };
     return paths;

@@ -44,11 +44,14 @@ void credit(const World& world, nlohmann::json& user, std::int64_t gems) {
     user["Vip"] = vipLevel(world, charged);
 }
 
-// The gems of the purchase the request's character started, once its proof is accepted.
+// The gems of a purchase once its proof is accepted: of the product the proof names (a store's signed data
+// or receipt does), else of the purchase the request's character started last.
 std::int64_t redeem(PlayerState& state, Player& player, const std::string& proof) {
-    if (!player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
     if (proof.empty()) throw CommandError{ecode::BadValue};
+    const auto named = productGems(proof);
+    if (!named && !player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
     if (!state.useProof(proof)) throw CommandError{code::ProofUsed};
+    if (named) return *named;
     const std::int64_t gems = productGems(*player.pendingProduct).value_or(0);
     player.pendingProduct.reset();
     return gems;
