@@ -13,7 +13,6 @@ INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'CHARGE_BUY_COMPLETION', 'The magic gems have been credited.', NULL, NULL),
   ('UI', 'CHARGE_BUY_CANCEL', 'The purchase was cancelled.', NULL, NULL),
   ('UI', 'CHARGE_BUY_ERROR', 'The store reported an error.', NULL, NULL),
-  ('UI', 'CHARGE_BUY_WRONG', 'The store delivered another product.', NULL, NULL),
   ('UI', 'TEXT_CHARGE_CONFIRM_ALERT', 'Buy gems', 'Pay {0} for this pack of magic gems?', NULL),
   ('UI', 'TEXT_CHARGE_NATIVE_FAIL', 'Buy gems', 'The store cannot be reached on this device.', NULL),
   ('UI', 'TEXT_CHARGE_CANCEL', 'Buy gems', 'The purchase was cancelled.', NULL),
