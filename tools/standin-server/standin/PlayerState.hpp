@@ -94,8 +94,6 @@ class PlayerState {
     Player& playerOf(CommandContext& ctx, std::int64_t characterId);
     ServerPlayers& server(int serverId) { return servers_[serverId]; }
     std::int64_t nextId() { return ++lastId_; }
-    // A store proof is accepted once.
-    bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
     std::int64_t nextTransaction() { return ++lastTransaction_; }
 
     // Adds mail of a kind to the player and counts it unread; keeps the character's `NewsCnt` in step.
@@ -107,7 +105,6 @@ class PlayerState {
     void welcome(CommandContext& ctx, const Character& character);
 
     std::map<int, ServerPlayers> servers_;
-    std::set<std::string> usedProofs_;
     std::int64_t lastId_ = 0;
     std::int64_t lastTransaction_ = 0;
 };
