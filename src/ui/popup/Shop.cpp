@@ -60,18 +60,18 @@ void Shop::buildContent(control::BasePopup& frame, const platform::SceneParams&)
         image->setPosition(x, p.y + 14);
         frame.insert(image);
         return frame.add(client_.labels.create({.text = "",
-                                                .x = x + 130,
+                                                .x = x + 100,
                                                 .y = p.y + 22,
                                                 .size = kPriceSize,
                                                 .align = cls::utils::Align::Right}));
     };
-    frame.insert(client_.labels.create({.text = "보유량", .x = left, .y = p.y + 22, .size = kDescSize}));
-    coin_ = held("coin", left + 70);
-    honor_ = held("honor", left + 210);
-    auto charge = control::MyButton::create(client_.controls, control::MyButtonType::GREEN,
+    frame.insert(client_.labels.create({.text = "보유량", .x = left - 16, .y = p.y + 22, .size = kDescSize}));
+    coin_ = held("coin", left + 60);
+    honor_ = held("honor", left + 170);
+    auto charge = control::MyButton::create(client_.controls, control::MyButtonType::GREEN_COMMON,
                                             text.getName("UI", "TEXT_CHARGE"));
     charge->setScale(0.8, 0.8);
-    charge->setPosition(left + 355, p.y + 10);
+    charge->setPosition(left + 290, p.y + 10);
     charge->addTapListener([this](const platform::TapEvent&) {
         client_.var.chargeInfo.type = var::ChargeInfo::kForOneself;
         client_.myLink.goCharge({});
