@@ -142,6 +142,16 @@ TEST_F(ChargeTest, AGiftToAFriendIsConfirmedWithNameAndGemsAndCreditsTheFriend) 
     EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeFriend", {2, bridge.account, 42, "TID9"}));
 }
 
+TEST_F(ChargeTest, TheGemShortageOfAPricedActionOpensThePurchaseForOneself) {
+    client().var.chargeInfo = {ui::var::ChargeInfo::kForFriend, 42, "Bob"};
+    client().masterData.update(user(0));
+    client().magicGem.create(libs::enum_::MagicGemType::ARRANGE, [] {});
+    pressDialog(1);  // execute
+    pressDialog(1);  // the shortage dialog's charge
+    EXPECT_EQ(client().var.chargeInfo.type, ui::var::ChargeInfo::kForOneself);
+    EXPECT_NE(textOf(loop().stage().root()).find("33000"), std::string::npos) << "the gem packs show";
+}
+
 TEST_F(ChargeTest, StoreTypesThreeAndFourShowPricesButBuyNothing) {
     for (int storeType : {3, 4}) {
         open(storeType);
