@@ -10,6 +10,9 @@ using nlohmann::json;
 
 namespace {
 
+// Where a kept file that no longer parses is set aside before the next proof is kept.
+constexpr const char* kUnreadableName = "store-proofs.unreadable.json";
+
 json toJson(const StoreProofs::Proof& proof) {
     return {{"storeType", proof.storeType},
             {"account", proof.account},
@@ -109,7 +112,9 @@ std::vector<StoreProofs::Proof> StoreProofs::load() const {
     if (!text) return proofs;
     const json entries = json::parse(*text, nullptr, false);
     if (!entries.is_array()) {
-        log_.warn("the kept store proofs do not parse; they are left as they are");
+        log_.warn("the kept store proofs do not parse; they are set aside");
+        if (!files_.exists(platform::DirectoryKind::Documents, kUnreadableName))
+            files_.write(platform::DirectoryKind::Documents, kUnreadableName, *text);
         return proofs;
     }
     for (const json& entry : entries)

@@ -5,6 +5,7 @@
 
 #include "libs/model/Wire.hpp"
 #include "libs/utils/StoreProofs.hpp"
+#include "platform/store/Files.hpp"
 #include "ui/gems/GemsFixture.hpp"
 #include "ui/popup/Charge.hpp"
 
@@ -140,6 +141,17 @@ TEST_F(ChargeTest, AGiftToAFriendIsConfirmedWithNameAndGemsAndCreditsTheFriend) 
     bridge.answerPurchase(0, "TID9", "");
     loop().advance(20);
     EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeFriend", {2, bridge.account, 42, "TID9"}));
+}
+
+TEST_F(ChargeTest, AKeptFileThatDoesNotParseIsSetAsideAndTheNextProofIsKept) {
+    const platform::Files files(platform.directories);
+    using libs::utils::StoreProofs;
+    ASSERT_TRUE(files.write(platform::DirectoryKind::Documents, StoreProofs::kFileName, "{broken"));
+    open(2);
+    payOnTStore(0, "TID3");
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept()[0].proof, "TID3");
+    EXPECT_EQ(files.read(platform::DirectoryKind::Documents, "store-proofs.unreadable.json"), "{broken");
 }
 
 TEST_F(ChargeTest, TheGemShortageOfAPricedActionOpensThePurchaseForOneself) {
