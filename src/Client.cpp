@@ -4,6 +4,7 @@
 
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/DeviceInfo.hpp"
+#include "libs/service/ChargeService.hpp"
 #include "libs/service/EventService.hpp"
 #include "libs/service/ShopService.hpp"
 #include "libs/utils/LogoutUtil.hpp"
@@ -91,12 +92,19 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       alert(ui::control::makeAlertContext(*this, controls, [this] { callHook(hooks.tutorialForLevel); })),
       results({controls, images, libs::model::ModelContext::of(*this), masterData, alert,
                [this](const std::string& text, int64_t ms) { baseFunction.textAmazingAction(text, ms); }}),
-      magicGem({alert,
-                masterData,
-                magicGemType,
-                myLink,
+      magicGem({alert, masterData, magicGemType, myLink,
                 [this](int64_t coin) { callHook(hooks.resBarShowGems, static_cast<double>(coin)); },
-                {}}),
+                [this](int type) { var.chargeInfo.type = type; }}),
+      storeProofs(platform::Files(platform.directories), libs::model::ModelContext::of(*this)),
+      store(
+          platform.purchases, platform.device.platformName(), text,
+          // The service lives with the listener: a reply reaches its callback only while its service does.
+          [charges = std::make_shared<libs::service::ChargeService>(libs::model::ModelContext::of(*this))](
+              int storeCode, const std::string& account, const std::string& receipt,
+              libs::service::ServiceCallback done) {
+              charges->coinCharge2(storeCode, account, receipt, std::move(done));
+          },
+          [this](const std::string& message) { baseFunction.alert(message); }),
       login(*this, libs::utils::developmentLoginFrom(settings.extra)),
       secede(platform.loop.timers(), platform.poster, platformInfo, application.server.gatewayFileName,
              {.unlinkMessenger = [this] { talpo.talpoUnregister(libs::utils::protalpoLogout); },

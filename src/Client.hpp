@@ -18,11 +18,13 @@
 #include "libs/utils/MyAuth.hpp"
 #include "libs/utils/MyImage.hpp"
 #include "libs/utils/MyOption.hpp"
+#include "libs/utils/MyStore.hpp"
 #include "libs/utils/MyText.hpp"
 #include "libs/utils/MyValidator.hpp"
 #include "libs/utils/NotificationUtil.hpp"
 #include "libs/utils/PushAlert.hpp"
 #include "libs/utils/SecedeUtil.hpp"
+#include "libs/utils/StoreProofs.hpp"
 #include "libs/utils/TalpoUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "platform/device/Random.hpp"
@@ -129,6 +131,10 @@ class Client {
     ui::control::MyAlert alert;
     ui::control::ResultList results;
     ui::control::UseMagicGem magicGem;
+    // Store payments on their way to the game server: the bridge's proofs kept on the device, and the one
+    // listener of the in-app purchase service.
+    libs::utils::StoreProofs storeProofs;
+    libs::utils::MyStore store;
     // The way into the game; made last, from everything above.
     libs::utils::LoginRoad login;
     // The deletion of the account on every game server, which outlives the screen that asks for it.

@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "ui/GemScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 
@@ -25,6 +26,7 @@ void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann
     startTutorial(user, false);
     showAttendance(reply);
     client_.stream.play_town();
+    chargeKeptPayments(client_);
 }
 
 void EnterGame::fromCreation(std::optional<int64_t> serverId, const nlohmann::json& reply) {
@@ -38,6 +40,7 @@ void EnterGame::fromCreation(std::optional<int64_t> serverId, const nlohmann::js
     client_.myLink.goTownFade();
     client_.stream.play_town();
     showAttendance(reply);
+    chargeKeptPayments(client_);
 }
 
 void EnterGame::storeUser(const nlohmann::json& user) {

@@ -4,12 +4,13 @@
 #include "platform/loop/EventLoop.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
+#include "ui/GemScenes.hpp"
 #include "ui/HeroCareerScenes.hpp"
 #include "ui/HeroScenes.hpp"
 #include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
-#include "ui/ResearchScenes.hpp"
 #include "ui/MailChatOptionScenes.hpp"
+#include "ui/ResearchScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
@@ -62,6 +63,7 @@ void registerScenes(Client& client) {
     registerHeroCareerScenes(client);
     registerResearchScenes(client);
     registerMailChatOptionScenes(client);
+    registerGemScreens(client);
 }
 
 std::string screenList(const Client& client) {

@@ -34,8 +34,7 @@ void addScreenActions(TutorialActions& actions) {
     goAndStepAll(actions, "goHeroItem", {611, 612, 613});
     go(actions, 620, &L::goDispatch);
 
-    go(actions, 700, &L::goShop);
-    goAndStepAll(actions, "goShop", {710, 720, 730});
+    goAndStepAll(actions, "goShop", {700, 710, 720, 730});
 
     go(actions, 800, &L::goNewsSystemTab);
     go(actions, 810, &L::goNewsItem);

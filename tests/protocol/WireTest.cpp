@@ -38,7 +38,7 @@ TEST(Wire, MessageAndSecretCommands) {
     EXPECT_FALSE(libs::model::isMessageCommand("GetUserInfo"));
     EXPECT_FALSE(libs::model::isMessageCommand("sendmsg"));
     for (const char* name : {"Login", "LoginVX", "LoginCheckVX", "Register", "GetUserName", "CoinCharge",
-                             "CoinCharge2", "CoinChargeFriend", "CoinChargeName"})
+                             "CoinCharge2", "CoinChargeFriend", "CoinChargeName", "CoinChargeTry", "GetTId"})
         EXPECT_TRUE(libs::model::isSecretCommand(name)) << name;
     EXPECT_FALSE(libs::model::isSecretCommand("Upgrade"));
 }

@@ -164,6 +164,14 @@ TEST_F(PlayerStateTest, AChargeCreditsTheStartedPurchaseOncePerProof) {
     EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed);
 }
 
+TEST_F(PlayerStateTest, AProofThatNamesItsProductCreditsThatProductOnceWithoutAStartedPurchase) {
+    const std::string alice = enterGame(kGame, "alice", "Alice");
+    const std::string receipt = "desktop-receipt-1-standin.gem30.s1";
+    EXPECT_EQ(call(alice, "CoinCharge2", {"1", "", receipt}, "Msg.ashx")["User"]["Coin"], 80);
+    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"1", "", receipt}, "Msg.ashx")), code::ProofUsed);
+    EXPECT_EQ(call(alice, "GetUserInfo")["User"]["Coin"], 80) << "a replayed proof credits nothing";
+}
+
 TEST_F(PlayerStateTest, ActionsNeedTheirBuildingAndOrders) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
     EXPECT_EQ(codeOf(call(alice, "Gather", {"0", "1"})), code::NoSuchBuilding);

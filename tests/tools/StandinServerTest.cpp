@@ -5,6 +5,7 @@
 #include "StandinFixture.hpp"
 #include "standin/Crypto.hpp"
 #include "standin/ErrorCode.hpp"
+#include "standin/PlayerErrorCode.hpp"
 
 namespace standin::test {
 namespace {
@@ -276,6 +277,27 @@ TEST(StandinStateFile, CharactersSurviveARestart) {
                !account->passwordHash.empty();
     });
     EXPECT_TRUE(passwordKept);
+    std::filesystem::remove(file);
+}
+
+TEST(StandinStateFile, AStoreProofCreditedBeforeARestartCreditsNothingAfterIt) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("standin-proofs-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    ServerOptions options = testOptions();
+    options.stateFile = file;
+    const std::vector<std::string> charge{"1", "", "receipt-standin.gem30.s1"};
+    {
+        StandinServer first(options);
+        StandinClient client(first.start(0));
+        const std::string cookie = client.enterGame(1, "nora", "Nora");
+        EXPECT_EQ(client.post(1, "CoinCharge2", charge, cookie, "Msg.ashx").json.value("ECode", 1), 0);
+    }
+    StandinServer second(options);
+    StandinClient client(second.start(0));
+    const std::string cookie = client.enterGame(1, "nora", "Nora");
+    EXPECT_EQ(client.post(1, "CoinCharge2", charge, cookie, "Msg.ashx").json.value("ECode", 0),
+              ecode::players::ProofUsed);
     std::filesystem::remove(file);
 }
 

@@ -56,10 +56,11 @@ bool isMessageCommand(std::string_view command) {
 }
 
 bool isSecretCommand(std::string_view command) {
-    // Passwords, account tokens, the account guid and purchase proofs.
-    static constexpr std::array<std::string_view, 9> kSecret = {
-        "Login",      "LoginVX",     "LoginCheckVX",     "Register",      "GetUserName",
-        "CoinCharge", "CoinCharge2", "CoinChargeFriend", "CoinChargeName"};
+    // Passwords, account tokens, the account guid, purchase proofs (the T store's transaction id among
+    // them) and the device's store account.
+    static constexpr std::array<std::string_view, 11> kSecret = {
+        "Login",         "LoginVX",    "LoginCheckVX", "Register",         "GetUserName",   "GetTId",
+        "CoinChargeTry", "CoinCharge", "CoinCharge2",  "CoinChargeFriend", "CoinChargeName"};
     return std::find(kSecret.begin(), kSecret.end(), command) != kSecret.end();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/bridge/DesktopNativeBridge.hpp"
 
+#include <chrono>
+
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 
@@ -99,7 +101,10 @@ void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::st
     std::string proof, signature;
     if (result == 0 && tstore) proof = first;
     if (result == 0 && !tstore) {
-        const std::string number = std::to_string(nextTransaction_++);
+        // Orders stay unique across runs, as a store's are.
+        const std::string number =
+            std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + "-" +
+            std::to_string(nextTransaction_++);
         proof = nlohmann::json{{"productId", product},
                                {"orderId", "desktop-order-" + number},
                                {"purchaseToken", "desktop-token-" + number}}

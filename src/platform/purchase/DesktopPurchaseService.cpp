@@ -1,6 +1,7 @@
 #include "platform/purchase/DesktopPurchaseService.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -21,7 +22,10 @@ TransactionState stateFor(DesktopPurchaseOutcome outcome) {
 }  // namespace
 
 DesktopPurchaseService::DesktopPurchaseService(EventLoop& loop, DesktopPurchaseOutcome outcome)
-    : outcome_(outcome), nextFrame_(loop) {}
+    : outcome_(outcome),
+      // Receipts stay unique across runs, as a store's are.
+      session_(std::to_string(std::chrono::system_clock::now().time_since_epoch().count())),
+      nextFrame_(loop) {}
 
 void DesktopPurchaseService::purchase(const std::vector<std::string>& productIds) {
     if (!listener_) {
@@ -35,7 +39,8 @@ void DesktopPurchaseService::purchase(const std::vector<std::string>& productIds
         transaction.state = stateFor(outcome_);
         transaction.productIdentifier = productId;
         if (transaction.state == TransactionState::Purchased)
-            transaction.receipt = "desktop-receipt-" + std::to_string(number);
+            transaction.receipt =
+                "desktop-receipt-" + session_ + "-" + std::to_string(number) + "-" + productId;
         if (transaction.state == TransactionState::Failed) {
             transaction.errorType = "desktop";
             transaction.errorString = "purchase failed by the developer setting";

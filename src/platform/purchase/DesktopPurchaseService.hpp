@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/log/Logger.hpp"
@@ -34,6 +35,7 @@ class DesktopPurchaseService final : public PurchaseService {
     Logger log_{"purchase"};
     TransactionListener listener_;
     std::vector<Transaction> unfinished_;
+    std::string session_;
     int nextTransaction_ = 1;
     NextFrame nextFrame_;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/var/ChargeInfo.hpp"
 #include "ui/var/SelectedCorps.hpp"
 #include "ui/var/SelectedHero.hpp"
 #include "ui/var/SelectedRegion.hpp"
@@ -47,6 +48,7 @@ class Selections {
     // Shows each hero's id on its portrait and each formation cell's slot number (`_HeroDebugMode`).
     bool heroDebugMode = false;
     SelectedResearch selectedResearch;
+    ChargeInfo chargeInfo;
     SelectedTraining selectedTraining;
     SelectedReply selectedReply;
 

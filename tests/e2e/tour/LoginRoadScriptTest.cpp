@@ -67,14 +67,14 @@ TEST(LoginRoadScript, WalksAFreshHomeThroughLoginAndCharacterCreationToTheTown) 
     EXPECT_EQ(sceneAt["03-login"], "ui.Login");
     EXPECT_EQ(sceneAt["07-character-creation"], "ui.CreateAccount");
     EXPECT_EQ(sceneAt["12-town"], "ui.Town");
+    EXPECT_EQ(sceneAt["13-shop"], "ui.popup.Shop");
     EXPECT_EQ(sceneAt["15-town-again"], "ui.Town");
     EXPECT_EQ(client.platformInfo.requestType, std::optional<int>{1}) << "the platform button took its tap";
     EXPECT_EQ(e2e.loop().scenes().currentSceneName(), "ui.Town");
     const bool created = e2e.server().withWorld(
         [](standin::World& world) { return world.state.characterByName(1, "Wanderer") != nullptr; });
     EXPECT_TRUE(created);
-    ASSERT_EQ(alerts.size(), 2u);  // the refused name, then the shop that is not built yet
-    EXPECT_EQ(alerts[1].rfind("준비중입니다[", 0), 0u) << alerts[1];
+    EXPECT_EQ(alerts.size(), 1u);  // the refused name
     for (const auto& name : shots) EXPECT_TRUE(std::filesystem::exists(kShots / (name + ".png"))) << name;
 }
 

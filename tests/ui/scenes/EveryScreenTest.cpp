@@ -34,14 +34,12 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HardcoreGatewayList",
         "ui.popup.HardcoreGatewayRank",
         "ui.popup.QuestList",
-        "ui.popup.Shop",
         "ui.popup.TradeBuyList",
         "ui.popup.TradeCondition",
         "ui.popup.TradeContract",
         "ui.popup.TradePurchase",
         "ui.popup.TradeSale",
         "ui.popup.TradeSellList",
-        "ui.popup.Vip",
     };
     return paths;
 }

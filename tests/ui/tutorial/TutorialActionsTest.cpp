@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Navigation{552, "ui.popup.TradeSale", {}}, Navigation{564, "ui.popup.Arrange", {}},
         Navigation{600, "ui.popup.HerosList", {}}, Navigation{610, "ui.popup.HeroItem", {}},
         Navigation{612, "ui.popup.HeroItem", {}}, Navigation{620, "ui.popup.Dispatch", {}},
-        Navigation{700, "ui.popup.Shop", {}}, Navigation{730, "ui.popup.Shop", {730}},
+        Navigation{700, "ui.popup.Shop", {}}, Navigation{730, "ui.popup.Shop", {}},
         Navigation{800, "ui.popup.NewsSystem", {}}, Navigation{810, "ui.popup.NewsItem", {}},
         Navigation{820, "ui.popup.NewsReceive", {}}, Navigation{830, "ui.popup.NewsSend", {}},
         Navigation{840, "ui.popup.NewsWrite", {}}, Navigation{900, "ui.popup.FriendList", {}},

@@ -44,11 +44,14 @@ void credit(const World& world, nlohmann::json& user, std::int64_t gems) {
     user["Vip"] = vipLevel(world, charged);
 }
 
-// The gems of the purchase the request's character started, once its proof is accepted.
-std::int64_t redeem(PlayerState& state, Player& player, const std::string& proof) {
-    if (!player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
+// The gems of a purchase once its proof is accepted: of the product the proof names (a store's signed data
+// or receipt does), else of the purchase the request's character started last.
+std::int64_t redeem(CommandContext& ctx, Player& player, const std::string& proof) {
     if (proof.empty()) throw CommandError{ecode::BadValue};
-    if (!state.useProof(proof)) throw CommandError{code::ProofUsed};
+    const auto named = productGems(proof);
+    if (!named && !player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
+    if (!ctx.world.state.useProof(proof)) throw CommandError{code::ProofUsed};
+    if (named) return *named;
     const std::int64_t gems = productGems(*player.pendingProduct).value_or(0);
     player.pendingProduct.reset();
     return gems;
@@ -57,7 +60,7 @@ std::int64_t redeem(PlayerState& state, Player& player, const std::string& proof
 // Credits the request's own character.
 nlohmann::json chargeSelf(CommandContext& ctx, PlayerState& state, const std::string& proof) {
     Character& self = ctx.character();
-    credit(ctx.world, self.user, redeem(state, state.player(ctx), proof));
+    credit(ctx.world, self.user, redeem(ctx, state.player(ctx), proof));
     return userReply(self);
 }
 
@@ -68,7 +71,7 @@ nlohmann::json chargeGift(CommandContext& ctx, PlayerState& state, Character* re
     if (!recipient) throw CommandError{code::NoSuchPlayer};
     Player& mine = state.player(ctx);
     state.playerOf(ctx, recipient->id);
-    const std::int64_t gems = redeem(state, mine, proof);
+    const std::int64_t gems = redeem(ctx, mine, proof);
     credit(ctx.world, recipient->user, gems);
     state.deliver(
         ctx, recipient->id, kSystemNews,

@@ -96,7 +96,8 @@ nlohmann::json GameState::toJson() const {
                               {"attendanceWeek", character.attendanceWeek},
                               {"attendance", character.attendance}});
     }
-    return {{"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}};
+    return {
+        {"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}, {"usedProofs", usedProofs_}};
 }
 
 GameState GameState::fromJson(const nlohmann::json& document) {
@@ -116,6 +117,9 @@ GameState GameState::fromJson(const nlohmann::json& document) {
                           entry.at("user"), entry.at("heroes"),
                           entry.at("attendanceWeek").get<std::int64_t>(), entry.at("attendance").get<int>()});
         }
+        // Files saved before proofs were kept have none.
+        if (document.contains("usedProofs"))
+            state.usedProofs_ = document.at("usedProofs").get<std::set<std::string>>();
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("malformed state: ") + error.what());
     }

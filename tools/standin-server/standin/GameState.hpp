@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,8 @@ class GameState {
 
     // Ids of characters and heroes, unique in this state.
     std::int64_t nextId() { return ++lastId_; }
+    // A store proof is accepted once, also across restarts of the server.
+    bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
 
     nlohmann::json toJson() const;
     // Throws std::runtime_error for a document of another shape.
@@ -64,6 +67,7 @@ class GameState {
   private:
     std::map<std::string, Account> accounts_;                      // by guid
     std::map<std::pair<int, std::string>, Character> characters_;  // by server id and guid
+    std::set<std::string> usedProofs_;
     std::int64_t lastId_ = 0;
 };
 

@@ -97,8 +97,6 @@ class PlayerState {
     Player& playerOf(CommandContext& ctx, std::int64_t characterId);
     ServerPlayers& server(int serverId) { return servers_[serverId]; }
     std::int64_t nextId() { return ++lastId_; }
-    // A store proof is accepted once.
-    bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
     std::int64_t nextTransaction() { return ++lastTransaction_; }
 
     // Adds mail of a kind to the player and counts it unread; keeps the character's `NewsCnt` in step.
@@ -116,7 +114,6 @@ class PlayerState {
     void deliverQueued(CommandContext& ctx, Character& character);
 
     std::map<int, ServerPlayers> servers_;
-    std::set<std::string> usedProofs_;
     std::int64_t lastId_ = 0;
     std::int64_t lastTransaction_ = 0;
 };
