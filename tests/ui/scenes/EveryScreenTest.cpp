@@ -20,7 +20,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.ArenaList",
         "ui.popup.BWar",
         "ui.popup.BWarList",
-        "ui.popup.Battle",
         "ui.popup.Chat",
         "ui.popup.Composition",
         "ui.popup.Decomposition",
