@@ -66,6 +66,8 @@ void BM_BattleReplayFrame(benchmark::State& state) {
         t.loop().draw();
         benchmark::DoNotOptimize(renderer.records().size());
     }
+    // The draws of the last frame, to show that the whole field was drawn.
+    state.counters["draws"] = static_cast<double>(renderer.records().size());
     t.loop().setRenderer(nullptr);
 }
 BENCHMARK(BM_BattleReplayFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
