@@ -25,7 +25,7 @@ class Battle : public platform::Scene {
     void destroy(platform::Group& view) override;
 
     BattleScreen* screen() const { return screen_.get(); }
-    // The live battle screen's content, if the battle scene is the one shown.
+    // The battle scene, when it is the one shown.
     static Battle* live(platform::SceneManager& scenes);
 
   private:

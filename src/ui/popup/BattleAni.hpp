@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "libs/model/BattleRecord.hpp"
 #include "platform/db/SqlTypes.hpp"

@@ -40,8 +40,8 @@ class BattleHeroPanel : public platform::Group {
                                                    libs::model::BattleSide side, const Content& content,
                                                    std::function<void(control::BattleSkillIcon&)> onSkillTap);
 
-    // A face of the hardcore corps at 0.65 of its size, with its post's caption (the commander's caption goes
-    // on the panel's own face, `at` none).
+    // A face of the hardcore corps at 0.65 of its size at `position` (0 or 1) beside the panel's own, with
+    // its post's caption; without a face id the caption goes on the panel's own face (the commander's).
     void addCorpsFace(const libs::utils::MyImage& images, std::optional<int> faceId,
                       const std::string& caption, int position);
 

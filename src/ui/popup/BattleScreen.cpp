@@ -4,9 +4,8 @@
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
-#include "libs/service/HeroItemService.hpp"
-#include "ui/control/BattleMilTap.hpp"
 #include "platform/log/Logger.hpp"
+#include "ui/control/BattleMilTap.hpp"
 #include "ui/popup/BattleBanner.hpp"
 
 namespace ui::popup {
@@ -59,15 +58,13 @@ BattleScreen::BattleScreen(Client& client, MapShared& shared, platform::Group& v
       service_(shared.battleService),
       battleData_(client.var.battleData.data),
       content_(platform::Group::create()),
+      items_(libs::model::ModelContext::of(client)),
       skillPopup_(client),
-      tooltip_(control::TooltipContext{
-          .controls = client.controls,
-          .itemRow =
-              [&client](int id) {
-                  return libs::service::HeroItemService(libs::model::ModelContext::of(client)).getItem(id);
-              },
-          .elixirRow = [](int) { return std::optional<platform::Row>(); },
-          .shownHero = [] { return static_cast<const nlohmann::json*>(nullptr); }}) {
+      tooltip_(
+          control::TooltipContext{.controls = client.controls,
+                                  .itemRow = [this](int id) { return items_.getItem(id); },
+                                  .elixirRow = [](int) { return std::optional<platform::Row>(); },
+                                  .shownHero = [] { return static_cast<const nlohmann::json*>(nullptr); }}) {
     callHook(client_.hooks.hudVisible, false);
     callHook(client_.hooks.questHelperVisible, false);
     view.insert(content_);
@@ -405,9 +402,7 @@ void BattleScreen::result() {
         {.controls = client_.controls,
          .images = client_.images,
          .tooltip = &tooltip_,
-         .itemRecord = [&client](int itemId) -> std::optional<nlohmann::json> {
-             return libs::service::HeroItemService(libs::model::ModelContext::of(client)).getItem(itemId);
-         },
+         .itemRecord = [this](int itemId) -> std::optional<nlohmann::json> { return items_.getItem(itemId); },
          .releaseDialogs = [&client] { client.alert.allPop(); },
          .battleType = shared_.battleType > 0 ? std::optional<int>(shared_.battleType) : std::nullopt},
         record);

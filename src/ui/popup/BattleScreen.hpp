@@ -9,6 +9,7 @@
 
 #include "libs/model/BattleRecord.hpp"
 #include "libs/service/BattleService.hpp"
+#include "libs/service/HeroItemService.hpp"
 #include "platform/display/Group.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/sprite/Sprite.hpp"
@@ -120,6 +121,7 @@ class BattleScreen : public BattleStage {
     std::array<std::unique_ptr<BattleEffectPool>, 2> pools_;
     std::unique_ptr<BattleAni> myAni_;
     std::shared_ptr<control::ResultBattle> result_;
+    libs::service::HeroItemService items_;
     control::SkillPopup skillPopup_;
     control::Tooltip tooltip_;
     // Dropped with the screen, so that no late callback reaches it.
