@@ -108,13 +108,35 @@ TEST_F(BattleScreenTest, BetweenTwoPlayersBothPanelsNameTheHeroAndThePlayerAndEm
     EXPECT_EQ(screen.touchCircle(BattleSide::Right, 5), nullptr);
 }
 
-TEST_F(BattleScreenTest, SkipThenConfirmLeavesByTheMapTheBattleWasStartedFromAndShowsTheHudAgain) {
+// The texts of the labels under a group, in drawing order.
+void collectTexts(const platform::DisplayObject& object, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const cls::utils::Label*>(&object)) texts.push_back(label->text());
+    if (const platform::Group* group = object.asGroup())
+        for (const auto& child : group->children()) collectTexts(*child, texts);
+}
+
+TEST_F(BattleScreenTest, AHardcoreBattleShowsTheThreeCorpsFacesWithTheirPostsOnTheLeftPanel) {
+    client.var.selectedMilPopup.popupList = ui::popup::BattleScreen::kHardcoreCorpsOrigin;
+    client.var.selectedCorps.heroes =
+        json::array({{{"FaceId", 1201}}, {{"FaceId", 1202}}, {{"FaceId", 1203}}});
+    ui::popup::BattleScreen& screen = open(record({}));
+    std::vector<std::string> left, right;
+    collectTexts(screen.heroUI(BattleSide::Left), left);
+    collectTexts(screen.heroUI(BattleSide::Right), right);
+    for (const char* post : {"사령관", "부관", "참모"}) {
+        EXPECT_NE(std::find(left.begin(), left.end(), post), left.end()) << post;
+        EXPECT_EQ(std::find(right.begin(), right.end(), post), right.end()) << post;
+    }
+}
+
+TEST_F(BattleScreenTest, SkipThenConfirmLeavesByTheMapTheBattleWasStartedFromAndLetsGoOfTheSheets) {
     bool hudShown = false;
     client.hooks.hudVisible = [&](bool visible) { hudShown = visible; };
     client.currentMap = 1;
     ui::popup::BattleScreen& screen =
         open(record(std::vector<EntrySpec>(5, EntrySpec{.damage = {{1, 1, 1}}})));
     EXPECT_FALSE(hudShown);
+    EXPECT_TRUE(client.sheetCache.isLoaded("m121"));
     ASSERT_NE(screen.battleControl(), nullptr);
     tap(screen.battleControl()->button(ui::control::BarButton::Stop));
     t.loop().advance(1400);
@@ -125,6 +147,7 @@ TEST_F(BattleScreenTest, SkipThenConfirmLeavesByTheMapTheBattleWasStartedFromAnd
     t.loop().advance(500);
     EXPECT_EQ(t.loop().scenes().currentSceneName(), "ui.Town");
     EXPECT_TRUE(hudShown);
+    EXPECT_FALSE(client.sheetCache.isLoaded("m121")) << "the unit sheets go with the battle";
 }
 
 TEST_F(BattleScreenTest, TheReplayButtonStartsTheBattleAgainUnderANewResult) {
