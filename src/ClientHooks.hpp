@@ -99,6 +99,8 @@ struct ClientHooks {
     // Quest markers shown again (true) or hidden while a screen covers the maps; whether an open quest asks
     // for a list row ("build" and a building type); a new sparkle at (x, y) marking such a row.
     std::function<void(bool visible)> questHelperVisible;
+    // The HUD hidden while a screen covers everything (the battle) and shown again (`isVisible` of commUI).
+    std::function<void(bool visible)> hudVisible;
     std::function<bool(const std::string& kind, int id)> questHelperCheck;
     std::function<std::shared_ptr<platform::DisplayObject>(double x, double y)> questHelperEffect;
     // A control registered as the guidance-marker target of a name in the current scene (with the offset of

@@ -2,6 +2,7 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/BattleScenes.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
 #include "ui/GemScenes.hpp"
@@ -57,7 +58,7 @@ void registerScenes(Client& client) {
     registerBuildingActionScenes(client);
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
-    registerMapScenes(client);
+    registerBattleScenes(client, registerMapScenes(client));
     registerHeroOverlays(client);
     registerItemScenes(client);
     registerHeroCareerScenes(client);

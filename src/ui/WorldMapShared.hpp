@@ -31,6 +31,7 @@ struct MapShared {
     std::optional<WorldFocus> btnFocus;
     int battleType = 0;               // `type` of BattleInfo (BattleType)
     std::optional<int> battleResult;  // `result` of BattleInfo: the last replayed battle
+    std::optional<int> battleSpeed;   // `currentSpeed` of BattleInfo: the replay's period, kept for every battle
     libs::service::RegionService regionService;
     libs::service::BattleService battleService;
 };

@@ -28,16 +28,27 @@ TEST(BattleSim, TheSameSidesAndSeedGiveTheSameBattle) {
     EXPECT_NE(fight(left, right, 1, 7).record["BLog"], fight(left, right, 1, 8).record["BLog"]);
 }
 
-TEST(BattleSim, TheLogHoldsHitsSkillsAHealARetreatAndAnEntryWithoutActor) {
-    const Outcome outcome = fight(side("Aldric", 2, 40), side("Bandit", 1, 40), 1, 42);
+TEST(BattleSim, TheLogHoldsHitsSkillsAHealARetreatADefendersSkillAndAnEntryWithoutActor) {
+    const Outcome outcome = fight(side("Aldric", 2, 40), side("Bandit", 1, 25), 1, 42);
     const json& log = outcome.record["BLog"];
     bool plain = false, unitSkill = false, heroSkill = false, heal = false, retreat = false, noActor = false;
+    bool noActorLossAndHeal = false, defSkill = false;
     for (const auto& entry : log) {
         const int skill = entry["AttSkillId"];
         plain |= skill == 0 && entry["Attacker"] != 255;
         unitSkill |= skill == kStrikeSkill;
         heroSkill |= skill == 1 || skill == 2;
         noActor |= entry["Attacker"] == 255;
+        if (entry["Attacker"] == 255) {
+            bool loss = false, healed = false;
+            for (const auto& sideDamage : entry["Damage"])
+                for (const auto& value : sideDamage) {
+                    loss |= value.get<int>() > 0;
+                    healed |= value.get<int>() < 0;
+                }
+            noActorLossAndHeal |= loss && healed;
+        }
+        for (const auto& value : entry["DefSkillId"]) defSkill |= value.get<int>() > 0;
         if (skill == kHealSkill) {
             const std::size_t actor = entry["Attacker"] == 0 ? 0 : 1;
             for (const auto& value : entry["Damage"][actor]) heal |= value.get<int>() < 0;
@@ -47,6 +58,7 @@ TEST(BattleSim, TheLogHoldsHitsSkillsAHealARetreatAndAnEntryWithoutActor) {
         EXPECT_LT(entry["Turn"].get<int>(), kTurns);
     }
     EXPECT_TRUE(plain && unitSkill && heroSkill && heal && retreat && noActor) << log.dump();
+    EXPECT_TRUE(noActorLossAndHeal && defSkill) << log.dump();
 }
 
 TEST(BattleSim, NoUnitEndsBelowZeroAndTheSurvivorsAreTheLogApplied) {

@@ -31,6 +31,7 @@ CommUIHost::~CommUIHost() {
     hooks.questHelperNew = {};
     hooks.questHelperReset = {};
     hooks.questHelperVisible = {};
+    hooks.hudVisible = {};
     hooks.questHelperCheck = {};
     hooks.questHelperEffect = {};
     hooks.pointerMove = {};
@@ -58,6 +59,9 @@ void CommUIHost::installHooks() {
     hooks.questHelperNew = [this] { questHelper_.rebuild(); };
     hooks.questHelperReset = [this] { questHelper_.rebuild(true); };
     hooks.questHelperVisible = [this](bool visible) { questHelper_.isVisible(visible); };
+    hooks.hudVisible = [this](bool visible) {
+        if (commUI_) commUI_->group().setVisible(visible);
+    };
     hooks.questHelperCheck = [this](const std::string& kind, int id) {
         return questHelper_.checkQuest(kind, id);
     };

@@ -19,7 +19,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.ArenaList",
         "ui.popup.BWar",
         "ui.popup.BWarList",
-        "ui.popup.Battle",
         "ui.popup.FriendList",
         "ui.popup.FriendRequestedList",
         "ui.popup.FriendTalpoList",

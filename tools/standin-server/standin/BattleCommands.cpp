@@ -54,7 +54,8 @@ Side playerSide(const Character& character, const nlohmann::json& hero) {
     return side;
 }
 
-// An enemy of a strength: militia, spearmen and archers in the front and middle rows.
+// An enemy of a strength: a full formation, foot in the front and middle columns, riders with half as many
+// men in the rear column.
 Side enemySide(const std::string& userName, const std::string& heroName, int faceId, int strength) {
     Side side;
     side.userName = userName;
@@ -64,9 +65,10 @@ Side enemySide(const std::string& userName, const std::string& heroName, int fac
     side.defence = 8 + 2 * strength;
     side.skillId = kEnemySkill;
     const std::int64_t men = 20 + 10 * strength;
-    side.army[0] = {1, men};
-    side.army[1] = {11, men};
-    side.army[4] = {12, men / 2};
+    constexpr std::array<int, battle::kSlots> kFormation{1, 11, 111, 12, 112, 113, 101, 102, 121};
+    constexpr std::size_t kRearColumn = 6;
+    for (std::size_t slot = 0; slot < battle::kSlots; ++slot)
+        side.army[slot] = {kFormation[slot], slot >= kRearColumn ? men / 2 : men};
     return side;
 }
 

@@ -185,13 +185,25 @@ class Battle {
         push(entry);
     }
 
-    // Arrows from the field: every standing unit of both sides loses a twentieth of its men.
+    // Arrows from the field: every standing unit of both sides loses a twentieth of its men, except each
+    // side's most hurt unit, which is tended instead and gets a tenth of its losses back.
     void volley(int turn) {
         Entry entry;
         entry.turn = turn;
-        for (std::size_t side = 0; side < 2; ++side)
-            for (std::size_t slot = 0; slot < kSlots; ++slot)
-                if (men_[side][slot] > 0) hit(entry, side, slot, men_[side][slot] / 20);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const auto hurt = mostHurt(side);
+            for (std::size_t slot = 0; slot < kSlots; ++slot) {
+                if (men_[side][slot] == 0) continue;
+                if (hurt && *hurt == slot) {
+                    const std::int64_t lost = sides_[side]->army[slot].men - men_[side][slot];
+                    const std::int64_t healed = std::max<std::int64_t>(1, lost / 10);
+                    men_[side][slot] += healed;
+                    entry.damage[side][slot] = -healed;
+                } else {
+                    hit(entry, side, slot, men_[side][slot] / 20);
+                }
+            }
+        }
         push(entry);
     }
 

@@ -1,0 +1,66 @@
+// A region battle fought on the stand-in server and watched on the battle screen: both full armies at their
+// formation points, the NPC's name from the data set, the skip and the confirm back to the region map.
+#include <gtest/gtest.h>
+
+#include "e2e/maps/MapsWorld.hpp"
+#include "libs/service/BattleService.hpp"
+#include "ui/popup/Battle.hpp"
+
+namespace {
+
+using libs::model::BattleSide;
+using nlohmann::json;
+
+struct BattleScreenEndToEnd : mapstest::MapsWorld {
+    // The first hero with a full formation and orders to fight; its id.
+    int fullFormation() {
+        return e2e.server().withWorld([](standin::World& world) {
+            standin::Character& character = *world.state.characterByName(1, kName);
+            json cells = json::array();
+            for (int type : {1, 11, 12, 101, 102, 111, 112, 113, 121})
+                cells.push_back({{"Id", type}, {"Count", 60}});
+            character.heroes[0]["MilFormed"] = cells;
+            character.user["Res"]["War"] = 5;
+            return character.heroes[0].value("Id", 0);
+        });
+    }
+};
+
+TEST_F(BattleScreenEndToEnd, AWarReplyIsWatchedWithBothArmiesAndLeadsBackToTheRegionMap) {
+    play("ann", kName);
+    const int heroId = fullFormation();
+    libs::service::BattleService battles(context);
+    const libs::service::ServiceValue reply = await([&](auto cb) { battles.war(heroId, 3, 1, cb); });
+    ASSERT_FALSE(reply.isCode()) << reply.code();
+    client.var.battleData.data = reply.value()["Data"];
+    client.currentMap = 2;
+    client.var.selectedRegion().bRefreshMap = false;
+    client.myLink.goBattle();
+    e2e.loop().advance(500);
+    auto* battle = ui::popup::Battle::live(e2e.loop().scenes());
+    ASSERT_NE(battle, nullptr);
+    ui::popup::BattleScreen& screen = *battle->screen();
+
+    int units = 0;
+    for (BattleSide side : {BattleSide::Left, BattleSide::Right})
+        for (int slot = 1; slot <= 9; ++slot)
+            if (const platform::Group* unit = screen.unitGroup(side, slot)) {
+                ++units;
+                EXPECT_EQ(unit->x(), ui::popup::formationPoint(side, slot).x);
+                EXPECT_EQ(unit->xScale(), side == BattleSide::Left ? -1 : 1);
+            }
+    EXPECT_EQ(units, 18);
+    const auto npc = battles.getNPC(reply.value()["Data"].value("NpcId", 0));
+    ASSERT_TRUE(npc);
+    EXPECT_EQ(screen.heroUI(BattleSide::Right).lbName().text(), (*npc)["name"].get<std::string>());
+
+    e2e.postTap(*testsupport::tapPoint(&screen.battleControl()->button(ui::control::BarButton::Stop)));
+    e2e.loop().advance(1500);
+    ASSERT_NE(screen.resultPanel(), nullptr);
+    // A won battle has the region map read its points afresh when it is next entered.
+    EXPECT_EQ(client.var.selectedRegion().bRefreshMap, screen.myAni()->record().won());
+    e2e.postTap(*testsupport::tapPoint(&screen.resultPanel()->okay()));
+    EXPECT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == "ui.Region"; }));
+}
+
+}  // namespace
