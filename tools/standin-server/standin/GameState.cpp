@@ -70,6 +70,12 @@ void GameState::removeCharacter(int serverId, const std::string& guid) {
     characters_.erase({serverId, guid});
 }
 
+nlohmann::json& GameState::serverRecord(int serverId) {
+    nlohmann::json& record = serverRecords_[serverId];
+    if (!record.is_object()) record = nlohmann::json::object();
+    return record;
+}
+
 bool GameState::hasAnyCharacter(const std::string& guid) const {
     for (const auto& [key, character] : characters_) {
         if (key.second == guid) return true;
@@ -96,7 +102,10 @@ nlohmann::json GameState::toJson() const {
                               {"attendanceWeek", character.attendanceWeek},
                               {"attendance", character.attendance}});
     }
-    return {{"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}};
+    nlohmann::json servers = nlohmann::json::array();
+    for (const auto& [serverId, record] : serverRecords_)
+        servers.push_back({{"serverId", serverId}, {"record", record}});
+    return {{"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}, {"servers", servers}};
 }
 
 GameState GameState::fromJson(const nlohmann::json& document) {
@@ -116,6 +125,9 @@ GameState GameState::fromJson(const nlohmann::json& document) {
                           entry.at("user"), entry.at("heroes"),
                           entry.at("attendanceWeek").get<std::int64_t>(), entry.at("attendance").get<int>()});
         }
+        // Files written before the servers kept records of their own have none.
+        for (const auto& entry : document.value("servers", nlohmann::json::array()))
+            state.serverRecords_[entry.at("serverId").get<int>()] = entry.at("record");
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("malformed state: ") + error.what());
     }

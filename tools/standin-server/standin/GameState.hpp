@@ -52,6 +52,10 @@ class GameState {
     // Ids of characters and heroes, unique in this state.
     std::int64_t nextId() { return ++lastId_; }
 
+    // What a game server keeps for all its players together (the trade market), saved with the rest; an
+    // empty object at first.
+    nlohmann::json& serverRecord(int serverId);
+
     nlohmann::json toJson() const;
     // Throws std::runtime_error for a document of another shape.
     static GameState fromJson(const nlohmann::json& document);
@@ -64,6 +68,7 @@ class GameState {
   private:
     std::map<std::string, Account> accounts_;                      // by guid
     std::map<std::pair<int, std::string>, Character> characters_;  // by server id and guid
+    std::map<int, nlohmann::json> serverRecords_;                   // by server id
     std::int64_t lastId_ = 0;
 };
 
