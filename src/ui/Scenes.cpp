@@ -7,6 +7,7 @@
 #include "ui/HeroScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/Town.hpp"
+#include "ui/TradeScenes.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
 #include "ui/popup/BuildingList.hpp"
@@ -52,6 +53,7 @@ void registerScenes(Client& client) {
     registerEnterScenes(client);
     registerMapScenes(client);
     registerHeroOverlays(client);
+    registerTradeScenes(client);
 }
 
 std::string screenList(const Client& client) {

@@ -6,6 +6,7 @@
 #include "ui/var/SelectedHero.hpp"
 #include "ui/var/SelectedRegion.hpp"
 #include "ui/var/SelectedResearch.hpp"
+#include "ui/var/TradeContractInfo.hpp"
 
 namespace ui {
 class MasterData;
@@ -41,6 +42,7 @@ class Selections {
     bool heroDebugMode = false;
     SelectedResearch selectedResearch;
     SelectedTraining selectedTraining;
+    TradeContractInfo tradeContractInfo;
 
   private:
     const MasterData& masterData_;

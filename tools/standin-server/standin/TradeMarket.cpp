@@ -7,19 +7,19 @@ TradeMarket TradeMarket::fromJson(const nlohmann::json& record) {
     if (!record.is_object()) return market;
     try {
         for (const auto& o : record.value("offers", nlohmann::json::array()))
-            market.offers.push_back(Offer{o.at("id").get<std::int64_t>(), o.at("sellerId").get<std::int64_t>(),
-                                          o.at("sellerName").get<std::string>(), o.at("goodsId").get<int>(),
-                                          o.at("regionId").get<int>(), o.at("amount").get<std::int64_t>(),
-                                          o.at("price").get<std::int64_t>(),
-                                          o.at("registeredAt").get<std::int64_t>(),
-                                          o.value("caravans", std::int64_t{0})});
+            market.offers.push_back(
+                Offer{o.at("id").get<std::int64_t>(), o.at("sellerId").get<std::int64_t>(),
+                      o.at("sellerName").get<std::string>(), o.at("goodsId").get<int>(),
+                      o.at("regionId").get<int>(), o.at("amount").get<std::int64_t>(),
+                      o.at("price").get<std::int64_t>(), o.at("registeredAt").get<std::int64_t>(),
+                      o.value("caravans", std::int64_t{0})});
         for (const auto& c : record.value("conclusions", nlohmann::json::array()))
-            market.conclusions.push_back(Conclusion{
-                c.at("id").get<std::int64_t>(), c.at("sellerId").get<std::int64_t>(),
-                c.at("buyerId").get<std::int64_t>(), c.at("sellerName").get<std::string>(),
-                c.at("buyerName").get<std::string>(), c.at("goodsId").get<int>(),
-                c.at("amount").get<std::int64_t>(), c.at("price").get<std::int64_t>(),
-                c.at("concludedAt").get<std::int64_t>()});
+            market.conclusions.push_back(
+                Conclusion{c.at("id").get<std::int64_t>(), c.at("sellerId").get<std::int64_t>(),
+                           c.at("buyerId").get<std::int64_t>(), c.at("sellerName").get<std::string>(),
+                           c.at("buyerName").get<std::string>(), c.at("goodsId").get<int>(),
+                           c.at("amount").get<std::int64_t>(), c.at("price").get<std::int64_t>(),
+                           c.at("concludedAt").get<std::int64_t>()});
     } catch (const nlohmann::json::exception&) {
         return {};
     }
