@@ -20,7 +20,7 @@ using cls::utils::jsonNumber;
 using cls::utils::jsonObject;
 using libs::service::ServiceValue;
 
-constexpr double kHeaderTop = 22, kCaptionLeft = 24, kCaravansLeft = 150, kExplainLeft = 240;
+constexpr double kHeaderTop = 30, kCaptionLeft = 24, kCaravansLeft = 150, kExplainLeft = 240;
 constexpr double kGoldRight = 250;
 constexpr platform::Point kChooserAt{24, 70};
 constexpr double kPanelLeft = 24, kFieldWidth = 180, kFieldHeight = 40;
