@@ -68,7 +68,7 @@ class GameState {
   private:
     std::map<std::string, Account> accounts_;                      // by guid
     std::map<std::pair<int, std::string>, Character> characters_;  // by server id and guid
-    std::map<int, nlohmann::json> serverRecords_;                   // by server id
+    std::map<int, nlohmann::json> serverRecords_;                  // by server id
     std::int64_t lastId_ = 0;
 };
 
