@@ -13,6 +13,7 @@
 #include "ui/MailChatOptionScenes.hpp"
 #include "ui/ResearchScenes.hpp"
 #include "ui/Town.hpp"
+#include "ui/TradeScenes.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/popup/Arrange.hpp"
 #include "ui/popup/BuildingList.hpp"
@@ -65,6 +66,7 @@ void registerScenes(Client& client) {
     registerResearchScenes(client);
     registerMailChatOptionScenes(client);
     registerGemScreens(client);
+    registerTradeScenes(client);
 }
 
 std::string screenList(const Client& client) {

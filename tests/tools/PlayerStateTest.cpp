@@ -120,7 +120,7 @@ TEST_F(PlayerStateTest, FriendsAskAcceptAndGiftOnceADay) {
     EXPECT_TRUE(call(bob, "FrGet", {"3", "0", "0"}).empty());
 }
 
-TEST_F(PlayerStateTest, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
+TEST_F(PlayerStateTest, ASaleCostsCommissionAndCaravansAndATradePaysTheSellerAndMailsTheBuyer) {
     const std::string seller = enterGame(kGame, "seller", "Seller");
     const std::string buyer = enterGame(kGame, "buyer", "Buyer");
     const std::string mailId =
@@ -129,7 +129,10 @@ TEST_F(PlayerStateTest, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
     EXPECT_EQ(codeOf(call(seller, "RegisterTradeSell", {"9", "10", "1", "1", "1", "100"})),
               code::NotEnoughGoods);
     EXPECT_EQ(codeOf(call(seller, "RegisterTradeSell", {"4", "0", "1", "1", "1", "100"})), code::BadPrice);
-    EXPECT_EQ(codeOf(call(seller, "RegisterTradeSell", {"4", "100", "1", "1", "1", "100"})), 0);
+    const json registered = call(seller, "RegisterTradeSell", {"4", "100", "1", "1", "1", "100"});
+    EXPECT_EQ(codeOf(registered), 0);
+    EXPECT_EQ(registered["User"]["Res"]["Gold"], 1000 - 20);  // 4 × 100 × 5 %, rounded up
+    EXPECT_EQ(registered["User"]["Caravans"], 9);
     EXPECT_EQ(call(buyer, "GetTradeSellCount", {"100"}), 1);
     const json offer = call(buyer, "SearchTradeSell", {"100", "1"})[0];
     EXPECT_EQ(offer["userName"], "Seller");
@@ -140,7 +143,7 @@ TEST_F(PlayerStateTest, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
     EXPECT_EQ(codeOf(call(buyer, "ConcludeTradeSell", {offerId, "5"})), code::NotEnoughGoods);
     EXPECT_EQ(codeOf(call(buyer, "ConcludeTradeSell", {offerId, "3"})), 0);
     EXPECT_EQ(user(buyer)["Res"]["Gold"], 1000 - 300);
-    EXPECT_EQ(user(seller)["Res"]["Gold"], 1000 + 285);  // 5 % trade tax
+    EXPECT_EQ(user(seller)["Res"]["Gold"], 980 + 300);
     const json goods = call(buyer, "GetNews", {"1", "0", "0"})[0];
     EXPECT_EQ(goods["Msg"], "100,3");
     EXPECT_EQ(call(buyer, "SearchTradeSell", {"100", "1"})[0]["amount"], 1);
@@ -149,6 +152,32 @@ TEST_F(PlayerStateTest, ATradePaysTheSellerLessTaxAndMailsTheGoodsToTheBuyer) {
     EXPECT_EQ(call(buyer, "GetTradeBuyConclusionCount"), 1);
     EXPECT_EQ(codeOf(call(seller, "UnregisterTradeSell", {offerId})), 0);
     EXPECT_EQ(call(buyer, "GetTradeSellCount", {"100"}), 0);
+    const json after = user(seller);
+    EXPECT_EQ(after["Caravans"], 10);
+    EXPECT_EQ(after["Res"]["Gold"], 1280);  // the commission is not refunded
+}
+
+TEST_F(PlayerStateTest, ASaleIsRefusedWithoutTheCommissionOrACaravanPerStartedTenPieces) {
+    const std::string seller = enterGame(kGame, "seller", "Seller");
+    const std::string mailId =
+        std::to_string(call(seller, "GetNews", {"1", "0", "0"})[0]["Id"].get<std::int64_t>());
+    call(seller, "TakeItem", {mailId});  // 5 pieces of good 100
+    const auto set = [this](const char* field, int value) {
+        server().withWorld([&](World& world) {
+            json& record = world.state.characterByName(kGame, "Seller")->user;
+            (std::string(field) == "Gold" ? record["Res"]["Gold"] : record[field]) = value;
+            return 0;
+        });
+    };
+    set("Gold", 19);  // 4 × 100 × 5 % = 20
+    EXPECT_EQ(codeOf(call(seller, "RegisterTradeSell", {"4", "100", "1", "1", "1", "100"})),
+              code::NotEnoughGold);
+    set("Gold", 1000);
+    set("Caravans", 0);
+    EXPECT_EQ(codeOf(call(seller, "RegisterTradeSell", {"1", "10", "1", "1", "1", "100"})),
+              code::NotEnoughCaravans);
+    EXPECT_EQ(call(seller, "GetItemAmount", {"100"}), 5);
+    EXPECT_EQ(user(seller)["Res"]["Gold"], 1000);
 }
 
 TEST_F(PlayerStateTest, AChargeCreditsTheStartedPurchaseOncePerProof) {

@@ -301,5 +301,33 @@ TEST(StandinStateFile, AStoreProofCreditedBeforeARestartCreditsNothingAfterIt) {
     std::filesystem::remove(file);
 }
 
+TEST(StandinStateFile, TheTradeMarketSurvivesARestart) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("standin-market-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    ServerOptions options = testOptions();
+    options.stateFile = file;
+    std::string offerId;
+    {
+        StandinServer first(options);
+        StandinClient client(first.start(0));
+        const std::string cookie = client.enterGame(1, "nora", "Nora");
+        const auto mail = client.post(1, "GetNews", {"1", "0", "0"}, cookie).json;
+        client.post(1, "TakeItem", {std::to_string(mail.at(0).at("Id").get<std::int64_t>())}, cookie);
+        ASSERT_EQ(client.post(1, "RegisterTradeSell", {"2", "10", "1", "1", "1", "100"}, cookie)
+                      .json.value("ECode", -1),
+                  0);
+        offerId = std::to_string(
+            client.post(1, "ViewTradeMySell", {"1"}, cookie).json.at(0).at("id").get<std::int64_t>());
+    }
+    StandinServer second(options);
+    StandinClient client(second.start(0));
+    const std::string buyer = client.enterGame(1, "olga", "Olga");
+    EXPECT_EQ(client.post(1, "GetTradeSellCount", {"100"}, buyer).json, 1);
+    EXPECT_EQ(client.post(1, "ConcludeTradeSell", {offerId, "2"}, buyer).json.value("ECode", -1), 0);
+    EXPECT_EQ(client.post(1, "GetTradeBuyConclusionCount", {}, buyer).json, 1);
+    std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace standin::test

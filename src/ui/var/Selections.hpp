@@ -8,6 +8,7 @@
 #include "ui/var/SelectedRegion.hpp"
 #include "ui/var/SelectedReply.hpp"
 #include "ui/var/SelectedResearch.hpp"
+#include "ui/var/TradeContractInfo.hpp"
 
 namespace ui {
 class MasterData;
@@ -51,6 +52,7 @@ class Selections {
     ChargeInfo chargeInfo;
     SelectedTraining selectedTraining;
     SelectedReply selectedReply;
+    TradeContractInfo tradeContractInfo;
 
   private:
     const MasterData& masterData_;

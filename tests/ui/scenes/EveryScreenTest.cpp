@@ -33,12 +33,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HardcoreGatewayList",
         "ui.popup.HardcoreGatewayRank",
         "ui.popup.QuestList",
-        "ui.popup.TradeBuyList",
-        "ui.popup.TradeCondition",
-        "ui.popup.TradeContract",
-        "ui.popup.TradePurchase",
-        "ui.popup.TradeSale",
-        "ui.popup.TradeSellList",
     };
     return paths;
 }

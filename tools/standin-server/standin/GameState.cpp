@@ -70,6 +70,12 @@ void GameState::removeCharacter(int serverId, const std::string& guid) {
     characters_.erase({serverId, guid});
 }
 
+nlohmann::json& GameState::serverRecord(int serverId) {
+    nlohmann::json& record = serverRecords_[serverId];
+    if (!record.is_object()) record = nlohmann::json::object();
+    return record;
+}
+
 bool GameState::hasAnyCharacter(const std::string& guid) const {
     for (const auto& [key, character] : characters_) {
         if (key.second == guid) return true;
@@ -96,8 +102,14 @@ nlohmann::json GameState::toJson() const {
                               {"attendanceWeek", character.attendanceWeek},
                               {"attendance", character.attendance}});
     }
-    return {
-        {"lastId", lastId_}, {"accounts", accounts}, {"characters", characters}, {"usedProofs", usedProofs_}};
+    nlohmann::json servers = nlohmann::json::array();
+    for (const auto& [serverId, record] : serverRecords_)
+        servers.push_back({{"serverId", serverId}, {"record", record}});
+    return {{"lastId", lastId_},
+            {"accounts", accounts},
+            {"characters", characters},
+            {"usedProofs", usedProofs_},
+            {"servers", servers}};
 }
 
 GameState GameState::fromJson(const nlohmann::json& document) {
@@ -120,6 +132,9 @@ GameState GameState::fromJson(const nlohmann::json& document) {
         // Files saved before proofs were kept have none.
         if (document.contains("usedProofs"))
             state.usedProofs_ = document.at("usedProofs").get<std::set<std::string>>();
+        // Files written before the servers kept records of their own have none.
+        for (const auto& entry : document.value("servers", nlohmann::json::array()))
+            state.serverRecords_[entry.at("serverId").get<int>()] = entry.at("record");
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(std::string("malformed state: ") + error.what());
     }

@@ -55,6 +55,10 @@ class GameState {
     // A store proof is accepted once, also across restarts of the server.
     bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
 
+    // What a game server keeps for all its players together (the trade market), saved with the rest; an
+    // empty object at first.
+    nlohmann::json& serverRecord(int serverId);
+
     nlohmann::json toJson() const;
     // Throws std::runtime_error for a document of another shape.
     static GameState fromJson(const nlohmann::json& document);
@@ -68,6 +72,7 @@ class GameState {
     std::map<std::string, Account> accounts_;                      // by guid
     std::map<std::pair<int, std::string>, Character> characters_;  // by server id and guid
     std::set<std::string> usedProofs_;
+    std::map<int, nlohmann::json> serverRecords_;  // by server id
     std::int64_t lastId_ = 0;
 };
 

@@ -16,7 +16,8 @@ constexpr int kStartMaterial = 500;  // lumber, stone and iron each
 constexpr int kStartStamina = 50;
 constexpr int kStaminaMax = 100;
 constexpr int kResourceCap = 5000;
-constexpr int kOrders = 5;  // gathering, patrol and war orders each
+constexpr int kOrders = 5;     // gathering, patrol and war orders each
+constexpr int kCaravans = 10;  // a new lord's trade caravans
 constexpr int kOrdersMax = 10;
 constexpr int kHeroesMax = 5;
 constexpr int kInnerSites = 8;
@@ -114,8 +115,8 @@ Character makeCharacter(const StaticData& data, std::int64_t id, std::int64_t he
         {"ExpWarStatus", 0},
         {"Mil", nlohmann::json::array()},
         {"QProgress", {{"Completed", nlohmann::json::array()}, {"QValues", nlohmann::json::array()}}},
-        {"MaxCaravans", 0},
-        {"Caravans", 0},
+        {"MaxCaravans", kCaravans},
+        {"Caravans", kCaravans},
         {"ResearchLv", nlohmann::json::array()},
         {"ResearchLvT", nlohmann::json::array()},
         {"TrainingLv", nlohmann::json::array()},

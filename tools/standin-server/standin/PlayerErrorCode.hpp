@@ -30,6 +30,7 @@ inline constexpr int NotEnoughGold = -7039;
 inline constexpr int RewardTaken = -7040;
 inline constexpr int AlreadyPlays = -7041;
 inline constexpr int AlreadyInvited = -7042;
+inline constexpr int NotEnoughCaravans = -7043;
 inline constexpr int SiteTaken = -7050;
 inline constexpr int AlreadyBuilt = -7051;
 inline constexpr int EmptySite = -7052;
@@ -48,6 +49,6 @@ inline constexpr std::array kAll = {
     NotEnoughPoints, NoSuchOffer,    OwnOffer,          NotEnoughGoods,    BadPrice,
     NotEnoughGold,   RewardTaken,    AlreadyPlays,      AlreadyInvited,    SiteTaken,
     AlreadyBuilt,    EmptySite,      MaxLevel,          RequirementNotMet, NotEnoughResources,
-    NoSuchBuilding,  NoOrders,       CannotProduce,     QuestNotComplete};
+    NoSuchBuilding,  NoOrders,       CannotProduce,     QuestNotComplete,  NotEnoughCaravans};
 
 }  // namespace standin::ecode::players

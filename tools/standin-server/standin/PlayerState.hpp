@@ -11,7 +11,7 @@
 
 #include "standin/CommandTable.hpp"
 
-// What the friend, mail, charge, shop, trade, town and map commands keep besides the user record and the
+// What the friend, mail, charge, shop, town and map commands keep besides the user record and the
 // inventory: friends, mailboxes, offers and the like. One state per server process, owned by the command
 // table's handlers and guarded by the server's lock; it is not written to the state file.
 namespace standin::players {
@@ -62,31 +62,8 @@ struct Player {
     int actionCount = 0;                            // picks the outcome of arrangements, donations, patrols
 };
 
-struct Offer {
-    std::int64_t id = 0;
-    std::int64_t sellerId = 0;
-    std::string sellerName;
-    int goodsId = 0;
-    int regionId = 0;
-    std::int64_t amount = 0;
-    std::int64_t price = 0;  // gold per piece
-    std::int64_t registeredAt = 0;
-};
-
-struct Conclusion {
-    std::int64_t id = 0;
-    std::int64_t sellerId = 0, buyerId = 0;
-    std::string sellerName, buyerName;
-    int goodsId = 0;
-    std::int64_t amount = 0;
-    std::int64_t price = 0;
-    std::int64_t concludedAt = 0;
-};
-
 struct ServerPlayers {
     std::map<std::int64_t, Player> players;  // by character id
-    std::vector<Offer> offers;               // oldest first
-    std::vector<Conclusion> conclusions;     // oldest first
 };
 
 class PlayerState {
