@@ -102,8 +102,8 @@ class ArmyCommands : public StandinTest {
         });
     }
 
-    // What the scenario arranges before a command: full troops before a battle, a region to dispatch to, a
-    // hero ready for rebirth, gems for a named hero, the buildings research and training ask for.
+    // What the scenario arranges before a command: full troops before a battle, a region and the gold to
+    // dispatch, a hero ready for rebirth, gems for a named hero, the buildings research and training ask for.
     void prepare(const std::string& command) {
         if (command == "GetResourceRsch") openResearch();
         if (command.rfind("War", 0) == 0 || command == "ArenaBattle" || command == "BaseWarBattle") {
@@ -120,7 +120,10 @@ class ArmyCommands : public StandinTest {
                 return 0;
             });
         } else if (command == "DispatchStart") {
-            onCharacter([](Character& character) { return character.user["Regions"] = (1 << 3) | 1; });
+            onCharacter([](Character& character) {
+                character.user["Res"]["Gold"] = 100000;  // earlier commands of the table spend gold too
+                return character.user["Regions"] = (1 << 3) | 1;
+            });
         } else if (command == "HireNamedHero") {
             onCharacter([](Character& character) { return character.user["Coin"] = 500; });
         }

@@ -37,9 +37,10 @@ TEST_F(VipTest, GradeZeroShowsTheEmptyGaugeTheSevenStartTextsAndPagesFromOne) {
     EXPECT_EQ(screen.data().slot2Grade, 1);
     EXPECT_TRUE(screen.leftButton()->getDisabled());
     EXPECT_FALSE(screen.rightButton()->getDisabled());
-    // Grade 1 has the effects 7 and 14 only (value 0 elsewhere).
+    // Grade 1 has the effects 6, 7 and 14 only (value 0 elsewhere).
     EXPECT_EQ(screen.pagedList(),
-              (std::vector<std::string>{vipText("VIP_EFFECT_7", {"1"}), vipText("VIP_EFFECT_14")}));
+              (std::vector<std::string>{vipText("VIP_EFFECT_6", {"20"}), vipText("VIP_EFFECT_7", {"1"}),
+                                        vipText("VIP_EFFECT_14")}));
     screen.pageLeft();
     EXPECT_EQ(screen.data().slot2Grade, 1);
 }

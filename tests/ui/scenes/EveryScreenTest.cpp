@@ -33,6 +33,7 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HardcoreGatewayList",
         "ui.popup.HardcoreGatewayRank",
         "ui.popup.QuestList",
+        "ui.popup.TradeCondition",
     };
     return paths;
 }
