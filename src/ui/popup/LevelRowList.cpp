@@ -38,13 +38,13 @@ void LevelRowList::remove() {
     rows_.clear();
 }
 
-std::size_t LevelRowList::build(control::BasePopup& frame, std::vector<LevelRowSpec> specs,
+std::size_t LevelRowList::build(control::BasePopup& frame, std::vector<LevelRowContent> contents,
                                 std::size_t keepInView) {
     remove();
     const auto& p = frame.getPos();
     auto column = control::VGroup::create(gap_);
-    for (std::size_t r = 0; r < specs.size(); ++r) {
-        LevelRow row = makeRow(std::move(specs[r]));
+    for (std::size_t r = 0; r < contents.size(); ++r) {
+        LevelRow row = makeRow(std::move(contents[r]));
         row.group->addTapListener([this, r](const platform::TapEvent&) {
             if (onTap) onTap(r);
             return true;
@@ -89,7 +89,7 @@ void LevelRowList::place(std::size_t remembered) {
         list_->scrollToTop();
 }
 
-LevelRow LevelRowList::makeRow(LevelRowSpec spec) {
+LevelRow LevelRowList::makeRow(LevelRowContent content) {
     LevelRow row;
     row.group = platform::Group::create();
     auto back = row.group->add(platform::Shape::roundedRect(0, 0, kRow.width, kRow.height, kRadius));
@@ -98,27 +98,27 @@ LevelRow LevelRowList::makeRow(LevelRowSpec spec) {
     back->setStrokeWidth(1);
     row.slot = row.group->add(
         platform::Shape::roundedRect(kSlotInset, (kRow.height - kSlot) / 2, kSlot, kSlot, kRadius));
-    row.slot->setFillColor(cls::utils::colorOf(spec.locked ? Colors::get("GRAY") : Colors::get("Basic")));
+    row.slot->setFillColor(cls::utils::colorOf(content.locked ? Colors::get("GRAY") : Colors::get("Basic")));
     row.slot->setStrokeColor(kRowLine);
     row.slot->setStrokeWidth(2);
     const double iconX = kSlotInset + (kSlot - kIcon) / 2, iconY = (kRow.height - kIcon) / 2;
-    if (spec.icon) {
-        spec.icon->setPosition(iconX, iconY);
-        row.group->insert(spec.icon);
+    if (content.icon) {
+        content.icon->setPosition(iconX, iconY);
+        row.group->insert(content.icon);
     }
-    if (spec.locked)
+    if (content.locked)
         row.group->insert(client_.imageEx.newImage(kPadlockImage, iconX + (kIcon - kPadlock) / 2,
                                                    iconY + (kIcon - kPadlock) / 2, kPadlock, kPadlock));
-    row.title = row.group->add(
-        client_.labels.create({.text = "Lv." + std::to_string(spec.level) + " " + spec.name,
-                               .x = kTextLeft,
-                               .y = kTitleTop,
-                               .size = cls::utils::H2,
-                               .color = spec.locked ? Colors::get("error") : Colors::get("BuildingName")}));
+    row.title = row.group->add(client_.labels.create(
+        {.text = "Lv." + std::to_string(content.level) + " " + content.name,
+         .x = kTextLeft,
+         .y = kTitleTop,
+         .size = cls::utils::H2,
+         .color = content.locked ? Colors::get("error") : Colors::get("BuildingName")}));
     auto rule = row.group->add(platform::Line::create({kTextLeft, kRuleTop}, {kRow.width - 12, kRuleTop}));
     rule->setColor(kRowLine);
     rule->setWidth(2);
-    row.group->insert(client_.labels.create({.text = spec.desc,
+    row.group->insert(client_.labels.create({.text = content.desc,
                                              .x = kTextLeft,
                                              .y = kDescTop,
                                              .size = kDescSize,
@@ -126,9 +126,9 @@ LevelRow LevelRowList::makeRow(LevelRowSpec spec) {
                                              .width = kRow.width - kTextLeft - 12,
                                              .height = kRow.height - kDescTop - 6}));
     const auto& hooks = client_.hooks;
-    if (spec.questSparkle && hooks.questHelperEffect)
+    if (content.questSparkle && hooks.questHelperEffect)
         if (auto sparkle = hooks.questHelperEffect(kSparkleX, 0)) row.group->insert(sparkle);
-    row.spec = std::move(spec);
+    row.content = std::move(content);
     return row;
 }
 

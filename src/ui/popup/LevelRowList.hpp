@@ -20,7 +20,7 @@ namespace ui::popup {
 
 // What one row of a level list shows: an icon, "Lv.<level> <name>", the description, and whether it is
 // locked (error-coloured title, grey slot, padlock) or asked for by a running quest (the quest sparkle).
-struct LevelRowSpec {
+struct LevelRowContent {
     int id = 0;
     int level = 0;
     std::string name, desc;
@@ -31,7 +31,7 @@ struct LevelRowSpec {
 
 // One drawn row.
 struct LevelRow {
-    LevelRowSpec spec;
+    LevelRowContent content;
     std::shared_ptr<platform::Group> group;
     std::shared_ptr<platform::Shape> slot;  // the icon's background
     std::shared_ptr<cls::utils::Label> title;
@@ -56,7 +56,8 @@ class LevelRowList {
 
     // Replaces the rows and places the scrolling for the row to keep in view: at the bottom when it is one
     // of the last four of more than four, else at that row. Gives that row's number, cut to the last row.
-    std::size_t build(control::BasePopup& frame, std::vector<LevelRowSpec> specs, std::size_t keepInView);
+    std::size_t build(control::BasePopup& frame, std::vector<LevelRowContent> contents,
+                      std::size_t keepInView);
     void remove();
     // Moves the selection frame and the shadow onto the row and shows them.
     void select(std::size_t index);
@@ -68,7 +69,7 @@ class LevelRowList {
     const platform::DisplayObject* selectionFrame() const { return selectFrame_.get(); }
 
   private:
-    LevelRow makeRow(LevelRowSpec spec);
+    LevelRow makeRow(LevelRowContent content);
     void place(std::size_t remembered);
 
     Client& client_;

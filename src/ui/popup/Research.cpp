@@ -38,24 +38,24 @@ void Research::showList(const nlohmann::json& reply) {
     if (!frame) return;
     const nlohmann::json& levels = cls::utils::jsonArray(client_.masterData.User, "ResearchLv");
     const auto& hooks = client_.hooks;
-    std::vector<LevelRowSpec> specs;
+    std::vector<LevelRowContent> contents;
     for (const nlohmann::json& entry : cls::utils::jsonArray(reply, "Researchable")) {
         const int id = jsonInt32(entry, "RType", -1);
         const auto text = client_.text.getText("RSCH", id);
         if (!text) continue;
-        LevelRowSpec spec;
-        spec.id = id;
-        spec.level = id >= 0 && static_cast<std::size_t>(id) < levels.size()
-                         ? static_cast<int>(cls::utils::asNumber(levels[static_cast<std::size_t>(id)], 0))
-                         : 0;
-        spec.name = client_.text.getName("RSCH", id);
-        spec.desc = client_.text.getDesc("RSCH", id);
-        spec.locked = cls::utils::jsonNumber(entry, "ECode", 0) < 0;
-        spec.questSparkle = hooks.questHelperCheck && hooks.questHelperCheck("research", id);
-        spec.icon = client_.images.getResearch(id);
-        specs.push_back(std::move(spec));
+        LevelRowContent content;
+        content.id = id;
+        content.level = id >= 0 && static_cast<std::size_t>(id) < levels.size()
+                            ? static_cast<int>(cls::utils::asNumber(levels[static_cast<std::size_t>(id)], 0))
+                            : 0;
+        content.name = client_.text.getName("RSCH", id);
+        content.desc = client_.text.getDesc("RSCH", id);
+        content.locked = cls::utils::jsonNumber(entry, "ECode", 0) < 0;
+        content.questSparkle = hooks.questHelperCheck && hooks.questHelperCheck("research", id);
+        content.icon = client_.images.getResearch(id);
+        contents.push_back(std::move(content));
     }
-    remembered_ = list_.build(*frame, std::move(specs), remembered_);
+    remembered_ = list_.build(*frame, std::move(contents), remembered_);
     client_.hooks.tutorial.ResearchSlot = nullptr;
     if (!list_.rows().empty()) client_.hooks.tutorial.ResearchSlot = [this] { tapRow(0); };
 }
@@ -65,7 +65,7 @@ void Research::tapRow(std::size_t index) {
     remembered_ = index;
     client_.effects.play(ET::SCROLLVIEW_SEL);
     list_.select(index);
-    const LevelRowSpec& row = list_.rows()[index].spec;
+    const LevelRowContent& row = list_.rows()[index].content;
     auto& selected = client_.var.selectedResearch;
     selected.id = row.id;
     selected.level = row.level;

@@ -29,21 +29,21 @@ void TrainingList::buildContent(control::BasePopup&, const platform::SceneParams
 void TrainingList::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     const nlohmann::json& levels = cls::utils::jsonArray(client_.masterData.User, "TrainingLv");
     const auto& hooks = client_.hooks;
-    std::vector<LevelRowSpec> specs;
+    std::vector<LevelRowContent> contents;
     for (int id = 0; id < kTrainings; ++id) {
         if (!client_.text.getText("TRAIN", id)) continue;
-        LevelRowSpec spec;
-        spec.id = id;
+        LevelRowContent content;
+        content.id = id;
         const auto at = static_cast<std::size_t>(id);
-        spec.level = at < levels.size() ? static_cast<int>(cls::utils::asNumber(levels[at], 0)) : 0;
-        spec.name = client_.text.getName("TRAIN", id);
-        spec.desc = client_.text.getDesc("TRAIN", id);
-        spec.locked = service_.getValidation(id, spec.level + 1);
-        spec.questSparkle = hooks.questHelperCheck && hooks.questHelperCheck("training", id);
-        spec.icon = client_.images.getTraining(id);
-        specs.push_back(std::move(spec));
+        content.level = at < levels.size() ? static_cast<int>(cls::utils::asNumber(levels[at], 0)) : 0;
+        content.name = client_.text.getName("TRAIN", id);
+        content.desc = client_.text.getDesc("TRAIN", id);
+        content.locked = service_.getValidation(id, content.level + 1);
+        content.questSparkle = hooks.questHelperCheck && hooks.questHelperCheck("training", id);
+        content.icon = client_.images.getTraining(id);
+        contents.push_back(std::move(content));
     }
-    list_.build(frame, std::move(specs), 0);  // every build starts at the top
+    list_.build(frame, std::move(contents), 0);  // every build starts at the top
     filled_.reset();
     client_.hooks.tutorial.TrainSlot = nullptr;
     if (!list_.rows().empty()) client_.hooks.tutorial.TrainSlot = [this] { tapRow(0); };
@@ -58,7 +58,7 @@ void TrainingList::tapRow(std::size_t index) {
         rows[*filled_].slot->setFillColor(cls::utils::colorOf(Colors::get("Basic")));
     rows[index].slot->setFillColor(cls::utils::colorOf(Colors::get("SlotSelect")));
     filled_ = index;
-    const LevelRowSpec& row = rows[index].spec;
+    const LevelRowContent& row = rows[index].content;
     auto& selected = client_.var.selectedTraining;
     selected.id = row.id;
     selected.level = row.level;

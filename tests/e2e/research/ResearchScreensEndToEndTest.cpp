@@ -103,9 +103,10 @@ TEST_F(ResearchScreens, ResearchListRowsAndTheirDialog) {
 
     // Siegecraft asks for one of every kind; the academy, Agriculture, the ore and the palace are there.
     const auto& rows = screen->list().rows();
-    const auto siege = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.spec.id == 6; });
+    const auto siege =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.content.id == 6; });
     ASSERT_NE(siege, rows.end());
-    EXPECT_FALSE(siege->spec.locked);
+    EXPECT_FALSE(siege->content.locked);
     onServer([](json& user) {  // exactly the first level's cost
         user["Res"] = {{"Gold", 100}, {"Lumber", 50}, {"Stone", 50}, {"Iron", 50}, {"Stamina", 5}};
     });
@@ -145,8 +146,8 @@ TEST_F(ResearchScreens, ResearchListSkipsEntriesWithoutTextsAndShowsLocks) {
     ASSERT_TRUE(e2e.runUntil([&] { return !screen->list().rows().empty(); }));
     screen->showList({{"Researchable", {{{"RType", 1}}, {{"RType", 77}}, {{"RType", 2}, {"ECode", -1}}}}});
     ASSERT_EQ(screen->list().rows().size(), 2u);
-    EXPECT_EQ(screen->list().rows()[1].spec.id, 2);
-    EXPECT_TRUE(screen->list().rows()[1].spec.locked);
+    EXPECT_EQ(screen->list().rows()[1].content.id, 2);
+    EXPECT_TRUE(screen->list().rows()[1].content.locked);
     EXPECT_TRUE(isError(screen->list().rows()[1].title.get()));
     screen->showList({{"ECode", 0}});
     EXPECT_TRUE(screen->list().rows().empty()) << "a reply without a list shows none";
@@ -188,11 +189,11 @@ TEST_F(ResearchScreens, TrainingListLocksAndItsDialog) {
     const auto& rows = screen->list().rows();
     ASSERT_EQ(rows.size(), 4u);
     std::vector<int> ids;
-    for (const auto& row : rows) ids.push_back(row.spec.id);
+    for (const auto& row : rows) ids.push_back(row.content.id);
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_TRUE(rows[0].spec.locked);
-    EXPECT_FALSE(rows[1].spec.locked) << "the palace requirement never locks";
-    EXPECT_FALSE(rows[3].spec.locked) << "no next level";
+    EXPECT_TRUE(rows[0].content.locked);
+    EXPECT_FALSE(rows[1].content.locked) << "the palace requirement never locks";
+    EXPECT_FALSE(rows[3].content.locked) << "no next level";
 
     // Without any training ground, nothing is locked.
     onServer([](json& user) {
@@ -202,7 +203,7 @@ TEST_F(ResearchScreens, TrainingListLocksAndItsDialog) {
     ui::Town::find(e2e.loop().scenes())
         ->updateBuilding(cls::utils::jsonArray(client.masterData.User, "Buildings"));
     reenter<ui::popup::TrainingList>([&] { client.myLink.goTrainingList(); });
-    EXPECT_FALSE(screen->list().rows()[0].spec.locked);
+    EXPECT_FALSE(screen->list().rows()[0].content.locked);
 
     // Training 0's fourth level asks for ore, counted in the unit word; the effect is a hundredfold.
     onServer([](json& user) { user["TrainingLv"] = {3}; });
