@@ -12,6 +12,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/service/VipService.hpp"
 #include "ui/control/Sort.hpp"
+#include "ui/popup/RosterOrigins.hpp"
 
 namespace ui::popup {
 
@@ -490,43 +491,14 @@ void HeroItem::extend() {
 }
 
 void HeroItem::goBack() {
-    auto& link = client_.myLink;
-    switch (client_.var.selectedMilPopup.popupList.value_or(var::ORIGIN_ASSIGN)) {
-        case var::ORIGIN_TOWN:
-            link.goTownFade();
-            return;
-        case var::ORIGIN_REGION_ENEMY:
-            link.goRegionFade();
-            link.goEnemyAlert();
-            return;
-        case var::ORIGIN_REGION:
-            link.goRegionFade();
-            return;
-        case var::ORIGIN_EXPANSION:
-            link.goExpansion();
-            return;
-        case var::ORIGIN_ARENA_JOIN:
-        case var::ORIGIN_ARENA_CHALLENGE:
-            link.goArena();
-            return;
-        case var::ORIGIN_BWAR_JOIN:
-        case var::ORIGIN_BWAR_CHALLENGE:
-            link.goBWar();
-            return;
-        case var::ORIGIN_GATEWAY:
-            link.goGatewayInfo();
-            return;
-        case var::ORIGIN_HARDCORE_CORPS:
-            link.goHardcoreGatewayForm();
-            return;
-        default:
-            break;
-    }
-    auto& scenes = client_.platform.loop.scenes();
-    const std::string previous = scenes.previousSceneName();
-    if (previous.empty() || previous == kSceneName ||
-        !scenes.gotoScene(previous, platform::SceneEffect::Fade, 200))
-        link.goTownFade();
+    roster::goCloseTarget(client_.myLink, roster::closeTargetFor(client_.var.selectedMilPopup.popupList),
+                          [this] {
+                              auto& scenes = client_.platform.loop.scenes();
+                              const std::string previous = scenes.previousSceneName();
+                              if (previous.empty() || previous == kSceneName ||
+                                  !scenes.gotoScene(previous, platform::SceneEffect::Fade, 200))
+                                  client_.myLink.goTownFade();
+                          });
 }
 
 }  // namespace ui::popup

@@ -45,6 +45,8 @@ CloseTarget closeTargetFor(std::optional<int> origin) {
             return CloseTarget::BWar;
         case ORIGIN_GATEWAY:
             return CloseTarget::GatewayInfo;
+        case ORIGIN_HARDCORE_CORPS:
+            return CloseTarget::HardcoreCorps;
         default:
             return CloseTarget::Previous;
     }
@@ -73,6 +75,9 @@ void goCloseTarget(libs::utils::MyLink& link, CloseTarget target, const std::fun
             break;
         case CloseTarget::GatewayInfo:
             link.goGatewayInfo();
+            break;
+        case CloseTarget::HardcoreCorps:
+            link.goHardcoreGatewayForm();
             break;
         case CloseTarget::Previous:
             if (previous) previous();

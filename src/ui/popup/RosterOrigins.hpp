@@ -19,11 +19,21 @@ struct ActionButtons {
 // assign entry, an unset or unknown origin), which keeps the buttons shown before.
 std::optional<ActionButtons> buttonsFor(std::optional<int> origin);
 
-// Where the roster's close goes for each origin.
-enum class CloseTarget { Town, RegionEnemyCard, Region, Expansion, Arena, BWar, GatewayInfo, Previous };
+// Where the close of the hero screens (the roster, the equipment, the dispatch) goes for each origin.
+enum class CloseTarget {
+    Town,
+    RegionEnemyCard,
+    Region,
+    Expansion,
+    Arena,
+    BWar,
+    GatewayInfo,
+    HardcoreCorps,
+    Previous
+};
 CloseTarget closeTargetFor(std::optional<int> origin);
 
-// The scene change of a close target; `previous` goes back to the scene the roster was entered from.
+// The scene change of a close target; `previous` goes back to the scene the screen was entered from.
 void goCloseTarget(libs::utils::MyLink& link, CloseTarget target, const std::function<void()>& previous);
 
 // War orders are not needed for the origin's battle (the gateway challenge).
