@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Client.hpp"
+#include "ui/SceneRegistration.hpp"
 #include "ui/popup/Charge.hpp"
 #include "ui/popup/ChargeGift.hpp"
 #include "ui/popup/RefillCharge.hpp"
@@ -23,10 +24,8 @@ void registerGemScreens(Client& client) {
     auto stamina = std::make_shared<popup::StaminaCharge>(client);
     client.myLink.goStaminaCharge.bind(
         [stamina](std::function<void()> onDone) { stamina->open(std::move(onDone)); });
-    auto& scenes = client.platform.loop.scenes();
-    scenes.registerScene(popup::Shop::kSceneName,
-                         [&client] { return std::make_unique<popup::Shop>(client); });
-    scenes.registerScene(popup::Vip::kSceneName, [&client] { return std::make_unique<popup::Vip>(client); });
+    registerClientScene<popup::Shop>(client);
+    registerClientScene<popup::Vip>(client);
 }
 
 void chargeKeptPayments(Client& client) {

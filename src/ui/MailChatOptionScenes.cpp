@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Client.hpp"
+#include "ui/SceneRegistration.hpp"
 #include "ui/popup/Chat.hpp"
 #include "ui/popup/NewsItem.hpp"
 #include "ui/popup/NewsLetters.hpp"
@@ -28,10 +29,8 @@ void registerMailChatOptionScenes(Client& client) {
     });
     scenes.registerScene(popup::NewsWrite::kSceneName,
                          [&client, news] { return std::make_unique<popup::NewsWrite>(client, news); });
-    scenes.registerScene(popup::Chat::kSceneName,
-                         [&client] { return std::make_unique<popup::Chat>(client); });
-    scenes.registerScene(popup::Option::kSceneName,
-                         [&client] { return std::make_unique<popup::Option>(client); });
+    registerClientScene<popup::Chat>(client);
+    registerClientScene<popup::Option>(client);
 }
 
 }  // namespace ui

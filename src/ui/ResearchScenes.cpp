@@ -4,6 +4,7 @@
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/SceneRegistration.hpp"
 #include "ui/popup/Research.hpp"
 #include "ui/popup/ResearchUpgrade.hpp"
 #include "ui/popup/Specialization.hpp"
@@ -12,20 +13,10 @@
 
 namespace ui {
 
-namespace {
-
-template <class SceneType>
-void add(platform::SceneManager& scenes, Client& client) {
-    scenes.registerScene(SceneType::kSceneName, [&client] { return std::make_unique<SceneType>(client); });
-}
-
-}  // namespace
-
 ResearchDialogs registerResearchScenes(Client& client) {
-    auto& scenes = client.platform.loop.scenes();
-    add<popup::Research>(scenes, client);
-    add<popup::Specialization>(scenes, client);
-    add<popup::TrainingList>(scenes, client);
+    registerClientScene<popup::Research>(client);
+    registerClientScene<popup::Specialization>(client);
+    registerClientScene<popup::TrainingList>(client);
     using Callback = libs::utils::MyLink::Callback;
     auto research = std::make_shared<popup::ResearchUpgrade>(client);
     client.myLink.goResearchUpgrade.bind([research](Callback onRaised, Callback onClose) {

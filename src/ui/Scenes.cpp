@@ -12,6 +12,7 @@
 #include "ui/LoginScenes.hpp"
 #include "ui/MailChatOptionScenes.hpp"
 #include "ui/ResearchScenes.hpp"
+#include "ui/SceneRegistration.hpp"
 #include "ui/Town.hpp"
 #include "ui/TradeScenes.hpp"
 #include "ui/WorldScenes.hpp"
@@ -25,16 +26,6 @@
 #include "ui/popup/tutoBuildingList.hpp"
 
 namespace ui {
-namespace {
-
-// A scene made from the client alone, registered under its module path.
-template <class SceneType>
-void add(platform::SceneManager& scenes, Client& client) {
-    scenes.registerScene(SceneType::kSceneName, [&client] { return std::make_unique<SceneType>(client); });
-}
-
-}  // namespace
-
 void registerScenes(Client& client) {
     auto& scenes = client.platform.loop.scenes();
     scenes.registerScene(popup::TolvarWebView::kSceneName, [&client] {
@@ -44,13 +35,13 @@ void registerScenes(Client& client) {
                                   [&client](int effect) { callHook(client.hooks.playEffect, effect); }},
             client.platformInfo);
     });
-    add<Town>(scenes, client);
-    add<popup::BuildingList>(scenes, client);
-    add<popup::Arrange>(scenes, client);
-    add<popup::Donate>(scenes, client);
-    add<popup::Exchange>(scenes, client);
-    add<popup::Soldier>(scenes, client);
-    add<popup::tutoBuildingList>(scenes, client);
+    registerClientScene<Town>(client);
+    registerClientScene<popup::BuildingList>(client);
+    registerClientScene<popup::Arrange>(client);
+    registerClientScene<popup::Donate>(client);
+    registerClientScene<popup::Exchange>(client);
+    registerClientScene<popup::Soldier>(client);
+    registerClientScene<popup::tutoBuildingList>(client);
     scenes.registerScene(popup::Information::kSceneName, [&client] {
         return std::make_unique<popup::Information>(client.controls, client.masterData,
                                                     libs::model::ModelContext::of(client),
