@@ -12,6 +12,7 @@
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
 #include "ui/popup/ItemTexts.hpp"
+#include "ui/popup/MaterialPanes.hpp"
 
 namespace ui::popup {
 
@@ -26,7 +27,6 @@ constexpr int kBlacksmith = 15;
 constexpr platform::Rect kList{24, 120, 520, 380};
 constexpr double kBoxLeft = 24, kBoxTop = 60, kBoxWidth = 160, kBoxRow = 44;
 constexpr double kPaneLeft = 570, kPaneWidth = 360, kFrameTop = 110, kFrameStep = 100;
-constexpr double kButtonBottom = 24;
 
 }  // namespace
 
@@ -73,24 +73,15 @@ Composition::Composition(Client& client, var::SelectedCompose& selectedCompose)
       recipes_(libs::model::ModelContext::of(client)) {}
 
 void Composition::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
-    const auto& p = frame.getPos();
     action_layout::addTitle(client_, frame, client_.text.getName("TITLE", "COMPOSE"));
-    auto bg = frame.add(control::SlotBg::create(client_.controls, kList.width + 8, kList.height + 8));
-    bg->setPosition(p.x + kList.x - 4, p.y + kList.y - 4);
-    frame.add(client_.controls.labels.create({.text = client_.text.getName("UI", "COMPOSITION_NEED_ITEM"),
-                                              .x = p.x + kPaneLeft + kPaneWidth / 2,
-                                              .y = p.y + 64,
-                                              .size = 24,
-                                              .align = cls::utils::Align::Center}));
-    for (int i = 0; i < kMaterials; ++i) {
-        auto box = frame.add(control::SlotBg::create(client_.controls, kPaneWidth, kFrameStep - 10));
-        box->setPosition(p.x + kPaneLeft, p.y + kFrameTop + i * kFrameStep);
-    }
-    execute_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "BUTTON_EXECUTION"),
-                                              kButtonBottom, [this] {
-                                                  if (!execute_->getDisabled()) compose();
-                                              });
-    execute_->setPosition(p.x + kPaneLeft + (kPaneWidth - execute_->buttonWidth()) / 2, execute_->y());
+    constexpr material_panes::Layout kPanes{.list = kList,
+                                            .paneLeft = kPaneLeft,
+                                            .paneWidth = kPaneWidth,
+                                            .frameTop = kFrameTop,
+                                            .frameStep = kFrameStep,
+                                            .frames = kMaterials};
+    material_panes::addFrames(client_, frame, kPanes);
+    execute_ = material_panes::addExecuteButton(client_, frame, kPanes, [this] { compose(); });
     execute_->setDisable(true);
 }
 

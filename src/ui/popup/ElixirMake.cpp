@@ -8,6 +8,7 @@
 #include "ui/control/SlotInven.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/MaterialPanes.hpp"
 
 namespace ui::popup {
 
@@ -19,8 +20,8 @@ using cls::utils::jsonInt32;
 using nlohmann::json;
 
 constexpr platform::Rect kList{24, 60, 520, 440};
+constexpr int kMaterialFrames = 4;  // a recipe's materials fill the first three
 constexpr double kPaneLeft = 570, kPaneWidth = 360, kFrameTop = 110, kFrameStep = 90;
-constexpr double kButtonBottom = 24;
 
 std::vector<json> entriesOf(const json& page) {
     std::vector<json> entries;
@@ -50,28 +51,20 @@ ElixirMake::ElixirMake(Client& client)
 void ElixirMake::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& p = frame.getPos();
     action_layout::addTitle(client_, frame, client_.text.getName("TITLE", "ALCHEMY_ELIXIR"));
-    auto bg = frame.add(control::SlotBg::create(client_.controls, kList.width + 8, kList.height + 8));
-    bg->setPosition(p.x + kList.x - 4, p.y + kList.y - 4);
-    frame.add(client_.controls.labels.create({.text = client_.text.getName("UI", "COMPOSITION_NEED_ITEM"),
-                                              .x = p.x + kPaneLeft + kPaneWidth / 2,
-                                              .y = p.y + 64,
-                                              .size = 24,
-                                              .align = cls::utils::Align::Center}));
-    for (int i = 0; i < 4; ++i) {
-        auto box = frame.add(control::SlotBg::create(client_.controls, kPaneWidth, kFrameStep - 10));
-        box->setPosition(p.x + kPaneLeft, p.y + kFrameTop + i * kFrameStep);
-    }
+    constexpr material_panes::Layout kPanes{.list = kList,
+                                            .paneLeft = kPaneLeft,
+                                            .paneWidth = kPaneWidth,
+                                            .frameTop = kFrameTop,
+                                            .frameStep = kFrameStep,
+                                            .frames = kMaterialFrames};
+    material_panes::addFrames(client_, frame, kPanes);
     noScroll_ = frame.add(client_.controls.labels.create({.text = client_.text.getName("UI", "NO_SCROLL"),
                                                           .x = p.x + kList.x + kList.width / 2,
                                                           .y = p.y + kList.y + 40,
                                                           .size = 22,
                                                           .align = cls::utils::Align::Center}));
     noScroll_->setVisible(false);
-    execute_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "BUTTON_EXECUTION"),
-                                              kButtonBottom, [this] {
-                                                  if (!execute_->getDisabled()) make();
-                                              });
-    execute_->setPosition(p.x + kPaneLeft + (kPaneWidth - execute_->buttonWidth()) / 2, execute_->y());
+    execute_ = material_panes::addExecuteButton(client_, frame, kPanes, [this] { make(); });
 }
 
 void ElixirMake::refresh(control::BasePopup&, const platform::SceneParams&) {
