@@ -106,7 +106,8 @@ void DispatchAlert::ask(int optionId) {
                                                            static_cast<int>(jsonInt(dispatch_, "hour")),
                                                            optionId, completion_);
                              }
-                             if (close_) close_();
+                             // the close clears `close_` while it runs
+                             if (const auto close = close_; close) close();
                          });
 }
 
