@@ -20,8 +20,8 @@ using nlohmann::json;
 
 constexpr double kInset = 19, kCutTop = 20, kStoryTop = 250, kStoryWidth = 320, kStorySize = 20;
 constexpr double kTitleTop = 16, kTitleHeight = 44, kMissionTop = 72, kMissionHeight = 120, kTextSize = 20;
-constexpr double kTilesTop = 206, kTile = 92, kTileStep = 106, kTileRowStep = 124, kTileIcon = 60;
-constexpr double kHintTop = 462, kHintTextLeft = 80, kButtonBottom = 16;
+constexpr double kTilesTop = 200, kTile = 86, kTileStep = 100, kTileRowStep = 116, kTileIcon = 56;
+constexpr double kHintTop = 432, kHintTextLeft = 80, kButtonBottom = 16;
 constexpr double kRadius = 10;
 const platform::Color kBoxFill = platform::Color::rgb255(245, 236, 189);
 const platform::Color kBoxLine = platform::Color::rgb255(170, 128, 81);
@@ -165,6 +165,9 @@ void QuestInfo::build(control::BasePopup& frame) {
         return true;
     });
     frame.insert(button_);
+    // The frame puts its close button on a single panel's corner: it goes to the right panel's.
+    if (control::MyButton* closeButton = frame.closeButton())
+        closeButton->setX(right + p.w - control::BasePopup::kCloseInset);
     frame.toFrontCloseButton();
 }
 

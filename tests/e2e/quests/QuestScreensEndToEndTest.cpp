@@ -100,7 +100,7 @@ struct QuestScreens : towntest::TownWorld {
 const std::vector<Quest> kMixed{{200101, true, {{"Obj", 3}, {"V1", 3}}},
                                 {200103, false, {{"Obj", 3}, {"V1", 1}}},
                                 {200105, true},
-                                {200102, true},
+                                {200102, true, {{"Obj", 1}, {"V1", 1}}},
                                 {kMissingQuest, false},
                                 {200104, false, {{"Obj", 1}, {"V1", 0}, {"V2", 1}}},
                                 {200017, false}};
@@ -119,12 +119,13 @@ TEST_F(QuestScreens, TabsShowTheirQuestsInOrderWithPadlocksAndTheUnknownQuestOnc
     }
     EXPECT_EQ(list->slots()[1].mission->text(), "Send the loggers out 3 times (3/3).");
     ASSERT_EQ(dialogs().size(), 1u) << "the quest without a row";
-    screenshot("quest_list");
+    screenshot("quest_list_unknown_quest");
     list->showList(1, false);
     EXPECT_EQ(dialogs().size(), 1u) << "no second dialog while the first is open";
     e2e.loop().advance(300);
     tapOn(dialogs().front()->btn(1));
     e2e.loop().advance(300);
+    screenshot("quest_list");
 
     tapTab(*list, 2);
     EXPECT_EQ(list->tab(), 2);
@@ -295,9 +296,10 @@ TEST_F(QuestScreens, TheDetailOfACompletedQuestEndsItsStoryAndClaimsBackToTheLis
     EXPECT_EQ(detail->tiles()[5].amount, nullptr) << "the item without an amount";
     e2e.loop().advance(2000);
     EXPECT_LT(detail->storyList()->contentPosition().y, 0) << "scrolled towards the story's end";
+    screenshot("quest_detail");
     tapOn(detail->tiles()[5].icon.get());
     EXPECT_NE(detail->tooltip().live(), nullptr) << "the item's tooltip";
-    screenshot("quest_detail");
+    screenshot("quest_detail_item");
     detail->tooltip().removeAll();
 
     EXPECT_EQ(detail->button()->getLabel(), "Claim");

@@ -33,6 +33,11 @@ struct TutorialListTest : tutorialtest::TutorialFixture {
         bool active;
         friend bool operator==(const Topic&, const Topic&) = default;
     };
+    bool onStage(const platform::DisplayObject* object) {
+        for (; object; object = object->parent())
+            if (object == &loop.stage().root()) return true;
+        return false;
+    }
     std::vector<Topic> opened() {
         client.myLink.goTutorialList();
         loop.advance(250);  // the rows come when the fade-in ends
@@ -74,8 +79,7 @@ TEST_F(TutorialListTest, AChoiceClosesTheListAndStartsThatLineAtItsFirstStep) {
     tutorial.stepId = 5;
     tap(centreOf(*list.topics()[2].button));  // level 3, line 1
     loop.advance(250);
-    ASSERT_NE(list.list()->parent(), nullptr);
-    EXPECT_EQ(list.list()->parent()->parent(), nullptr) << "the list is gone";
+    EXPECT_FALSE(onStage(list.list())) << "the list is gone";
     loop.advance(250);
     EXPECT_EQ(tutorial.tutoLv, 3);
     EXPECT_EQ(tutorial.line, 1);
