@@ -226,6 +226,28 @@ TEST_F(QuestScreens, AClaimFromTheListFloatsSixGainsUnderACoverAndKeepsTab1Until
     ASSERT_TRUE(e2e.runUntil([&] { return list->slots().size() == 3; }));
 }
 
+TEST_F(QuestScreens, AClaimTheServerRefusesShowsItsErrorAndLeavesTheListWithTheButtonUsable) {
+    setQuests({{200101, true}, {200102, true}});
+    QuestList* list = openList();
+    ASSERT_NE(list, nullptr);
+    e2e.holdReply("CompleteQuest");
+    tapOn(list->slots()[0].button.get());
+    ASSERT_TRUE(waitFor("CompleteQuest"));
+    // Meanwhile the quest is no longer complete on the server.
+    e2e.server().withWorld([&](standin::World& world) {
+        world.state.characterByName(1, kName)->user["QProgress"]["Completed"] = {true, false};
+        return 0;
+    });
+    e2e.releaseReplies();
+    ASSERT_TRUE(e2e.runUntil([&] { return list->cover() == nullptr; }));
+    ASSERT_EQ(hud.alerts.size(), 1u);
+    EXPECT_EQ(hud.alerts.back(), client.text.getErrorMsg(-7070));
+    EXPECT_EQ(ids(*list), (std::vector<int>{200102, 200101})) << "the list as it was";
+    EXPECT_FALSE(list->slots()[0].button->getDisabled());
+    tapOn(list->slots()[0].button.get());
+    ASSERT_TRUE(waitFor("CompleteQuest", 2)) << "the button claims again";
+}
+
 TEST_F(QuestScreens, TheListReopensAtTheRememberedSlotWhileItLivesAndAtTheTopAfterAPurge) {
     setQuests({{200101, false},
                {200102, false},
