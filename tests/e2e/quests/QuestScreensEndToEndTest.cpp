@@ -12,6 +12,7 @@
 #include "standin/Inventory.hpp"
 #include "ui/QuestScenes.hpp"
 #include "ui/Region.hpp"
+#include "ui/TutorialSteps.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUI.hpp"
 #include "ui/control/CommUIHost.hpp"
@@ -293,6 +294,23 @@ TEST_F(QuestScreens, TheListReopensAtTheRememberedSlotWhileItLivesAndAtTheTopAft
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->remembered(), 0u);
     EXPECT_DOUBLE_EQ(list->list()->contentPosition().y, 0) << "made anew after the purge";
+}
+
+TEST_F(QuestScreens, TheTutorialTapsTheTopSlotAndItsStepChangeClosesTheDetailAndTheList) {
+    setQuests({{200103, false}, {200106, false}});
+    QuestList* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(ui::runTutorialAction(client, 201));
+    e2e.loop().advance(300);
+    ASSERT_TRUE(detail->activity());
+    EXPECT_EQ(client.var.selectedQuest.quest_id, 200106) << "the top slot";
+    ASSERT_NE(client.hooks.tutorial.QuestClose, nullptr);
+    client.hooks.tutorial.QuestClose();
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
+    EXPECT_FALSE(detail->activity());
+    detail->close();  // a later call of the stored hook does nothing
+    e2e.loop().advance(300);
+    EXPECT_EQ(e2e.loop().scenes().currentSceneName(), ui::Town::kSceneName);
 }
 
 TEST_F(QuestScreens, TheDetailOfACompletedQuestEndsItsStoryAndClaimsBackToTheList) {
