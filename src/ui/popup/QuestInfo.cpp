@@ -49,7 +49,7 @@ std::shared_ptr<platform::Shape> box(double x, double y, double width, double he
 
 QuestInfo::QuestInfo(Client& client)
     : client_(client),
-      overlay_(client.controls, "QUEST_INFO", {.openSound = true}),
+      overlay_(client.controls, "QUEST_INFO"),
       quests_(libs::model::ModelContext::of(client)),
       items_(libs::model::ModelContext::of(client)),
       tooltip_(control::TooltipContext{.controls = client.controls,

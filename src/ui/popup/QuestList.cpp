@@ -238,7 +238,8 @@ void QuestList::claimed(std::size_t number, const libs::service::ServiceValue& v
     }
     client_.var.selectedRegion().bRefreshMap = true;
     client_.effects.play(ET::Q_END);
-    client_.masterData.update(cls::utils::jsonField(value.value(), "User") ? value.value()["User"] : nullptr);
+    const nlohmann::json* user = cls::utils::jsonField(value.value(), "User");
+    client_.masterData.update(user ? *user : nlohmann::json());
     remembered_ = number;
     selectTab(tab_);
     showList(tab_, true);
