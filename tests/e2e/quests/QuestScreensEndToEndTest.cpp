@@ -172,6 +172,8 @@ TEST_F(QuestScreens, AClaimFromTheListFloatsSixGainsUnderACoverAndKeepsTab1Until
     const json before = client.masterData.User;
     client.var.selectedRegion().bRefreshMap = false;
 
+    int markerRebuilds = 0;
+    client.hooks.questHelperNew = [&markerRebuilds] { ++markerRebuilds; };
     e2e.holdReply("CompleteQuest");
     const platform::Rect slot = list->slots()[0].group->contentBounds();
     const std::int64_t itemsBefore = serverItems(8101);
@@ -204,6 +206,7 @@ TEST_F(QuestScreens, AClaimFromTheListFloatsSixGainsUnderACoverAndKeepsTab1Until
     e2e.releaseReplies();
     ASSERT_TRUE(e2e.runUntil([&] { return list->cover() == nullptr; }));
     EXPECT_TRUE(client.var.selectedRegion().bRefreshMap);
+    EXPECT_EQ(markerRebuilds, 0) << "the maps' quest markers wait while the list is shown";
     EXPECT_EQ(list->tab(), 1) << "one complete quest is left";
     EXPECT_EQ(ids(*list), std::vector<int>{200101});
     EXPECT_EQ(resource(client.masterData.User, "Gold"), resource(before, "Gold") + 250);
