@@ -64,10 +64,11 @@ void TutorialList::build(control::BasePopup& frame) {
     for (int level = 1; level <= userLevel; ++level) {
         for (int line = 0; line < kLines; ++line) {
             const int tutid = libs::model::TutorialModel::stepId(race, level, line, 0);
-            if (!steps_(tutid)) break;
-            auto button = control::MyButton::create(client_.controls, control::MyButtonType::LIST,
-                                                    client_.text.getName("TUTORIAL", tutid),
-                                                    control::CaptionAlign::Left);
+            const auto step = steps_(tutid);  // the step row joined with its "TUTORIAL" text
+            if (!step) break;
+            auto button =
+                control::MyButton::create(client_.controls, control::MyButtonType::LIST,
+                                          cls::utils::jsonText(*step, "name"), control::CaptionAlign::Left);
             button->setPosition((width - button->buttonWidth()) / 2, y);
             if (level == tutorial_.tutoLv) button->setActivity(true);
             const std::size_t index = topics_.size();

@@ -1,8 +1,9 @@
 // The tutorial's topic list: one row a line of every level reached (a level's lines end at the first missing
 // one), the tutorial level's rows pressed, the list scrolled to the highest level, and a choice that closes
-// the list and starts that line at its first step.
+// the list and starts that line at its first step (drawn into screenshots/tutorial/topic_list.png).
 #include <gtest/gtest.h>
 
+#include "ui/dialogs/Shoot.hpp"
 #include "ui/popup/TutorialList.hpp"
 #include "ui/tutorial/TutorialFixture.hpp"
 
@@ -65,12 +66,14 @@ TEST_F(TutorialListTest, ShowsTheLinesOfTheLevelsReachedWithTheTutorialLevelPres
     }
 }
 
-TEST_F(TutorialListTest, OpensScrolledToTheHighestLevel) {
+TEST_F(TutorialListTest, OpensScrolledToTheHighestLevelWithTheTopicsLabelled) {
     setUser(4);
     ASSERT_EQ(opened().size(), 12u);
     ASSERT_NE(list.list(), nullptr);
     EXPECT_LT(list.list()->contentPosition().y, 0);
     EXPECT_TRUE(list.topics().back().button->isActivity());
+    EXPECT_EQ(list.topics().back().button->getLabel(), "Line");
+    dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "tutorial", "topic_list.png");
 }
 
 TEST_F(TutorialListTest, AChoiceClosesTheListAndStartsThatLineAtItsFirstStep) {
