@@ -4,6 +4,7 @@
 #include "platform/log/Logger.hpp"
 #include "ui/Tutorial.hpp"
 #include "ui/control/CommUIHost.hpp"
+#include "ui/popup/TutorialList.hpp"
 
 class Client;
 
@@ -39,4 +40,6 @@ class Main {
     ui::control::CommUIHost hud_{client_};
     // Leads new players with the HUD's pointer; its triggers reach it through the client's hooks.
     ui::Tutorial tutorial_{client_, hud_.arrow()};
+    // The tutorial's topic list, which its start button and its last step open.
+    ui::popup::TutorialList tutorialList_{client_, tutorial_};
 };

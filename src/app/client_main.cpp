@@ -159,11 +159,11 @@ int main(int argc, char** argv) {
                                           *audio, services.messenger, &services.bridge},
                           *settings);
             ui::registerScenes(client);
+            Main main(client);  // binds the openers of what it owns (the tutorial's topic list)
             if (options.listScreens) {
                 std::fputs(ui::screenList(client).c_str(), stdout);
                 return 0;
             }
-            Main main(client);
             loop.postSystem(platform::SystemEventType::Start);
             main.run();
             loop.run();

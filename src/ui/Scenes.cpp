@@ -11,6 +11,7 @@
 #include "ui/ItemScenes.hpp"
 #include "ui/LoginScenes.hpp"
 #include "ui/MailChatOptionScenes.hpp"
+#include "ui/QuestScenes.hpp"
 #include "ui/ResearchScenes.hpp"
 #include "ui/SceneRegistration.hpp"
 #include "ui/Town.hpp"
@@ -58,6 +59,7 @@ void registerScenes(Client& client) {
     registerMailChatOptionScenes(client);
     registerGemScreens(client);
     registerTradeScenes(client);
+    registerQuestScenes(client);
 }
 
 std::string screenList(const Client& client) {

@@ -9,8 +9,8 @@
 #include "standin/ArmyState.hpp"
 #include "standin/Crypto.hpp"
 #include "standin/ErrorCode.hpp"
-#include "standin/PlayerErrorCode.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerErrorCode.hpp"
 
 namespace standin::test {
 namespace {
@@ -185,6 +185,55 @@ TEST_F(PlayerCommandsTest, ProductionCoolsDownUntilGemsResetIt) {
     ASSERT_EQ(reset.json.value("ECode", -1), 0) << reset.body;
     EXPECT_EQ(reset.json["User"]["CoolTimeProduce"]["72"].value("Remain", -1), 0);
     EXPECT_EQ(post(kGame, "ProduceItem", {"4"}, alice_).json.value("ECode", -1), 0);
+}
+
+TEST_F(PlayerCommandsTest, QuestsFollowTheBuildingsAndAClaimPaysTheRewardOfTheQuestsRow) {
+    const auto alice = [](World& world) -> Character& {
+        return *world.state.character(kGame, world.state.accountByUserId("alice")->guid);
+    };
+    std::int64_t itemsBefore = 0;
+    server().withWorld([&](World& world) {
+        Character& self = alice(world);
+        self.user["QProgress"] = {{"QValues", {{{"Id", 200101}}, {{"Id", 200013}}, {{"Id", 200017}}}},
+                                  {"Completed", {true, false, false}}};
+        itemsBefore = army::Inventory(self).countOf(8101);
+        return 0;
+    });
+    const json before = post(kGame, "GetUserInfo", {}, alice_).json["User"];
+    EXPECT_EQ(before["QProgress"]["Completed"], (json{true, true, false})) << "the sawmill stands at level 1";
+    EXPECT_EQ(before["QProgress"]["QValues"][2], (json{{"Id", 200017}, {"Obj", 3}, {"V1", 1}}));
+
+    const Reply claimed = post(kGame, "CompleteQuest", {"200101"}, alice_);
+    ASSERT_EQ(claimed.json.value("ECode", -1), 0) << claimed.body;
+    const json& user = claimed.json["User"];
+    const std::pair<const char*, int> paid[] = {{"Gold", 500}, {"Stone", 120}, {"Iron", 80}, {"Lumber", 200}};
+    for (const auto& [resource, amount] : paid)
+        EXPECT_EQ(user["Res"][resource].get<std::int64_t>(),
+                  before["Res"][resource].get<std::int64_t>() + amount)
+            << resource;
+    EXPECT_EQ(user["QProgress"]["QValues"].size(), 2u) << "the claimed quest leaves the list";
+    EXPECT_EQ(user["QProgress"]["QValues"][0]["Id"], 200013);
+    server().withWorld([&](World& world) {
+        Character& self = alice(world);
+        EXPECT_EQ(army::Inventory(self).countOf(8101), itemsBefore + 1) << "the item reward";
+        EXPECT_EQ(self.user["ServerState"]["QuestsClaimed"], json{200101}) << "kept with the record";
+        return 0;
+    });
+    EXPECT_EQ(post(kGame, "CompleteQuest", {"200101"}, alice_).json.value("ECode", 0),
+              ecode::players::QuestNotComplete);
+    EXPECT_EQ(post(kGame, "CompleteQuest", {"200017"}, alice_).json.value("ECode", 0),
+              ecode::players::QuestNotComplete)
+        << "not complete yet";
+
+    const Reply gems = [&] {
+        server().withWorld([&](World& world) {
+            alice(world).user["QProgress"] = {{"QValues", {{{"Id", 200102}}}}, {"Completed", {true}}};
+            return 0;
+        });
+        return post(kGame, "CompleteQuest", {"200102"}, alice_);
+    }();
+    ASSERT_EQ(gems.json.value("ECode", -1), 0) << gems.body;
+    EXPECT_EQ(gems.json["User"]["Coin"].get<std::int64_t>(), user["Coin"].get<std::int64_t>() + 12);
 }
 
 }  // namespace

@@ -280,6 +280,42 @@ TEST(StandinStateFile, CharactersSurviveARestart) {
     std::filesystem::remove(file);
 }
 
+TEST(StandinStateFile, AClaimedQuestStaysClaimedAfterARestart) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("standin-quests-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    ServerOptions options = testOptions();
+    options.stateFile = file;
+    std::int64_t gold = 0;
+    {
+        StandinServer first(options);
+        StandinClient client(first.start(0));
+        const std::string cookie = client.enterGame(1, "nora", "Nora");
+        first.withWorld([](World& world) {
+            world.state.characterByName(1, "Nora")->user["QProgress"] = {
+                {"QValues", {{{"Id", 200103}}, {{"Id", 200106}}}}, {"Completed", {true, false}}};
+            return 0;
+        });
+        const Reply claimed = client.post(1, "CompleteQuest", {"200103"}, cookie);
+        ASSERT_EQ(claimed.json.value("ECode", -1), 0) << claimed.body;
+        gold = claimed.json["User"]["Res"]["Gold"].get<std::int64_t>();
+    }
+    StandinServer second(options);
+    StandinClient client(second.start(0));
+    const std::string cookie = client.enterGame(1, "nora", "Nora");
+    const nlohmann::json user = client.post(1, "GetUserInfo", {}, cookie).json["User"];
+    EXPECT_EQ(user["Res"]["Gold"].get<std::int64_t>(), gold) << "the reward was kept";
+    EXPECT_EQ(user["QProgress"]["QValues"], (nlohmann::json{{{"Id", 200106}}}));
+    EXPECT_EQ(client.post(1, "CompleteQuest", {"200103"}, cookie).json.value("ECode", 0),
+              ecode::players::QuestNotComplete);
+    const bool kept = second.withWorld([](World& world) {
+        return world.state.characterByName(1, "Nora")->user["ServerState"]["QuestsClaimed"] ==
+               nlohmann::json{200103};
+    });
+    EXPECT_TRUE(kept);
+    std::filesystem::remove(file);
+}
+
 TEST(StandinStateFile, AStoreProofCreditedBeforeARestartCreditsNothingAfterIt) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("standin-proofs-" + std::to_string(::getpid()) + ".json");

@@ -130,8 +130,8 @@ class MyLink {
     OverlayOpener<const nlohmann::json&, std::function<void(const libs::service::ServiceValue&)>>
         goDispatchAlert{overlayOpeners_, "goDispatchAlert"};
     OverlayOpener<> goExpansionHelp{overlayOpeners_, "goExpansionHelp"};
-    OverlayOpener<Callback, int, Callback> goQuestInfo{overlayOpeners_,
-                                                       "goQuestInfo"};  // on claimed, list index, on close
+    // The list's rebuild (a tab, the fallback flag), the tab to hand back to it, the list's close.
+    OverlayOpener<std::function<void(int, bool)>, int, Callback> goQuestInfo{overlayOpeners_, "goQuestInfo"};
     OverlayOpener<> goRegionNavigation{overlayOpeners_, "goRegionNavigation"};
     OverlayOpener<> goTutorialList{overlayOpeners_, "goTutorialList"};
 

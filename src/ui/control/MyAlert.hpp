@@ -154,7 +154,7 @@ class MyAlert {
     std::deque<AlertQueueEntry> queue_;
     platform::Ref<AlertDialog> retrySC_;
     bool doExitOpened_ = false;
-    std::set<int> questListError_;
+    std::set<int> questListError_, questListErrorOpen_;
     platform::Logger log_{"MyAlert"};
 };
 

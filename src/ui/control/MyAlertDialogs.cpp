@@ -140,9 +140,14 @@ void MyAlert::serverList(std::function<void()> retry, std::function<void()> logo
 }
 
 void MyAlert::questListError(int questId) {
-    if (questListError_.count(questId)) return;
+    // One dialog an id: none while its dialog is open, none once it was confirmed.
+    if (questListError_.count(questId) || questListErrorOpen_.count(questId)) return;
+    questListErrorOpen_.insert(questId);
     tell(desc("UI", "TEXT_QUESTLIST_ERROR") + "\nid : " + std::to_string(questId), kTextSize, 400,
-         [this, questId] { questListError_.insert(questId); });
+         [this, questId] {
+             questListErrorOpen_.erase(questId);
+             questListError_.insert(questId);
+         });
 }
 
 void MyAlert::expansionError(std::function<void()> onConfirm) {

@@ -42,10 +42,15 @@ std::shared_ptr<BasePopup> OverlayPopup::open(const Build& build, std::function<
 void OverlayPopup::close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose) {
     if (onClose) onClose();
     if (open_.get() == frame.get()) open_.reset();
-    context_.effects.play(EffectType::C_CLOSE);
+    if (options_.closeSound) context_.effects.play(EffectType::C_CLOSE);
     auto shown = frame.lock();
     if (!shown) return;
     context_.loop.transitions().cancelFor(shown.get());
+    if (options_.shrinkOnClose) {
+        platform::Ref<BasePopup> shrinking = shown;
+        shown->closeAni([shrinking] { shrinking.with([](BasePopup& f) { f.removeSelf(); }); });
+        return;
+    }
     if (!options_.fadeOnClose) {
         shown->removeSelf();
         return;

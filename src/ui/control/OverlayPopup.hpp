@@ -22,6 +22,9 @@ class OverlayPopup {
         bool openSound = true;
         // False: the frame goes at once when it closes.
         bool fadeOnClose = true;
+        bool closeSound = true;
+        // The frame shrinks into its size row's point, then goes (in place of the fade).
+        bool shrinkOnClose = false;
     };
 
     // Builds the content into the frame; `close` is the overlay's close function (also run by its close

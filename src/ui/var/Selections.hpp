@@ -5,6 +5,7 @@
 #include "ui/var/ChargeInfo.hpp"
 #include "ui/var/SelectedCorps.hpp"
 #include "ui/var/SelectedHero.hpp"
+#include "ui/var/SelectedQuest.hpp"
 #include "ui/var/SelectedRegion.hpp"
 #include "ui/var/SelectedReply.hpp"
 #include "ui/var/SelectedResearch.hpp"
@@ -49,6 +50,7 @@ class Selections {
     // Shows each hero's id on its portrait and each formation cell's slot number (`_HeroDebugMode`).
     bool heroDebugMode = false;
     SelectedResearch selectedResearch;
+    SelectedQuest selectedQuest;
     ChargeInfo chargeInfo;
     SelectedTraining selectedTraining;
     SelectedReply selectedReply;

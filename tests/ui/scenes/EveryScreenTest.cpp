@@ -32,7 +32,6 @@ const std::set<std::string>& notBuiltYet() {
         "ui.popup.HardcoreGatewayIntro",
         "ui.popup.HardcoreGatewayList",
         "ui.popup.HardcoreGatewayRank",
-        "ui.popup.QuestList",
         "ui.popup.TradeCondition",
     };
     return paths;

@@ -3,6 +3,7 @@
 // screenshots/tutorial/building_catalogue.png).
 #include <gtest/gtest.h>
 
+#include "ui/TutorialSteps.hpp"
 #include "ui/dialogs/Shoot.hpp"
 #include "ui/popup/tutoBuildingList.hpp"
 #include "ui/town/TownFixture.hpp"
@@ -38,6 +39,17 @@ TEST_F(TutoBuildingListTest, ShowsTheRacesBuildingsWithoutResourceBuildingsOrThe
         EXPECT_EQ(list->shown(), c.shown) << "type " << c.type << " race " << c.race;
         EXPECT_DOUBLE_EQ(list->list()->contentPosition().y, 0);
     }
+}
+
+TEST_F(TutoBuildingListTest, TheTutorialStepAboutTheWallOpensTheCatalogueWithTheWallAlone) {
+    client.masterData.update(user(1, {}, 0));
+    enterTown();
+    ASSERT_TRUE(ui::runTutorialAction(client, 303));
+    loop.advance(300);
+    auto* list = dynamic_cast<tutoBuildingList*>(loop.scenes().scene(tutoBuildingList::kSceneName));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(loop.scenes().currentSceneName(), tutoBuildingList::kSceneName);
+    EXPECT_EQ(list->shown(), std::vector<int>{2});
 }
 
 TEST_F(TutoBuildingListTest, TheStepsAboutLaterRowsScrollThere) {

@@ -49,6 +49,7 @@ CommandTable makeCommandTable() {
     registerPlayerCommands(table);
     registerArmyAndBattleCommands(table);
     registerMapScreenCommands(table);
+    registerQuestProgress(table);
     return table;
 }
 

@@ -81,6 +81,8 @@ void registerPlayerCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
 // Wraps commands registered before it, so it comes last.
 void registerMapScreenCommands(CommandTable& table);
+// Wraps every command of a player: the building quests' progress follows the record. Comes after the others.
+void registerQuestProgress(CommandTable& table);
 
 CommandTable makeCommandTable();
 

@@ -1,4 +1,4 @@
-// The region map's points and their reset, quest rewards and the expansion war's status.
+// The region map's points and their reset, and the expansion war's status.
 
 #include "standin/ErrorCode.hpp"
 #include "standin/PlayerErrorCode.hpp"
@@ -11,7 +11,6 @@ namespace {
 namespace code = ecode::players;
 
 constexpr int kResetRegionMapAction = 15;
-constexpr std::int64_t kQuestGold = 100;
 
 int regionOf(CommandContext& ctx) {
     const std::int64_t region = ctx.integer(0);
@@ -84,32 +83,6 @@ nlohmann::json refreshRegionMap(CommandContext& ctx, PlayerState& state) {
             {"QProgress", self.user.value("QProgress", nlohmann::json::object())}};
 }
 
-// "CompleteQuest": the id of a quest that `QProgress` marks completed. Its reward is paid and it leaves the
-// list.
-nlohmann::json completeQuest(CommandContext& ctx, PlayerState& state) {
-    const std::int64_t questId = ctx.integer(0);
-    Character& self = ctx.character();
-    const auto progress = self.user.find("QProgress");
-    if (progress == self.user.end() || !progress->is_object()) throw CommandError{code::QuestNotComplete};
-    const auto questList = progress->find("QValues");
-    const auto completedList = progress->find("Completed");
-    if (questList == progress->end() || completedList == progress->end() || !questList->is_array() ||
-        !completedList->is_array())
-        throw CommandError{code::QuestNotComplete};
-    nlohmann::json& quests = *questList;
-    nlohmann::json& completed = *completedList;
-    for (std::size_t i = 0; i < quests.size() && i < completed.size(); ++i) {
-        if (quests[i].value("Id", std::int64_t{0}) != questId) continue;
-        if (completed[i] != true && completed[i] != 1) throw CommandError{code::QuestNotComplete};
-        quests.erase(i);
-        completed.erase(i);
-        gain(self.user, "Gold", kQuestGold);
-        state.player(ctx);
-        return userReply(self);
-    }
-    throw CommandError{code::QuestNotComplete};
-}
-
 // "GetExpWarStatus".
 nlohmann::json expWarStatus(CommandContext& ctx, PlayerState& state) {
     state.player(ctx);
@@ -121,7 +94,6 @@ nlohmann::json expWarStatus(CommandContext& ctx, PlayerState& state) {
 void registerMapCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state) {
     table.add("GetRegionMap", stateCommand(state, getRegionMap));
     table.add("RefreshRegionMap", stateCommand(state, refreshRegionMap));
-    table.add("CompleteQuest", stateCommand(state, completeQuest));
     table.add("GetExpWarStatus", stateCommand(state, expWarStatus));
 }
 

@@ -1,4 +1,4 @@
-// The friend, mail, charge, shop, VIP, trade, town and map commands, which share one state.
+// The friend, mail, charge, shop, VIP, trade, town, map and quest commands, which share one state.
 
 #include "standin/CommandTable.hpp"
 #include "standin/PlayerState.hpp"
@@ -15,6 +15,7 @@ void registerPlayerCommands(CommandTable& table) {
     players::registerTownCommands(table, state);
     players::registerBuildingActionCommands(table, state);
     players::registerMapCommands(table, state);
+    players::registerQuestCommands(table, state);
 }
 
 }  // namespace standin

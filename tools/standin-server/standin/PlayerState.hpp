@@ -123,5 +123,6 @@ void registerTradeCommands(CommandTable& table, const std::shared_ptr<PlayerStat
 void registerTownCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
 void registerBuildingActionCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
 void registerMapCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
+void registerQuestCommands(CommandTable& table, const std::shared_ptr<PlayerState>& state);
 
 }  // namespace standin::players

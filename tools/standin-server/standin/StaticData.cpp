@@ -66,6 +66,18 @@ StaticData::StaticData(const std::filesystem::path& path) {
     forEachRow(db.get(), "SELECT type, coin, cnt FROM t_SDCoin", [this](sqlite3_stmt* row) {
         coins_[sqlite3_column_int(row, 0)] = CoinRow{sqlite3_column_int(row, 1), sqlite3_column_int(row, 2)};
     });
+    forEachRow(
+        db.get(),
+        "SELECT id, qtype, COALESCE(v0, 0), COALESCE(v1, 0), COALESCE(r0v0, 0), COALESCE(r0v1, 0), "
+        "COALESCE(r0v2, 0), COALESCE(r0v3, 0), COALESCE(r1v0, 0), COALESCE(rtype2, 0), COALESCE(r2v0, 0) "
+        "FROM t_SDQuest",
+        [this](sqlite3_stmt* row) {
+            quests_[sqlite3_column_int(row, 0)] = QuestRow{
+                sqlite3_column_int(row, 1),   sqlite3_column_int(row, 2),   sqlite3_column_int(row, 3),
+                sqlite3_column_int64(row, 4), sqlite3_column_int64(row, 5), sqlite3_column_int64(row, 6),
+                sqlite3_column_int64(row, 7), sqlite3_column_int64(row, 8), sqlite3_column_int(row, 9),
+                sqlite3_column_int(row, 10)};
+        });
     forEachRow(db.get(), "SELECT id, COALESCE(sellprice, 0) FROM t_SDItem", [this](sqlite3_stmt* row) {
         sellPrices_[sqlite3_column_int(row, 0)] = sqlite3_column_int(row, 1);
     });
@@ -94,6 +106,12 @@ std::optional<double> StaticData::scalar(const std::string& name) const {
     const auto it = scalars_.find(name);
     if (it == scalars_.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<QuestRow> StaticData::quest(int questId) const {
+    const auto found = quests_.find(questId);
+    if (found == quests_.end()) return std::nullopt;
+    return found->second;
 }
 
 int StaticData::sellPrice(int itemId) const {

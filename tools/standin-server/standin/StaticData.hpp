@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +25,15 @@ struct Requirement {
     int value = 0;
 };
 
+// A quest's goal and its reward: the resources, and an extra reward (8 an item `extraId`, 15 `extraId` gems).
+struct QuestRow {
+    int qtype = 0;
+    int v0 = 0, v1 = 0;
+    std::int64_t gold = 0, stone = 0, iron = 0, lumber = 0, stamina = 0;
+    int extraType = 0;
+    int extraId = 0;
+};
+
 // What a research or training level asks for: every one of `required`, and one of `options` when it has any.
 struct LevelRule {
     std::vector<Requirement> required;
@@ -45,6 +55,7 @@ class StaticData {
     std::optional<LevelRule> trainingLevel(int trainingId, int level) const;
     // The research ids that have rows for the race, in id order.
     std::vector<int> researchIds(int raceId) const;
+    std::optional<QuestRow> quest(int questId) const;
     // Words that a character name must not contain.
     const std::vector<std::string>& forbiddenWords() const { return forbiddenWords_; }
 
@@ -52,6 +63,7 @@ class StaticData {
     std::map<std::string, double> scalars_;
     std::map<int, CoinRow> coins_;
     std::map<int, int> sellPrices_;
+    std::map<int, QuestRow> quests_;
     std::vector<std::string> forbiddenWords_;
     std::map<std::tuple<int, int, int>, LevelRule> research_;  // by race, id, level
     std::map<std::pair<int, int>, LevelRule> training_;        // by id, level
