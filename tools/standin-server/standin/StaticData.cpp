@@ -85,6 +85,20 @@ StaticData::StaticData(const std::filesystem::path& path) {
                    training_[{sqlite3_column_int(row, 0), sqlite3_column_int(row, 1)}] =
                        LevelRule{requirements(row, 2, kRequirementPlaces), {}};
                });
+    const auto windows = [&db](const char* table, const char* key,
+                               std::map<int, std::vector<ModeWindow>>& into) {
+        forEachRow(
+            db.get(),
+            (std::string("SELECT ") + key +
+             ", id, beginhour * 60 + beginminute, endhour * 60 + endminute FROM " + table + " ORDER BY rowid")
+                .c_str(),
+            [&into](sqlite3_stmt* row) {
+                into[sqlite3_column_int(row, 0)].push_back(
+                    {sqlite3_column_int(row, 1), sqlite3_column_int(row, 2), sqlite3_column_int(row, 3)});
+            });
+    };
+    windows("t_SDArena", "typeid", arenaWindows_);
+    windows("t_SDBaseWar", "regionid", raceWarWindows_);
     forEachRow(db.get(), "SELECT txt FROM t_SDYog", [this](sqlite3_stmt* row) {
         if (auto word = textColumn(row, 0); !word.empty()) forbiddenWords_.push_back(std::move(word));
     });
@@ -94,6 +108,13 @@ std::optional<double> StaticData::scalar(const std::string& name) const {
     const auto it = scalars_.find(name);
     if (it == scalars_.end()) return std::nullopt;
     return it->second;
+}
+
+const std::vector<ModeWindow>& StaticData::windowsOf(const std::map<int, std::vector<ModeWindow>>& table,
+                                                     int key) {
+    static const std::vector<ModeWindow> kNone;
+    const auto it = table.find(key);
+    return it == table.end() ? kNone : it->second;
 }
 
 int StaticData::sellPrice(int itemId) const {
