@@ -83,7 +83,11 @@ TEST_F(CombatSchedule, TheArenaListAndStateFollowTheClock) {
 
 TEST_F(CombatSchedule, ARegistrationOutlivesItsPeriodUntilTheNextOneAndAWinTakesTheSeat) {
     at(12, 30);
-    ASSERT_EQ(code(send("ArenaRegister", {"0", heroId()})), 0);
+    const double before = send("GetUserInfo").json["User"]["Res"].value("Gold", 0.0);
+    const Reply registered = send("ArenaRegister", {"0", heroId()});
+    ASSERT_EQ(code(registered), 0);
+    EXPECT_EQ(registered.json["User"]["Res"].value("Gold", 0.0), before - 10)
+        << "the fee of the period's row";
     EXPECT_EQ(send("ArenaInfo", {"0"}).json["Army"].value("AState", 0), 1);
     server().withWorld([](World& world) {
         world.state.characterByName(1, kName)->user["ServerState"]["Arena"]["AState"] = 2;

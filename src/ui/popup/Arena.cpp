@@ -160,7 +160,8 @@ std::shared_ptr<platform::DisplayObject> Arena::makeChampionBox(const json& stat
     auto face = client_.images.getHero(jsonInt32(hero, "FaceId"));
     face->setPosition((kBox.width - kFace) / 2, kFaceTop);
     box->insert(face);
-    centred(jsonText(hero, "Name") + "\n(" + jsonText(champion, "LordName") + ")", kNameTop);
+    centred(jsonText(hero, "Name"), kNameTop);
+    centred("(" + jsonText(champion, "LordName") + ")", kNameTop + kTextSize + 4);
     centred(filled(client_.text.getName("UI", "ARENA_DEFENSIVE"), {jsonInt(champion, "SuccessiveDef")}),
             kDefTop);
     return box;

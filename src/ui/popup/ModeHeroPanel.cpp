@@ -37,7 +37,7 @@ std::shared_ptr<ModeHeroPanel> ModeHeroPanel::create(Client& client, const nlohm
     };
     centred(lines.name, kNameTop);
     centred(lines.results, kResultsTop);
-    panel->challenge_ = control::MyButton::create(client.controls, control::MyButtonType::GREEN,
+    panel->challenge_ = control::MyButton::create(client.controls, control::MyButtonType::GREEN_NORMAL,
                                                   client.text.getName("UI", "BUTTON_CHALLENGE"));
     panel->challenge_->setPosition((kSize.width - panel->challenge_->buttonWidth()) / 2,
                                    kSize.height + kButtonBottom);

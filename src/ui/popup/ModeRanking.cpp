@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace Colors = libs::enum_::MyColorCode;
 
 constexpr double kBadge = 60, kFace = 80, kFaceX = 70, kTextX = 160, kNameY = 14, kLineY = 50;
-constexpr double kTextSize = 18;
+constexpr double kTextSize = 16;
 
 }  // namespace
 

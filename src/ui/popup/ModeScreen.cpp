@@ -8,8 +8,9 @@ void ModeScreen::build(platform::Group& view, const std::string& joinCaption, Ac
     remove();
     layer_ = platform::Group::create();
     view.insert(layer_);
-    joinLeave_ = button(control::MyButtonType::GREEN, joinCaption, kJoinAt, std::move(actions.joinLeave));
-    ranking_ = button(control::MyButtonType::GREEN, client_.text.getName("UI", "BUTTON_RANK_INFO"),
+    joinLeave_ =
+        button(control::MyButtonType::GREEN_NORMAL, joinCaption, kJoinAt, std::move(actions.joinLeave));
+    ranking_ = button(control::MyButtonType::GREEN_NORMAL, client_.text.getName("UI", "BUTTON_RANK_INFO"),
                       kRankingAt, std::move(actions.ranking));
     close_ = button(control::MyButtonType::CLOSE, "", kCloseAt, std::move(actions.close));
 }

@@ -16,7 +16,7 @@ namespace ui::popup {
 // tap and touch, the join/leave, ranking and close buttons, and the battle result panel of a period's end.
 class ModeScreen {
   public:
-    static constexpr platform::Point kJoinAt{300, 560}, kRankingAt{520, 560}, kCloseAt{890, 14};
+    static constexpr platform::Point kJoinAt{280, 566}, kRankingAt{514, 566}, kCloseAt{870, 10};
 
     struct Actions {
         std::function<void()> joinLeave, ranking, close;

@@ -34,7 +34,7 @@ struct ArenaEndToEnd : warmodes::WarModesWorld {
     }
     // Registers the first hero in arena type 0 and opens its screen.
     void registerAndOpen() {
-        const int heroId = client.masterData.Heroes[0].value("Id", 0);
+        const int heroId = firstHeroId();
         ASSERT_EQ(replyCodeOf(await([&](auto cb) { arena.arenaRegister(0, heroId, cb); })), 0);
         client.var.selectedArena.selArena = 0;
         client.var.selectedArena.selTime = 1;
@@ -85,7 +85,7 @@ TEST_F(ArenaEndToEnd, AnOpenRowShowsTheWholeMinutesLeftPlusOne) {
 
 TEST_F(ArenaEndToEnd, ARegisteredPlayerSkipsTheListToTheArenaOfTheRegistration) {
     e2e.setServerTime(12, 30);
-    const int heroId = client.masterData.Heroes[0].value("Id", 0);
+    const int heroId = firstHeroId();
     ASSERT_EQ(replyCodeOf(await([&](auto cb) { arena.arenaRegister(0, heroId, cb); })), 0);
     client.var.selectedArena.selTime = 2;
     e2e.server().requestLog().clear();
@@ -118,6 +118,25 @@ TEST_F(ArenaEndToEnd, ARiseFromChallengerToChampionIsNoticedButNotTheFirstState)
     enter(Arena::kSceneName, [&] { client.myLink.goArena(); });
     settle();
     EXPECT_EQ(dialog(), nullptr) << "a fall queues nothing";
+}
+
+TEST_F(ArenaEndToEnd, TheRankingShowsTenRanksOfTheLastStateWithBadgesAloneWhereNoEntryIs) {
+    e2e.setServerTime(12, 30);
+    registerAndOpen();
+    e2e.server().requestLog().clear();
+    tapCentre(screen().screen().ranking());
+    e2e.loop().advance(300);
+    std::vector<std::string> badges, faces;
+    for (const std::string& path : mapstest::imagesOf(e2e.loop().stage().root())) {
+        if (path.find("arena_num_") == std::string::npos && badges.empty()) continue;  // the overlay's rows
+        if (path.find("arena_num_") != std::string::npos) badges.push_back(path);
+        if (path.find("/face/") != std::string::npos) faces.push_back(path);
+    }
+    EXPECT_EQ(badges.size(), 10u) << "every rank";
+    EXPECT_EQ(faces.size(), 2u)
+        << "the champion and the player's hero; the other ranks show their badge alone";
+    EXPECT_TRUE(e2e.server().requestLog().entries().empty()) << "no server call";
+    screenshot("arena-ranking.png");
 }
 
 TEST_F(ArenaEndToEnd, ThePeriodEndsWhileTheRosterIsOpenAndTheResultWaitsOnTheArenaScreen) {

@@ -98,8 +98,8 @@ TEST_F(BWarEndToEnd, TheResultIsPlannedTwoSecondsAfterEveryAnnouncedEndAndTheRef
     e2e.setServerTime(19, 59, 50);  // the refresh finds 10 s left: the result moves to 12 s from it
     e2e.server().requestLog().clear();
     e2e.loop().advance(BWar::kRefreshMs);
-    ASSERT_TRUE(waitFor("BaseWarInfo"));
-    settle();
+    ASSERT_TRUE(
+        e2e.runUntil([&] { return client.var.selectedBWar.bwarInfo.value("RemainWarTime", -1) == 10; }));
     EXPECT_TRUE(screen().refreshPlanned());
     e2e.loop().advance(11'000);
     EXPECT_EQ(count("BaseWarResult"), 0u) << "not before 12 s";
@@ -129,7 +129,7 @@ TEST_F(BWarEndToEnd, AnUpdateWithNoTimeLeftPlansNoRefreshAndLeavingStopsBothTime
 
 TEST_F(BWarEndToEnd, AWarFoughtShowsItsResultWithTheExperienceOfALostWarOnly) {
     e2e.setServerTime(19, 59, 58);
-    const int heroId = client.masterData.Heroes[0].value("Id", 0);
+    const int heroId = firstHeroId();
     ASSERT_EQ(ui::replyCode(await([&](auto cb) { bwar.baseWarRegister(3, heroId, cb); })), 0);
     onCharacter([](standin::Character& ann) { ann.heroes[0]["Exp"] = 37; });
     openWar();

@@ -42,6 +42,15 @@ struct WarModesWorld : mapstest::MapsWorld {
         });
     }
 
+    // The id of the character's first hero; the client's hero list is brought up to date with the server's.
+    int firstHeroId() {
+        return e2e.server().withWorld([&](standin::World& world) {
+            const auto& heroes = world.state.characterByName(1, kName)->heroes;
+            client.masterData.updateHeroes(heroes);
+            return heroes.at(0).value("Id", 0);
+        });
+    }
+
     // The dialog on top, if any.
     std::shared_ptr<ui::control::AlertDialog> dialog() {
         std::shared_ptr<ui::control::AlertDialog> found;

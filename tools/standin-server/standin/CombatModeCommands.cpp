@@ -22,11 +22,12 @@ constexpr int kRegions = 17;
 constexpr int kOpenState = 1;
 constexpr int kCorpsMaterial = 3001;
 // The stand-in's own sides: the champion's record and the race-war scores the other races reach.
+constexpr int kChampionFace = 611;  // a face of the shipped named heroes
 constexpr int kChampionWins = 12, kChampionDefeats = 2, kChampionDefences = 3;
 constexpr std::int64_t kFirstOffensePoints = 120, kSecondOffensePoints = 80, kDefenceBasePoints = 100;
 
 nlohmann::json championHero() {
-    nlohmann::json hero = army::makeHero(0, combat::kChampionHero, 3, 650);
+    nlohmann::json hero = army::makeHero(0, combat::kChampionHero, 3, kChampionFace);
     hero["Lv"] = 10;
     return hero;
 }
@@ -130,6 +131,8 @@ nlohmann::json arenaRegister(CommandContext& ctx) {
     requireUnregistered(character);
     const auto period = arenaPeriod(ctx, static_cast<int>(type));
     if (!period) throw CommandError{ecode::army::NotOpen};
+    army::requireIdle(army::hero(character, ctx.integer(1)));
+    army::pay(character.user, Cost{.gold = period->cost});
     combat::registerArena(character, static_cast<int>(type), ctx.integer(1), period->key);
     return army::userAndHeroes(character);
 }
@@ -188,6 +191,8 @@ nlohmann::json baseWarRegister(CommandContext& ctx) {
     requireUnregistered(character);
     const auto period = raceWarPeriod(ctx, static_cast<int>(regionId));
     if (!period) throw CommandError{ecode::army::NotOpen};
+    army::requireIdle(army::hero(character, ctx.integer(1)));
+    army::pay(character.user, Cost{.gold = period->cost});
     combat::registerRaceWar(character, static_cast<int>(regionId), ctx.integer(1), period->key);
     return army::userAndHeroes(character);
 }

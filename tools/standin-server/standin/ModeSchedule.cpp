@@ -24,7 +24,7 @@ std::optional<Period> running(const std::vector<ModeWindow>& windows,
         // A window over midnight keeps the date it began on.
         const std::int64_t began =
             overMidnight && second < end ? wireDate(now - std::chrono::hours(24)) / 1000000 : date;
-        return Period{window.id, remain, began * 1000 + window.id};
+        return Period{window.id, remain, began * 1000 + window.id, window.cost};
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@ struct Period {
     int id = 0;               // the static row of the window
     std::int64_t remain = 0;  // seconds to its end
     std::int64_t key = 0;     // yyyymmdd * 1000 + id: tells the periods of different days apart
+    int cost = 0;             // the registration fee in gold
 };
 
 // The window running at `now`, if any. A window whose end is not after its begin runs over midnight.

@@ -87,15 +87,16 @@ StaticData::StaticData(const std::filesystem::path& path) {
                });
     const auto windows = [&db](const char* table, const char* key,
                                std::map<int, std::vector<ModeWindow>>& into) {
-        forEachRow(
-            db.get(),
-            (std::string("SELECT ") + key +
-             ", id, beginhour * 60 + beginminute, endhour * 60 + endminute FROM " + table + " ORDER BY rowid")
-                .c_str(),
-            [&into](sqlite3_stmt* row) {
-                into[sqlite3_column_int(row, 0)].push_back(
-                    {sqlite3_column_int(row, 1), sqlite3_column_int(row, 2), sqlite3_column_int(row, 3)});
-            });
+        forEachRow(db.get(),
+                   (std::string("SELECT ") + key +
+                    ", id, beginhour * 60 + beginminute, endhour * 60 + endminute, COALESCE(cost, 0) FROM " +
+                    table + " ORDER BY rowid")
+                       .c_str(),
+                   [&into](sqlite3_stmt* row) {
+                       into[sqlite3_column_int(row, 0)].push_back(
+                           {sqlite3_column_int(row, 1), sqlite3_column_int(row, 2),
+                            sqlite3_column_int(row, 3), sqlite3_column_int(row, 4)});
+                   });
     };
     windows("t_SDArena", "typeid", arenaWindows_);
     windows("t_SDBaseWar", "regionid", raceWarWindows_);

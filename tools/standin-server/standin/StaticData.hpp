@@ -30,11 +30,13 @@ struct LevelRule {
     std::vector<Requirement> options;
 };
 
-// A daily window of a timed mode (a t_SDArena or t_SDBaseWar row): its id and its minutes of the day.
+// A daily window of a timed mode (a t_SDArena or t_SDBaseWar row): its id, its minutes of the day and the
+// registration fee in gold.
 struct ModeWindow {
     int id = 0;
     int beginMinute = 0;
     int endMinute = 0;
+    int cost = 0;
 };
 
 // The rows of the shipped static database that the server's rules read, loaded once at start.
