@@ -10,6 +10,8 @@
 #include "cls/utils/CFormat.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/service/ArenaService.hpp"
+#include "standin/CombatModes.hpp"
+#include "ui/World.hpp"
 #include "ui/popup/Arena.hpp"
 #include "ui/popup/ArenaList.hpp"
 #include "ui/popup/HerosList.hpp"
@@ -63,6 +65,22 @@ TEST_F(ArenaEndToEnd, TheListShowsOpenTypesWithTheirMinutesAndClosedOnesWithThei
     enter(Arena::kSceneName, [&] { tapCentre(list().list().rows()[0].group); });
     EXPECT_EQ(client.var.selectedArena.selArena, 0);
     EXPECT_EQ(client.var.selectedArena.selTime, 1);
+}
+
+TEST_F(ArenaEndToEnd, TheCloseDoesNothingUntilTheListHasArrived) {
+    e2e.setServerTime(12, 30);
+    e2e.holdReply("ArenaList");
+    openList();
+    ASSERT_TRUE(waitFor("ArenaList"));
+    ASSERT_FALSE(list().closable());
+    list().close();
+    settle();
+    EXPECT_EQ(current(), ArenaList::kSceneName);
+    e2e.releaseReplies();
+    ASSERT_TRUE(e2e.runUntil([&] { return list().closable(); }));
+    EXPECT_EQ(list().list().rows().size(), 2u);
+    list().close();
+    EXPECT_TRUE(e2e.runUntil([&] { return current() == ui::World::kSceneName; }));
 }
 
 TEST_F(ArenaEndToEnd, AnOpenRowShowsTheWholeMinutesLeftPlusOne) {
@@ -159,6 +177,23 @@ TEST_F(ArenaEndToEnd, ThePeriodEndsWhileTheRosterIsOpenAndTheResultWaitsOnTheAre
     EXPECT_EQ(screen().screen().result()->headline(), "win");
     EXPECT_FALSE(screen().periodTimerActive()) << "the period is over: no time left to arm";
     screenshot("arena-period-result.png");
+    tapCentre(&screen().screen().result()->okay());
+    EXPECT_TRUE(e2e.runUntil([&] { return current() == ui::World::kSceneName; })) << "okay closes the screen";
+}
+
+TEST_F(ArenaEndToEnd, TheLeaveClosesTheScreenOnAnyReplyWithoutAMessage) {
+    e2e.setServerTime(12, 30);
+    registerAndOpen();
+    onCharacter([](standin::Character& ann) { standin::combat::leaveArena(ann); });  // the reply is a refusal
+    screen().tapJoinLeave();
+    e2e.loop().advance(300);
+    auto question = dialog();
+    ASSERT_NE(question, nullptr);
+    question->callback(1);
+    question->close();
+    ASSERT_TRUE(waitFor("ArenaUnregister"));
+    EXPECT_TRUE(e2e.runUntil([&] { return current() == ui::World::kSceneName; }));
+    EXPECT_TRUE(hud.alerts.empty());
 }
 
 TEST_F(ArenaEndToEnd, ClosingTheScreenCancelsThePeriodEnd) {

@@ -144,4 +144,21 @@ TEST_F(BWarEndToEnd, AWarFoughtShowsItsResultWithTheExperienceOfALostWarOnly) {
     screenshot("bwar-result.png");
 }
 
+TEST_F(BWarEndToEnd, TheLeaveGoesToTheWorldMapWithoutWaitingForItsReply) {
+    e2e.setServerTime(19, 30);
+    const int heroId = firstHeroId();
+    ASSERT_EQ(ui::replyCode(await([&](auto cb) { bwar.baseWarRegister(3, heroId, cb); })), 0);
+    openWar();
+    e2e.holdReply("BaseWarUnregister");
+    screen().tapJoinLeave();
+    e2e.loop().advance(300);
+    auto question = dialog();
+    ASSERT_NE(question, nullptr);
+    question->callback(1);
+    question->close();
+    EXPECT_TRUE(e2e.runUntil([&] { return current() == ui::World::kSceneName; }));
+    EXPECT_EQ(e2e.server().faults().waiting(), 1) << "its reply is still held";
+    e2e.releaseReplies();
+}
+
 }  // namespace
