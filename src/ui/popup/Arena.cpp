@@ -11,6 +11,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "ui/control/PopupScene.hpp"
 #include "ui/popup/ModeHeroPanel.hpp"
+#include "ui/popup/WarWindows.hpp"
 #include "ui/var/SelectedHero.hpp"
 
 namespace ui::popup {
@@ -118,8 +119,8 @@ void Arena::notifyPromotion(const json& state) const {
 void Arena::armPeriodEnd(const json& state) {
     periodEnd_.cancel();
     if (!state.contains("RemainWarTime")) return;
-    const int64_t remain = std::max<int64_t>(0, jsonInt(state, "RemainWarTime"));
-    periodEnd_ = client_.platform.loop.timers().after(remain * 1000, [this] { periodEnd(); });
+    periodEnd_ = client_.platform.loop.timers().after(war::waitMs(jsonInt(state, "RemainWarTime")),
+                                                      [this] { periodEnd(); });
 }
 
 void Arena::periodEnd() {

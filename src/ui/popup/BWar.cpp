@@ -9,6 +9,7 @@
 #include "libs/utils/VktUtil.hpp"
 #include "ui/control/PopupScene.hpp"
 #include "ui/popup/ModeHeroPanel.hpp"
+#include "ui/popup/WarWindows.hpp"
 #include "ui/var/SelectedHero.hpp"
 
 namespace ui::popup {
@@ -129,13 +130,13 @@ void BWar::show(const json& state) {
 
 void BWar::plan(const json& state) {
     auto& timers = client_.platform.loop.timers();
-    const int64_t remain = std::max<int64_t>(0, jsonInt(state, "RemainWarTime"));
-    if (remain != 0) {
+    const int64_t remainMs = war::waitMs(jsonInt(state, "RemainWarTime"));
+    if (remainMs != 0) {
         refresh_.cancel();
         refresh_ = timers.after(kRefreshMs, [this] { update(); });
     }
     result_.cancel();
-    result_ = timers.after((remain + kResultDelaySeconds) * 1000, [this] { warResult(); });
+    result_ = timers.after(remainMs + kResultDelaySeconds * 1000, [this] { warResult(); });
 }
 
 void BWar::showScores(const json& state) {

@@ -36,6 +36,11 @@ std::string bwarWindows(const platform::Rows& rows) {
     return windows(rows, kBWarWindows, "%lld:%lld~%lld:%lld");
 }
 
+int64_t waitMs(int64_t seconds) {
+    constexpr int64_t kYear = 365LL * 24 * 3600;
+    return std::clamp<int64_t>(seconds, 0, kYear) * 1000;
+}
+
 int64_t minutesLeft(int64_t remainSeconds) {
     return remainSeconds / 60 + 1;
 }

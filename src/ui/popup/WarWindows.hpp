@@ -20,4 +20,8 @@ std::string bwarWindows(const platform::Rows& rows);
 // The minutes a list row shows for the seconds left: whole minutes plus one (1 s and 59 s show 1, 60 s 2).
 int64_t minutesLeft(int64_t remainSeconds);
 
+// The milliseconds of a wait the server announces in seconds, kept between 0 and a year so that a negative or
+// oversized value neither fires in the past nor overflows.
+int64_t waitMs(int64_t seconds);
+
 }  // namespace ui::popup::war

@@ -52,6 +52,13 @@ TEST(WarMinutesLeft, WholeMinutesPlusOne) {
     for (const auto& [remain, minutes] : cases) EXPECT_EQ(war::minutesLeft(remain), minutes) << remain;
 }
 
+TEST(WarWaits, AnnouncedSecondsAreKeptBetweenNothingAndAYear) {
+    EXPECT_EQ(war::waitMs(0), 0);
+    EXPECT_EQ(war::waitMs(-5), 0);
+    EXPECT_EQ(war::waitMs(1800), 1'800'000);
+    EXPECT_EQ(war::waitMs(INT64_MAX), 365LL * 24 * 3600 * 1000);
+}
+
 TEST(FillConversions, FillsEachConversionInOrderAndKeepsTheRest) {
     const std::array<int64_t, 3> values{3, 12, 2};
     EXPECT_EQ(cls::utils::fillConversions("%d in a row (%d wins, %.2d defeats)", values),
