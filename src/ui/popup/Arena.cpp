@@ -1,8 +1,5 @@
 #include "ui/popup/Arena.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "Client.hpp"
 #include "cls/utils/CFormat.hpp"
 #include "cls/utils/JsonRead.hpp"

@@ -33,7 +33,6 @@ void ModeRanking::open() {
                                                                          .horizontalScrollDisabled = true});
         list->setPosition(p.x + kViewAt.x, p.y + kViewAt.y);
         frame.insert(list);
-        rows_.clear();
         const json& ranking = entries_();
         for (int rank = 1; rank <= kRanks; ++rank) {
             const auto index = static_cast<std::size_t>(rank - 1);
@@ -41,7 +40,6 @@ void ModeRanking::open() {
             auto row = makeRow(rank, entry);
             row->setPosition(0, kRowStep * static_cast<double>(index));
             list->content().insert(row);
-            rows_.push_back(row);
         }
     });
 }

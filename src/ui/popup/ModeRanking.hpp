@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +31,6 @@ class ModeRanking {
 
     // `new`: refused while one is open.
     void open();
-    bool activity() const { return overlay_.activity(); }
-    // The rows of the one shown, rank 1 first.
-    const std::vector<std::shared_ptr<platform::Group>>& rows() const { return rows_; }
 
   private:
     std::shared_ptr<platform::Group> makeRow(int rank, const nlohmann::json& entry) const;
@@ -43,7 +39,6 @@ class ModeRanking {
     control::OverlayPopup overlay_;
     Entries entries_;
     ResultsLine resultsLine_;
-    std::vector<std::shared_ptr<platform::Group>> rows_;
 };
 
 }  // namespace ui::popup

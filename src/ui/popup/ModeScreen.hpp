@@ -42,7 +42,6 @@ class ModeScreen {
     platform::Group* layer() const { return layer_.get(); }
     control::MyButton* joinLeave() const { return joinLeave_.get(); }
     control::MyButton* ranking() const { return ranking_.get(); }
-    control::MyButton* closeButton() const { return close_.get(); }
     control::ResultBattle* result() const { return result_.get(); }
 
   private:
