@@ -1,7 +1,6 @@
 -- Texts of the arena and the race war: their lists, screens, notices and rankings.
 INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'ARENA_IN_PROGRESS', 'In progress: %d min left', NULL, NULL),
-  ('UI', 'ARENA_PROGRESS', 'Opens', NULL, NULL),
   ('UI', 'BUTTON_ARENA_JOIN', 'Join', NULL, NULL),
   ('UI', 'BUTTON_ARENA_EXIT', 'Leave', NULL, NULL),
   ('UI', 'BUTTON_RANK_INFO', 'Ranking', NULL, NULL),
