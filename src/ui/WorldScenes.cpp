@@ -6,6 +6,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "ui/HeroRosterScenes.hpp"
 #include "ui/Region.hpp"
+#include "ui/WarModeScenes.hpp"
 #include "ui/World.hpp"
 #include "ui/WorldMapShared.hpp"
 #include "ui/popup/Buff.hpp"
@@ -34,6 +35,7 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
         return std::make_unique<popup::RegionHostileForces>(client, *shared);
     });
     registerHeroRoster(client, shared);
+    registerWarModeScenes(client, shared);
     scenes.registerScene(popup::FeudatoryInfo::kSceneName,
                          [&client] { return std::make_unique<popup::FeudatoryInfo>(client); });
     scenes.registerScene(popup::RegionInfo::kSceneName,

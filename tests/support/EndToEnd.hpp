@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,22 @@ class EndToEnd {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (server_.faults().waiting() > 0 && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::yield();
+    }
+
+    // Stops the stand-in's clock at that local time of today (the timed modes run by it).
+    void setServerTime(int hour, int minute, int second = 0) {
+        const std::time_t today = std::time(nullptr);
+        std::tm parts{};
+        localtime_r(&today, &parts);
+        parts.tm_hour = hour;
+        parts.tm_min = minute;
+        parts.tm_sec = second;
+        parts.tm_isdst = -1;
+        const auto at = std::chrono::system_clock::from_time_t(std::mktime(&parts));
+        server_.withWorld([at](standin::World& world) {
+            world.clock = [at] { return at; };
+            return 0;
+        });
     }
 
     Client& client() { return *client_; }

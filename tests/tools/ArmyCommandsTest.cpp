@@ -102,10 +102,21 @@ class ArmyCommands : public StandinTest {
         });
     }
 
+    void setClock(std::chrono::system_clock::time_point now) {
+        server().withWorld([now](World& world) {
+            world.clock = [now] { return now; };
+            return 0;
+        });
+    }
+
     // What the scenario arranges before a command: full troops before a battle, a region and the gold to
-    // dispatch, a hero ready for rebirth, gems for a named hero, the buildings research and training ask for.
+    // dispatch, a hero ready for rebirth, gems for a named hero, the buildings research and training ask for,
+    // the time of an arena period (type 0) or of the race war (region 3) and the time after that war.
     void prepare(const std::string& command) {
         if (command == "GetResourceRsch") openResearch();
+        if (command.rfind("Arena", 0) == 0) setClock(standin::test::fixedDayAt(12, 30));
+        if (command.rfind("BaseWar", 0) == 0)
+            setClock(standin::test::fixedDayAt(command == "BaseWarResult" ? 20 : 19, 30));
         if (command.rfind("War", 0) == 0 || command == "ArenaBattle" || command == "BaseWarBattle") {
             onCharacter([](Character& character) {
                 for (auto& cell : character.heroes[0]["MilFormed"])
@@ -262,6 +273,7 @@ TEST_F(ArmyCommands, RecruitingFillsTheFormationFromTheStockThatBattlesTakeTheLo
 }
 
 TEST_F(ArmyCommands, ArenaInfoOfTheRegisteredArenaIsNullUntilTheHeroRegisters) {
+    setClock(standin::test::fixedDayAt(13, 30));  // a period of arena type 1
     EXPECT_TRUE(send("ArenaInfo", {"255"}).json.is_null());
     EXPECT_FALSE(send("ArenaInfo", {"1"}).json.contains("Army"));
     ASSERT_EQ(code(send("ArenaRegister", {"1", heroId(0)})), 0);

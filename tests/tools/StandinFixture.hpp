@@ -25,6 +25,19 @@ inline std::chrono::system_clock::time_point fixedNow() {
     return std::chrono::system_clock::from_time_t(std::mktime(&parts));
 }
 
+// That time of the day of fixedNow(), local time.
+inline std::chrono::system_clock::time_point fixedDayAt(int hour, int minute, int second = 0) {
+    std::tm parts{};
+    parts.tm_year = 2026 - 1900;
+    parts.tm_mon = 0;
+    parts.tm_mday = 7;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&parts));
+}
+
 inline ServerOptions testOptions() {
     ServerOptions options;
     options.settings = loadSettings(STANDIN_SETTINGS_PATH);

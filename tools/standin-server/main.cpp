@@ -1,12 +1,15 @@
 // standin-server: the login server and N game servers of the client's protocol on 127.0.0.1.
 //   standin-server [--port P] [--servers N] [--state FILE] [--settings FILE] [--static-db FILE]
-//   [--version-file FILE]
+//   [--version-file FILE] [--time HH:MM]
+// --time starts the server's clock at that local time of today (the timed modes run by it); it runs on from
+// there.
 // Serves until SIGINT or SIGTERM.
 
 #include <malloc.h>
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -24,11 +27,12 @@ struct CommandLine {
     std::filesystem::path settings = STANDIN_DEFAULT_SETTINGS;
     std::filesystem::path staticDb = STANDIN_DEFAULT_STATIC_DB;
     std::filesystem::path versionFile = STANDIN_DEFAULT_VERSION_FILE;
+    std::optional<int> startMinute;  // of the day
 };
 
 void usage() {
     std::cerr << "usage: standin-server [--port P] [--servers N] [--state FILE] [--settings FILE]"
-                 " [--static-db FILE] [--version-file FILE]\n";
+                 " [--static-db FILE] [--version-file FILE] [--time HH:MM]\n";
 }
 
 std::optional<int> parseCount(const char* text, int min, int max) {
@@ -63,6 +67,14 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.staticDb = value;
         } else if (option == "--version-file") {
             line.versionFile = value;
+        } else if (option == "--time") {
+            const std::string text = value;
+            const auto colon = text.find(':');
+            if (colon == std::string::npos) return std::nullopt;
+            const auto hour = parseCount(text.substr(0, colon).c_str(), 0, 23);
+            const auto minute = parseCount(text.substr(colon + 1).c_str(), 0, 59);
+            if (!hour || !minute) return std::nullopt;
+            line.startMinute = *hour * 60 + *minute;
         } else {
             return std::nullopt;
         }
@@ -79,6 +91,17 @@ nlohmann::json readClientVersion(const std::filesystem::path& path) {
     if (!in || !version.is_number())
         throw std::runtime_error(path.string() + " does not hold a version number");
     return version;
+}
+
+// The system clock moved so that it reads `minute` of today now.
+standin::Clock clockFrom(int minute) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    const int secondsOfDay = parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
+    const auto offset = std::chrono::seconds(minute * 60 - secondsOfDay);
+    return [offset] { return std::chrono::system_clock::now() + offset; };
 }
 
 }  // namespace
@@ -108,6 +131,7 @@ int main(int argc, char** argv) {
         options.gameServers = line->servers;
         options.stateFile = line->state;
         options.logToConsole = true;
+        if (line->startMinute) options.clock = clockFrom(*line->startMinute);
         standin::StandinServer server(std::move(options));
         server.start(line->port);
         std::cout << "standin-server: login server " << server.loginBase() << ", " << line->servers

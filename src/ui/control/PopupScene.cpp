@@ -53,6 +53,7 @@ void PopupScene::exit(platform::Group&) {
 }
 
 void PopupScene::close() {
+    if (!mayClose()) return;
     context_.effects.play(EffectType::C_CLOSE);
     auto frame = content_.lock();
     if (options_.shrinkOnClose && frame)

@@ -49,6 +49,8 @@ class PopupScene : public platform::Scene {
     virtual void stopRunning(BasePopup& frame) { (void)frame; }
     // The scene change back: to the town, by the current map, or to the hero screens' origin.
     virtual void goBack() = 0;
+    // False while the screen must not be closed: the close then does nothing, not even its sound.
+    virtual bool mayClose() const { return true; }
 
   private:
     const ControlContext& context_;

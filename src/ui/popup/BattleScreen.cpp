@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Client.hpp"
+#include "cls/utils/CFormat.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/log/Logger.hpp"
 #include "ui/control/BattleMilTap.hpp"
@@ -21,31 +22,6 @@ std::size_t index(BattleSide side) {
 const platform::Logger& log() {
     static const platform::Logger logger("Battle");
     return logger;
-}
-
-// "BATTLE_HERO_STATE" filled printf-style with the attack and the defence (its conversions taken in order).
-std::string heroState(const std::string& format, int64_t attack, int64_t defence) {
-    std::string out;
-    const std::array<int64_t, 2> values{attack, defence};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%' || i + 1 >= format.size()) {
-            out += format[i];
-            continue;
-        }
-        if (format[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        // Skip flags and width up to the conversion letter.
-        std::size_t end = i + 1;
-        while (end < format.size() && std::string("-+ #0123456789.l").find(format[end]) != std::string::npos)
-            ++end;
-        if (end < format.size() && next < values.size()) out += std::to_string(values[next++]);
-        i = end;
-    }
-    return out;
 }
 
 }  // namespace
@@ -133,8 +109,8 @@ std::shared_ptr<BattleHeroPanel> BattleScreen::heroPanel(BattleSide side, const 
     content.name = name;
     content.faceId = battleData_.faceId(side);
     content.leadership = battleData_.leadership(side);
-    content.status = heroState(client_.text.getName("UI", "BATTLE_HERO_STATE"), battleData_.attack(side),
-                               battleData_.defence(side));
+    const std::array<int64_t, 2> stats{battleData_.attack(side), battleData_.defence(side)};
+    content.status = cls::utils::fillConversions(client_.text.getName("UI", "BATTLE_HERO_STATE"), stats);
     content.skillId = battleData_.skillId(side);
     if (const auto row = service_.getHeroBattleSkill(content.skillId))
         content.skillCharge = cls::utils::jsonInt(*row, "reqcnt");

@@ -173,6 +173,7 @@ TEST_F(HeroRosterEndToEnd, TheTroopWarningShowsOneSoldierShortOfTheLeadershipRem
 
 TEST_F(HeroRosterEndToEnd, TheArenaJoinSendsWithGoldEqualToTheCostAndRefusesOneLess) {
     play("ann", kName);
+    e2e.setServerTime(12, 30);  // a period of arena type 0
     e2e.server().withWorld([&](standin::World& world) {
         world.state.characterByName(1, kName)->heroes[0]["Lv"] = 10;
         client.masterData.updateHeroes(world.state.characterByName(1, kName)->heroes);

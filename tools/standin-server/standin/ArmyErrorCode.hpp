@@ -20,9 +20,11 @@ inline constexpr int NoOrders = -5011;
 inline constexpr int NoArmy = -5012;
 inline constexpr int Locked = -5013;
 inline constexpr int NotEnoughItems = -5014;
+inline constexpr int NotOpen = -5015;  // the arena or race war runs no period now
 
 inline constexpr std::array kAll = {
-    NotEnoughResources, MaxLevel,          NoSuchHero,     EmptySlot, HeroBusy, HeroLimit, LastHero,
-    NotRegistered,      AlreadyRegistered, NotOwnedRegion, NoOrders,  NoArmy,   Locked,    NotEnoughItems};
+    NotEnoughResources, MaxLevel, NoSuchHero,    EmptySlot,         HeroBusy,
+    HeroLimit,          LastHero, NotRegistered, AlreadyRegistered, NotOwnedRegion,
+    NoOrders,           NoArmy,   Locked,        NotEnoughItems,    NotOpen};
 
 }  // namespace standin::ecode::army

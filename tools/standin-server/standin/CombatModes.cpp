@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kArena = "Arena";
 constexpr const char* kRaceWar = "RaceWar";
-constexpr std::int64_t kArenaWinPoints = 10;
 
 // The record of a mode, or nothing without a registration.
 nlohmann::json* record(Character& character, const char* mode) {
@@ -22,7 +21,7 @@ std::optional<Registration> entry(Character& character, const char* mode, const 
     const nlohmann::json* found = record(character, mode);
     if (!found) return std::nullopt;
     return Registration{found->value(whereKey, 0), found->value("HeroId", std::int64_t{0}),
-                        found->value("Wins", 0)};
+                        found->value("Wins", 0), found->value("Period", std::int64_t{0})};
 }
 
 void enter(Character& character, const char* mode, nlohmann::json record, int heroState) {
@@ -54,10 +53,12 @@ std::optional<Registration> raceWarEntry(Character& character) {
     return entry(character, kRaceWar, "RegionId");
 }
 
-void registerArena(Character& character, int arenaType, std::int64_t heroId) {
+void registerArena(Character& character, int arenaType, std::int64_t heroId, std::int64_t period) {
     enter(character, kArena,
           {{"TypeId", arenaType},
            {"HeroId", heroId},
+           {"Period", period},
+           {"AState", kChallenger},
            {"Wins", 0},
            {"Defeats", 0},
            {"Point", 0},
@@ -65,8 +66,8 @@ void registerArena(Character& character, int arenaType, std::int64_t heroId) {
           army::kHeroInArena);
 }
 
-void registerRaceWar(Character& character, int regionId, std::int64_t heroId) {
-    enter(character, kRaceWar, {{"RegionId", regionId}, {"HeroId", heroId}, {"Wins", 0}},
+void registerRaceWar(Character& character, int regionId, std::int64_t heroId, std::int64_t period) {
+    enter(character, kRaceWar, {{"RegionId", regionId}, {"HeroId", heroId}, {"Period", period}, {"Wins", 0}},
           army::kHeroInRaceWar);
 }
 
@@ -89,36 +90,34 @@ void recordArenaBattle(Character& character, bool won) {
     if (won) {
         (*arena)["Wins"] = arena->value("Wins", 0) + 1;
         (*arena)["SuccessiveWin"] = arena->value("SuccessiveWin", 0) + 1;
-        (*arena)["Point"] = arena->value("Point", std::int64_t{0}) + kArenaWinPoints;
+        (*arena)["Point"] = arena->value("Point", std::int64_t{0}) + kPointsPerWin;
+        (*arena)["AState"] = kChampion;
     } else {
         (*arena)["Defeats"] = arena->value("Defeats", 0) + 1;
         (*arena)["SuccessiveWin"] = 0;
+        (*arena)["AState"] = kChallenger;
     }
 }
 
 void recordRaceWarBattle(Character& character, const nlohmann::json& battleRecord) {
     nlohmann::json* war = record(character, kRaceWar);
-    if (!war) return;
-    const bool won = battleRecord.value("Result", 0) == 2;
-    if (won) (*war)["Wins"] = war->value("Wins", 0) + 1;
-    const auto points = battleRecord.find("BPoint");
-    const bool hasPoints = points != battleRecord.end() && points->is_array() && !points->empty();
-    (*war)["Last"] = {{"Win", won ? 1 : 0}, {"BPoint", hasPoints ? (*points)[0] : nlohmann::json(0)}};
+    if (war && battleRecord.value("Result", 0) == 2) (*war)["Wins"] = war->value("Wins", 0) + 1;
 }
 
-nlohmann::json raceWarResult(Character& character) {
+nlohmann::json takeRaceWarResult(Character& character, bool won) {
     const nlohmann::json* war = record(character, kRaceWar);
-    if (!war || !war->contains("Last")) return nullptr;
+    if (!war) return nullptr;
     const nlohmann::json& hero = army::hero(character, war->value("HeroId", std::int64_t{0}));
-    const nlohmann::json& last = (*war)["Last"];
-    return {{"ECode", 0},
-            {"h",
-             {{"Name", hero.value("Name", "")},
-              {"FaceId", hero.value("FaceId", 0)},
-              {"LeadershipMax", hero.value("LeadershipMax", 0)},
-              {"Exp", hero.value("Exp", 0)}}},
-            {"Win", last["Win"]},
-            {"BPoint", last["BPoint"]}};
+    nlohmann::json result = {{"ECode", 0},
+                             {"h",
+                              {{"Name", hero.value("Name", "")},
+                               {"FaceId", hero.value("FaceId", 0)},
+                               {"LeadershipMax", hero.value("LeadershipMax", 0)},
+                               {"Exp", hero.value("Exp", 0)}}},
+                             {"Win", won ? 1 : 0},
+                             {"BPoint", war->value("Wins", 0) * kPointsPerWin}};
+    leaveRaceWar(character);
+    return result;
 }
 
 }  // namespace standin::combat

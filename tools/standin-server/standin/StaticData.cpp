@@ -97,6 +97,21 @@ StaticData::StaticData(const std::filesystem::path& path) {
                    training_[{sqlite3_column_int(row, 0), sqlite3_column_int(row, 1)}] =
                        LevelRule{requirements(row, 2, kRequirementPlaces), {}};
                });
+    const auto windows = [&db](const char* table, const char* key,
+                               std::map<int, std::vector<ModeWindow>>& into) {
+        forEachRow(db.get(),
+                   (std::string("SELECT ") + key +
+                    ", id, beginhour * 60 + beginminute, endhour * 60 + endminute, COALESCE(cost, 0) FROM " +
+                    table + " ORDER BY rowid")
+                       .c_str(),
+                   [&into](sqlite3_stmt* row) {
+                       into[sqlite3_column_int(row, 0)].push_back(
+                           {sqlite3_column_int(row, 1), sqlite3_column_int(row, 2),
+                            sqlite3_column_int(row, 3), sqlite3_column_int(row, 4)});
+                   });
+    };
+    windows("t_SDArena", "typeid", arenaWindows_);
+    windows("t_SDBaseWar", "regionid", raceWarWindows_);
     forEachRow(db.get(), "SELECT txt FROM t_SDYog", [this](sqlite3_stmt* row) {
         if (auto word = textColumn(row, 0); !word.empty()) forbiddenWords_.push_back(std::move(word));
     });
@@ -112,6 +127,13 @@ std::optional<QuestRow> StaticData::quest(int questId) const {
     const auto found = quests_.find(questId);
     if (found == quests_.end()) return std::nullopt;
     return found->second;
+}
+
+const std::vector<ModeWindow>& StaticData::windowsOf(const std::map<int, std::vector<ModeWindow>>& table,
+                                                     int key) {
+    static const std::vector<ModeWindow> kNone;
+    const auto it = table.find(key);
+    return it == table.end() ? kNone : it->second;
 }
 
 int StaticData::sellPrice(int itemId) const {

@@ -40,6 +40,15 @@ struct LevelRule {
     std::vector<Requirement> options;
 };
 
+// A daily window of a timed mode (a t_SDArena or t_SDBaseWar row): its id, its minutes of the day and the
+// registration fee in gold.
+struct ModeWindow {
+    int id = 0;
+    int beginMinute = 0;
+    int endMinute = 0;
+    int cost = 0;
+};
+
 // The rows of the shipped static database that the server's rules read, loaded once at start.
 class StaticData {
   public:
@@ -56,11 +65,22 @@ class StaticData {
     // The research ids that have rows for the race, in id order.
     std::vector<int> researchIds(int raceId) const;
     std::optional<QuestRow> quest(int questId) const;
+    // The daily windows of an arena type and of a region's race war, in stored order (none for another id).
+    const std::vector<ModeWindow>& arenaWindows(int arenaType) const {
+        return windowsOf(arenaWindows_, arenaType);
+    }
+    const std::vector<ModeWindow>& raceWarWindows(int regionId) const {
+        return windowsOf(raceWarWindows_, regionId);
+    }
     // Words that a character name must not contain.
     const std::vector<std::string>& forbiddenWords() const { return forbiddenWords_; }
 
   private:
+    static const std::vector<ModeWindow>& windowsOf(const std::map<int, std::vector<ModeWindow>>& table,
+                                                    int key);
+
     std::map<std::string, double> scalars_;
+    std::map<int, std::vector<ModeWindow>> arenaWindows_, raceWarWindows_;
     std::map<int, CoinRow> coins_;
     std::map<int, int> sellPrices_;
     std::map<int, QuestRow> quests_;
