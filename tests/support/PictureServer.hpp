@@ -31,6 +31,10 @@ class PictureServer {
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         });
+        // One request a connection: a kept-alive connection would hold a worker until its time-out while the
+        // client opens the next ones.
+        http_.set_keep_alive_max_count(1);
+        http_.new_task_queue = [] { return new httplib::ThreadPool(16); };
         http_.Get(R"(/pictures/[A-Za-z0-9_-]+\.png)",
                   [this](const httplib::Request& request, httplib::Response& response) {
                       {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/messenger/RecordingMessenger.hpp"
+#include "platform/store/OptionStore.hpp"
 #include "support/FakePoster.hpp"
 #include "support/HeadlessPlatform.hpp"
 #include "ui/Scenes.hpp"
@@ -206,6 +207,20 @@ TEST_F(FriendTalpoListTest, ABonusCountsKeepsTheDayAndTheThirtiethClosesEveryBon
     user["CountAct"][2]["Count"] = 30;
     answerLast({{"ECode", 0}, {"User", user}, {"ServerTime", json::parse(kNow)}, {"Reward", json::object()}});
     for (const auto& row : tab->rows()) EXPECT_TRUE(row.bonus->getDisabled());
+}
+
+TEST_F(FriendTalpoListTest, TheBonusDaysAreOnTheDeviceForTheNextStart) {
+    FriendTalpoList* tab =
+        open(friendList(json::array({messengerFriend(11), messengerFriend(12)}), json::array()));
+    tap(*tab->rows()[1].bonus);
+    json user = client->masterData.User;
+    answerLast({{"ECode", 0}, {"User", user}, {"ServerTime", json::parse(kNow)}, {"Reward", json::object()}});
+    ASSERT_TRUE(tab->rows()[1].bonus->getDisabled());
+    // What the next start reads: the character's option box as saved in the documents directory.
+    const platform::OptionBox box = platform::OptionStore(platform::Files(platform.directories)).load("7");
+    const json* kept = box.find("FRIENDBONUS");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, (json{{"12", {{"tradeTime", kToday}}}}));
 }
 
 TEST_F(FriendTalpoListTest, ARefusedBonusShowsItsErrorAndStaysUsable) {
