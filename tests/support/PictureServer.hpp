@@ -34,7 +34,7 @@ class PictureServer {
         // One request a connection: a kept-alive connection would hold a worker until its time-out while the
         // client opens the next ones.
         http_.set_keep_alive_max_count(1);
-        http_.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        http_.new_task_queue = [] { return new httplib::ThreadPool(64); };
         http_.Get(R"(/pictures/[A-Za-z0-9_-]+\.png)",
                   [this](const httplib::Request& request, httplib::Response& response) {
                       {

@@ -6,6 +6,8 @@
 
 #include "e2e/town/TownWorld.hpp"
 #include "libs/service/FriendService.hpp"
+#include "platform/net/CurlHttpTransport.hpp"
+#include "support/CountingTransport.hpp"
 #include "support/PictureServer.hpp"
 #include "ui/control/CommUI.hpp"
 #include "ui/control/CommUIHost.hpp"
@@ -19,6 +21,66 @@ using nlohmann::json;
 using ui::popup::FriendList;
 using ui::popup::FriendRequestedList;
 using ui::popup::FriendTalpoList;
+
+// A second player's device against the same stand-in: its own headless platform, HTTP and client, its
+// scenes registered, its clock held while its requests are under way.
+struct SecondDevice {
+    testsupport::HeadlessPlatform platform;
+    platform::CurlHttpTransport http{platform.loop, platform::Files(platform.directories)};
+    testsupport::CountingTransport counting{http};
+    std::unique_ptr<Client> client;
+    towntest::TownHookRecorder hud;
+
+    explicit SecondDevice(const std::string& loginBase) {
+        platform.loop.holdClockWhile([this] { return counting.inFlight() > 0; });
+        client = std::make_unique<Client>(platform.context(libs::model::posterFor(counting), counting),
+                                          testsupport::EndToEnd::settingsUnder(loginBase));
+        hud.install(client->hooks);
+        client->application.constant.STORE_TYPE = 2;
+        ui::registerScenes(*client);
+    }
+    ~SecondDevice() {
+        client.reset();
+        platform.loop.holdClockWhile({});
+    }
+    libs::service::ServiceValue await(const std::function<void(libs::service::ServiceCallback)>& send) {
+        std::optional<libs::service::ServiceValue> value;
+        send([&](const libs::service::ServiceValue& v) { value = v; });
+        EXPECT_TRUE(platform.loop.runUntil([&] { return value.has_value(); }, 10'000));
+        return value.value_or(libs::service::ServiceValue());
+    }
+    // Logs in and makes the character.
+    void enterAs(const std::string& userId, const std::string& name, const std::string& gameBase) {
+        libs::service::MainService main{libs::model::ModelContext::of(*client), client->masterData};
+        const json login = await([&](auto cb) {
+                               main.loginVX(userId, "pw", "digest", "1", "12", "app", 5, "", cb);
+                           }).value();
+        client->application.server.url = gameBase;
+        const json check =
+            await([&](auto cb) {
+                main.loginCheckVX(login["gUid"], login["authToken"], "digest", "Desktop", "1", "5", cb);
+            }).value();
+        client->masterData.Cookie = check.value("Cookie", "");
+        const json entry =
+            await([&](auto cb) { main.createAccount(name, 0, login["authToken"], 5, "0", cb); }).value();
+        ASSERT_TRUE(entry.contains("User")) << entry;
+        client->masterData.update(entry["User"]);
+    }
+    FriendList* openFriends() {
+        client->myLink.goFriendListTab();
+        EXPECT_TRUE(platform.loop.runUntil(
+            [&] { return platform.loop.scenes().currentSceneName() == FriendList::kSceneName; }, 10'000));
+        platform.loop.advance(250);
+        return dynamic_cast<FriendList*>(platform.loop.scenes().scene(FriendList::kSceneName));
+    }
+    void tapOn(const platform::DisplayObject* object) {
+        const auto at = testsupport::tapPoint(object);
+        if (!at) return;
+        platform.loop.postTouch(platform::TouchPhase::Began, 1, at->x, at->y);
+        platform.loop.postTouch(platform::TouchPhase::Ended, 1, at->x, at->y);
+        platform.loop.advance(0);
+    }
+};
 
 struct FriendEndToEnd : towntest::TownWorld {
     std::string loginUrl, ann;
@@ -113,6 +175,38 @@ TEST_F(FriendEndToEnd, TwoLordsBecomeFriendsThroughTheOverlayAndTheRequestsTab) 
     tapOn(friends->tradeButton(0));
     ASSERT_TRUE(e2e.runUntil([&] { return friends->counterLabel()->text() == "1/100"; }));
     EXPECT_TRUE(friends->tradeButton(0)->getDisabled());
+}
+
+TEST_F(FriendEndToEnd, TwoDevicesBecomeFriends) {
+    client.application.constant.STORE_TYPE = 2;
+    SecondDevice bob(loginUrl);
+    bob.enterAs("bob", "Bob", e2e.server().gameBase(1));
+    FriendList* bobsFriends = bob.openFriends();
+    ASSERT_NE(bobsFriends, nullptr);
+    ASSERT_TRUE(bob.platform.loop.runUntil([&] { return bob.counting.inFlight() == 0; }, 10'000));
+    bob.tapOn(bobsFriends->addButton());
+    bob.platform.loop.advance(250);
+    auto& overlay = bobsFriends->addFriendOverlay();
+    ASSERT_NE(overlay.nameField(), nullptr);
+    overlay.nameField()->setText(kName);
+    bob.tapOn(overlay.confirmButton());
+    ASSERT_TRUE(bob.platform.loop.runUntil([&] { return !overlay.activity(); }, 10'000));
+    EXPECT_TRUE(bob.hud.alerts.empty());
+
+    as(ann);
+    auto* requests = open<FriendRequestedList>([&] { client.myLink.goFriendRequestedList(); });
+    ASSERT_TRUE(showsRows(requests, 1));
+    EXPECT_EQ(requests->rows()[0].record["LordName"], "Bob");
+    tapOn(requests->acceptButton(0));
+    ASSERT_TRUE(waitFor("FrAccept"));
+    ASSERT_TRUE(e2e.runUntil([&] { return requests->rows().empty() && !e2e.httpBusy(); }));
+
+    bob.client->myLink.goTownFade();
+    bob.platform.loop.advance(250);
+    bobsFriends = bob.openFriends();
+    ASSERT_TRUE(bob.platform.loop.runUntil(
+        [&] { return bobsFriends->rows().size() == 1 && bob.counting.inFlight() == 0; }, 10'000));
+    EXPECT_EQ(bobsFriends->rows()[0].record["LordName"], kName);
 }
 
 TEST_F(FriendEndToEnd, MessengerFriendsLoadTheirPicturesInBatchesAndTakeABonus) {
