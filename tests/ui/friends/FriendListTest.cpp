@@ -55,6 +55,18 @@ TEST_F(FriendListTest, ARowShowsTheFriendAsTheRecordGivesIt) {
     EXPECT_EQ(list->content()->tabs().size(), 2u);  // no messenger tab in this build
 }
 
+TEST_F(FriendListTest, TheMessengerEditionShowsTheMessengerTabAndNicknames) {
+    client.application.constant.STORE_TYPE = 5;
+    client.talpo.setTalpoFriendMap(json::array({{{"user_id", "3330"}, {"nickname", "Pal"}}}));
+    FriendList* list = openFriends(json::array({row(30, "Cid"), row(20, "Bea")}));
+    ASSERT_NE(list, nullptr);
+    const auto& tabs = list->content()->tabs();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[2].get(), list->window().requestsTab());
+    EXPECT_TRUE(shows(*list->rows()[0].group, "Pal"));  // TalpoId 3330 is a messenger friend
+    EXPECT_FALSE(shows(*list->rows()[1].group, "Pal"));
+}
+
 TEST_F(FriendListTest, PagingAsksByTheFirstOrLastFriendAndKeepsThePageOnAnEmptyReply) {
     FriendList* list = openFriends(threeRows());
     tap(centreOf(*list->leftButton()));
