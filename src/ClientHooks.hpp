@@ -101,6 +101,8 @@ struct ClientHooks {
     std::function<void(bool visible)> questHelperVisible;
     // The HUD hidden while a screen covers everything (the battle) and shown again (`isVisible` of commUI).
     std::function<void(bool visible)> hudVisible;
+    // The HUD friend button loses its badge of unseen friend requests, if it shows one.
+    std::function<void()> hudFriendBadgeClear;
     std::function<bool(const std::string& kind, int id)> questHelperCheck;
     std::function<std::shared_ptr<platform::DisplayObject>(double x, double y)> questHelperEffect;
     // A control registered as the guidance-marker target of a name in the current scene (with the offset of

@@ -5,6 +5,7 @@
 #include "ui/BattleScenes.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
+#include "ui/FriendScenes.hpp"
 #include "ui/GemScenes.hpp"
 #include "ui/HeroCareerScenes.hpp"
 #include "ui/HeroScenes.hpp"
@@ -60,6 +61,7 @@ void registerScenes(Client& client) {
     registerGemScreens(client);
     registerTradeScenes(client);
     registerQuestScenes(client);
+    registerFriendScenes(client);
 }
 
 std::string screenList(const Client& client) {

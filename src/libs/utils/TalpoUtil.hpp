@@ -42,6 +42,8 @@ class TalpoUtil {
     void talpoSendMessage(const std::string& userId, const std::string& message,
                           platform::Messenger::SendCallback callback);
     void talpoPlusFriend();
+    // True when the calls go somewhere, so their callbacks will come.
+    bool reachable() const { return messenger() != nullptr; }
 
     // Messenger user id text to the friend's nickname; absent until setTalpoFriendMap first runs.
     const std::optional<std::map<std::string, std::string>>& talpoFriendMap() const { return friendMap_; }

@@ -49,6 +49,12 @@ class DesktopMessenger final : public Messenger {
                           SendCallback callback) override;
     void talpoPlusFriend() override;
 
+    // New friend lists, as the configuration's `appFriends` and `otherFriends` (tests and tours).
+    void setFriends(nlohmann::json appFriends, nlohmann::json otherFriends) {
+        config_.appFriends = std::move(appFriends);
+        config_.otherFriends = std::move(otherFriends);
+    }
+
     bool loggedIn() const { return loggedIn_; }
     const std::vector<SentMessage>& sentMessages() const { return sent_; }
     int plusFriendPagesOpened() const { return plusFriendPages_; }

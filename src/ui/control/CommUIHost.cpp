@@ -32,6 +32,7 @@ CommUIHost::~CommUIHost() {
     hooks.questHelperReset = {};
     hooks.questHelperVisible = {};
     hooks.hudVisible = {};
+    hooks.hudFriendBadgeClear = {};
     hooks.questHelperCheck = {};
     hooks.questHelperEffect = {};
     hooks.pointerMove = {};
@@ -61,6 +62,9 @@ void CommUIHost::installHooks() {
     hooks.questHelperVisible = [this](bool visible) { questHelper_.isVisible(visible); };
     hooks.hudVisible = [this](bool visible) {
         if (commUI_) commUI_->group().setVisible(visible);
+    };
+    hooks.hudFriendBadgeClear = [this] {
+        if (commUI_ && commUI_->btnFriend().getHaveNotice()) commUI_->btnFriend().removeNotice();
     };
     hooks.questHelperCheck = [this](const std::string& kind, int id) {
         return questHelper_.checkQuest(kind, id);

@@ -15,9 +15,6 @@ using nlohmann::json;
 // off this list the day its scene is registered.
 const std::set<std::string>& notBuiltYet() {
     static const std::set<std::string> paths = {
-        "ui.popup.FriendList",
-        "ui.popup.FriendRequestedList",
-        "ui.popup.FriendTalpoList",
         "ui.popup.Gateway",
         "ui.popup.GatewayInfo",
         "ui.popup.GatewayList",

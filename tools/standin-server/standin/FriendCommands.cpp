@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "standin/ErrorCode.hpp"
+#include "standin/Inventory.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
 
@@ -19,12 +20,23 @@ constexpr std::size_t kCountGifts = 0;
 constexpr std::size_t kCountMessengerBonus = 2;
 constexpr std::size_t kDailyCounters = 6;
 constexpr int kGiftsPerDay = 100;
+constexpr int kMessengerBonusesPerDay = 30;
+// What a trade with a friend brings: a piece of silk.
+constexpr int kTradeItem = 100;
+constexpr std::int64_t kTradeAmount = 1;
 
-// The daily counter entry, the list made when the record has none.
-nlohmann::json& dailyCounter(nlohmann::json& user, std::size_t index) {
+// The daily counter entry, the list made when the record has none; the counts start again each day.
+nlohmann::json& dailyCounter(CommandContext& ctx, Player& player, nlohmann::json& user, std::size_t index) {
     nlohmann::json& counters = user["CountAct"];
     if (!counters.is_array()) counters = nlohmann::json::array();
     while (counters.size() < kDailyCounters) counters.push_back({{"Count", 0}, {"Remain", 0}});
+    const std::int64_t day = today(ctx);
+    if (player.countedOn != day) {
+        for (nlohmann::json& counter : counters)
+            if (counter.is_object()) counter["Count"] = 0;
+        player.countedOn = day;
+    }
+    if (!counters[index].is_object()) counters[index] = {{"Count", 0}, {"Remain", 0}};
     return counters[index];
 }
 
@@ -50,6 +62,7 @@ nlohmann::json request(CommandContext& ctx, PlayerState& state, Character* targe
         throw CommandError{code::AlreadyRequested};
     theirs.requests.push_back(self.id);
     PlayerState::writeCounts(theirs, target->user);
+    state.keepFriends(ctx, target->id);
     return errorReply(ecode::Ok);
 }
 
@@ -81,6 +94,8 @@ nlohmann::json frAccept(CommandContext& ctx, PlayerState& state) {
     dropRequest(theirs, self.id);
     PlayerState::writeCounts(mine, self.user);
     PlayerState::writeCounts(theirs, other.user);
+    state.keepFriends(ctx, self.id);
+    state.keepFriends(ctx, friendId);
     return userReply(self);
 }
 
@@ -91,14 +106,16 @@ nlohmann::json frDelete(CommandContext& ctx, PlayerState& state) {
     Player& mine = state.player(ctx);
     if (mine.friends.erase(friendId)) {
         state.playerOf(ctx, friendId).friends.erase(self.id);
+        state.keepFriends(ctx, friendId);
     } else if (!dropRequest(mine, friendId)) {
         throw CommandError{code::NoSuchRequest};
     }
     PlayerState::writeCounts(mine, self.user);
+    state.keepFriends(ctx, self.id);
     return userReply(self);
 }
 
-// "FrTrade": the daily gift to a friend; both gain one honour point.
+// "FrTrade": the daily trade with a friend; both gain one honour point and the player a piece of silk.
 nlohmann::json frTrade(CommandContext& ctx, PlayerState& state) {
     const std::int64_t friendId = ctx.integer(0);
     Character& self = ctx.character();
@@ -106,13 +123,18 @@ nlohmann::json frTrade(CommandContext& ctx, PlayerState& state) {
     if (!mine.friends.contains(friendId)) throw CommandError{code::NotAFriend};
     const std::int64_t day = today(ctx);
     if (mine.giftedOn[friendId] == day) throw CommandError{code::AlreadyToday};
-    nlohmann::json& gifts = dailyCounter(self.user, kCountGifts);
+    nlohmann::json& gifts = dailyCounter(ctx, mine, self.user, kCountGifts);
     if (gifts.value("Count", 0) >= kGiftsPerDay) throw CommandError{code::AlreadyToday};
     mine.giftedOn[friendId] = day;
     gifts["Count"] = gifts.value("Count", 0) + 1;
     addHonour(self.user, 1);
     addHonour(characterOf(ctx, friendId).user, 1);
-    return userReply(self);
+    army::Inventory(self).add(kTradeItem, kTradeAmount);
+    state.keepFriends(ctx, self.id);
+    nlohmann::json reply = userReply(self);
+    reply["ItemId"] = kTradeItem;
+    reply["Amount"] = kTradeAmount;
+    return reply;
 }
 
 nlohmann::json friendRow(CommandContext& ctx, PlayerState& state, std::int64_t id, const Player& mine) {
@@ -149,20 +171,19 @@ nlohmann::json frCount(CommandContext& ctx, PlayerState& state) {
     return ctx.integer(0) == kTabFriends ? mine.friends.size() : mine.requests.size();
 }
 
-// "TPFriendGet": the messenger-friends bonus, once a day: an order of each kind and some stamina.
+// "TPFriendGet": a messenger-friend bonus, up to 30 a day: an order of each kind and some stamina.
 nlohmann::json tpFriendGet(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     Player& mine = state.player(ctx);
-    const std::int64_t day = today(ctx);
-    if (mine.messengerBonusOn == day) throw CommandError{code::AlreadyToday};
-    mine.messengerBonusOn = day;
+    nlohmann::json& bonuses = dailyCounter(ctx, mine, self.user, kCountMessengerBonus);
+    if (bonuses.value("Count", 0) >= kMessengerBonusesPerDay) throw CommandError{code::AlreadyToday};
     const nlohmann::json reward = {{"Patrol", 1}, {"Gather", 1}, {"War", 1},  {"Gold", 0},
                                    {"Lumber", 0}, {"Stone", 0},  {"Iron", 0}, {"Stamina", 5}};
     nlohmann::json& res = self.user["Res"];
     for (const auto& [key, amount] : reward.items())
         res[key] = res.value(key, std::int64_t{0}) + amount.get<std::int64_t>();
-    nlohmann::json& bonuses = dailyCounter(self.user, kCountMessengerBonus);
     bonuses["Count"] = bonuses.value("Count", 0) + 1;
+    state.keepFriends(ctx, self.id);
     nlohmann::json reply = userReply(self);
     reply["ServerTime"] = wireDate(ctx.world.clock());
     reply["Reward"] = reward;

@@ -16,6 +16,35 @@ constexpr int kWelcomeNewsType = 2;
 constexpr int kItemMailType = 51;
 constexpr int kWelcomeGoods = 100;
 constexpr std::int64_t kWelcomeAmount = 5;
+constexpr const char* kFriends = "Friends";
+
+nlohmann::json storedFriends(const Player& player) {
+    nlohmann::json gifted = nlohmann::json::array();
+    for (const auto& [id, day] : player.giftedOn) gifted.push_back({id, day});
+    return {{"Friends", player.friends},
+            {"Requests", player.requests},
+            {"GiftedOn", gifted},
+            {"CountedOn", player.countedOn},
+            {"Invited", player.invited}};
+}
+
+void restoreFriends(const nlohmann::json& stored, Player& player) {
+    if (!stored.is_object()) return;
+    const auto list = [&stored](const char* key) {
+        return stored.contains(key) && stored[key].is_array() ? stored[key] : nlohmann::json::array();
+    };
+    for (const nlohmann::json& id : list("Friends"))
+        if (id.is_number_integer()) player.friends.insert(id.get<std::int64_t>());
+    for (const nlohmann::json& id : list("Requests"))
+        if (id.is_number_integer()) player.requests.push_back(id.get<std::int64_t>());
+    for (const nlohmann::json& pair : list("GiftedOn"))
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer())
+            player.giftedOn[pair[0].get<std::int64_t>()] = pair[1].get<std::int64_t>();
+    for (const nlohmann::json& id : list("Invited"))
+        if (id.is_string()) player.invited.insert(id.get<std::string>());
+    if (stored.contains("CountedOn") && stored["CountedOn"].is_number_integer())
+        player.countedOn = stored["CountedOn"].get<std::int64_t>();
+}
 
 }  // namespace
 
@@ -117,9 +146,13 @@ void PlayerState::store(const Player& player, Character& character) {
         boxes.push_back(std::move(entries));
     }
     mail::storeBoxes(character, {{"Boxes", std::move(boxes)}, {"Unread", player.unread}});
+    army::serverState(character)[kFriends] = storedFriends(player);
 }
 
 bool PlayerState::restore(const Character& character, Player& player) {
+    if (character.user.is_object() && character.user.contains("ServerState") &&
+        character.user["ServerState"].is_object() && character.user["ServerState"].contains(kFriends))
+        restoreFriends(character.user["ServerState"][kFriends], player);
     const nlohmann::json* stored = mail::storedBoxes(character);
     if (!stored) return false;
     const nlohmann::json& boxes = stored->contains("Boxes") ? (*stored)["Boxes"] : nlohmann::json();

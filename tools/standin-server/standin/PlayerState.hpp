@@ -13,7 +13,8 @@
 
 // What the friend, mail, charge, shop, town and map commands keep besides the user record and the
 // inventory: friends, mailboxes, offers and the like. One state per server process, owned by the command
-// table's handlers and guarded by the server's lock; it is not written to the state file.
+// table's handlers and guarded by the server's lock; the mailboxes and the friends are also kept in the
+// character's saved state, so they come back with the state file.
 namespace standin::players {
 
 // Mail kinds, as the client asks for them.
@@ -52,7 +53,7 @@ struct Player {
     std::set<std::int64_t> friends;
     std::vector<std::int64_t> requests;             // characters who asked, oldest first
     std::map<std::int64_t, std::int64_t> giftedOn;  // friend id -> yyyymmdd of the last gift
-    std::int64_t messengerBonusOn = 0;              // yyyymmdd
+    std::int64_t countedOn = 0;                     // yyyymmdd of the daily counters in `CountAct`
     std::int64_t lastSeen = 0;                      // wire date
     std::optional<std::string> pendingProduct;      // the product of the last "CoinChargeTry"
     std::set<int> rewardsTaken;                     // "GetReward" event types
@@ -80,6 +81,8 @@ class PlayerState {
     Mail& deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail);
     // Writes the character's mailboxes into its saved state after a change outside `deliver`.
     void keepMail(CommandContext& ctx, std::int64_t characterId);
+    // Writes the character's friends, requests and friend days into its saved state after a change.
+    void keepFriends(CommandContext& ctx, std::int64_t characterId) { keepMail(ctx, characterId); }
     // Writes the player's unread counts and pending friend requests into the user record's `NewsCnt`.
     static void writeCounts(Player& player, nlohmann::json& user);
 

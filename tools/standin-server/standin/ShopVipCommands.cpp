@@ -63,6 +63,7 @@ nlohmann::json invite(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     if (!state.player(ctx).invited.insert(talpoUserId).second) throw CommandError{code::AlreadyInvited};
     self.user["InviteCnt"] = amount(self.user, "InviteCnt") + 1;
+    state.keepFriends(ctx, self.id);
     return userReply(self);
 }
 
