@@ -15,25 +15,10 @@ using nlohmann::json;
 // off this list the day its scene is registered.
 const std::set<std::string>& notBuiltYet() {
     static const std::set<std::string> paths = {
-        "ui.popup.Arena",
-        "ui.popup.ArenaList",
-        "ui.popup.BWar",
-        "ui.popup.BWarList",
-        "ui.popup.FriendList",
-        "ui.popup.FriendRequestedList",
-        "ui.popup.FriendTalpoList",
-        "ui.popup.Gateway",
-        "ui.popup.GatewayInfo",
-        "ui.popup.GatewayList",
-        "ui.popup.GatewayRank",
-        "ui.popup.HardcoreGatewayForm",
-        "ui.popup.HardcoreGatewayHero",
-        "ui.popup.HardcoreGatewayInfo",
-        "ui.popup.HardcoreGatewayIntro",
-        "ui.popup.HardcoreGatewayList",
-        "ui.popup.HardcoreGatewayRank",
-        "ui.popup.QuestList",
-        "ui.popup.TradeCondition",
+        "ui.popup.Arena",           "ui.popup.ArenaList",           "ui.popup.BWar",
+        "ui.popup.BWarList",        "ui.popup.FriendList",          "ui.popup.FriendRequestedList",
+        "ui.popup.FriendTalpoList", "ui.popup.HardcoreGatewayForm", "ui.popup.HardcoreGatewayHero",
+        "ui.popup.QuestList",       "ui.popup.TradeCondition",
     };
     return paths;
 }

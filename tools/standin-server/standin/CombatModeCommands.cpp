@@ -1,5 +1,4 @@
-// The arena, the race war and the two gateway ladders: lists, status, registration, results, the day's
-// entries, rankings and the hardcore battle cost.
+// The arena, the race war and the two gateway ladders: lists, status, registration, results and rankings.
 
 #include <algorithm>
 
@@ -8,12 +7,9 @@
 #include "standin/ArmyState.hpp"
 #include "standin/CombatModes.hpp"
 #include "standin/ErrorCode.hpp"
-#include "standin/Inventory.hpp"
 
 namespace standin {
 namespace {
-
-using army::Cost;
 
 constexpr int kArenaTypes = 2;  // 0 and 1, as in the shipped arena table
 constexpr int kRegisteredArena = 255;
@@ -21,7 +17,6 @@ constexpr int kRegions = 17;
 constexpr int kOpenState = 1;
 constexpr std::int64_t kRemainWarSeconds = 1800;
 constexpr std::int64_t kArenaListRemain = 3600;
-constexpr int kCorpsMaterial = 3001;
 
 nlohmann::json championHero() {
     nlohmann::json hero = army::makeHero(0, combat::kChampionHero, 3, 650);
@@ -154,21 +149,6 @@ nlohmann::json ranking(CommandContext& ctx, const char* counter) {
     return rows;
 }
 
-// "GetResourceDraftM": commander id, the corps' leadership. What drafting the corps costs.
-nlohmann::json corpsCost(CommandContext& ctx) {
-    Character& character = ctx.character();
-    army::hero(character, ctx.integer(0));
-    const std::int64_t leadership = ctx.integer(1);
-    if (leadership < 0) throw CommandError{ecode::BadValue};
-    const Cost cost{2 * leadership, leadership, leadership, leadership, 0};
-    const std::int64_t pieces = 1 + leadership / 100;
-    const bool able = army::Inventory(character).countOf(kCorpsMaterial) >= pieces;
-    return {
-        {"ECode", ecode::Ok},     {"Gold", -cost.gold},
-        {"Lumber", -cost.lumber}, {"Stone", -cost.stone},
-        {"Iron", -cost.iron},     {"Items", {{{"Id", kCorpsMaterial}, {"Amount", pieces}, {"Able", able}}}}};
-}
-
 }  // namespace
 
 void registerCombatModeCommands(CommandTable& table) {
@@ -191,15 +171,10 @@ void registerCombatModeCommands(CommandTable& table) {
                                        true));
     table.add("BaseWarResult",
               armyCommand([](CommandContext& ctx) { return combat::raceWarResult(ctx.character()); }, false));
-    table.add("ChallengeStart",
-              armyCommand([](CommandContext& ctx) { return army::userOnly(ctx.character()); }, false));
-    table.add("BigWarStart",
-              armyCommand([](CommandContext& ctx) { return army::userOnly(ctx.character()); }, false));
     table.add("ChallengeRanking",
               armyCommand([](CommandContext& ctx) { return ranking(ctx, "ChallengeHiScore"); }, false));
     table.add("BigWarRanking",
               armyCommand([](CommandContext& ctx) { return ranking(ctx, "BigWar"); }, false));
-    table.add("GetResourceDraftM", armyCommand(corpsCost, true));
 }
 
 }  // namespace standin
