@@ -18,7 +18,7 @@ using libs::enum_::MyColorCode::get;
 using nlohmann::json;
 
 constexpr double kInset = 40, kTop = 40, kFace = 135, kTextX = 190, kLineSize = 21, kNameSize = 24;
-constexpr double kGridX = 560, kGridTop = 90, kTroopSize = 70, kCountSize = 18, kButtonBottom = 30;
+constexpr double kGridX = 560, kGridTop = 90, kTroopSize = 58, kCountSize = 18, kButtonBottom = 30;
 const platform::Color kCellFill = platform::Color::rgb255(222, 205, 160);
 
 }  // namespace
@@ -90,14 +90,14 @@ void GatewayInfo::refresh(control::BasePopup& frame, const platform::SceneParams
         platform::Group& cell = *this->cell(troop.column, troop.row);
         auto icon = client_.images.getTroop(troop.type);
         const double inset = (kCell - kTroopSize) / 2;
-        icon->setPosition(inset, 2);
+        icon->setPosition(inset, 3);
         icon->setSize(kTroopSize, kTroopSize);
         cell.insert(icon);
         cell.insert(labels.create({.text = std::to_string(ladder::scaled(troop.count, multiplier)),
                                    .x = kCell / 2,
                                    .y = kCell - kCountSize - 2,
                                    .size = kCountSize,
-                                   .color = get("WHITE"),
+                                   .color = get("HeroName"),
                                    .align = cls::utils::Align::Center}));
     }
     frame.toFrontCloseButton();
