@@ -7,6 +7,9 @@
 #include "ui/popup/GatewayInfo.hpp"
 #include "ui/popup/GatewayList.hpp"
 #include "ui/popup/GatewayRank.hpp"
+#include "ui/popup/HardcoreGatewayCost.hpp"
+#include "ui/popup/HardcoreGatewayForm.hpp"
+#include "ui/popup/HerosList.hpp"
 
 namespace ui {
 
@@ -29,6 +32,10 @@ void registerGatewayScenes(Client& client, const std::shared_ptr<MapShared>& sha
     registerClientScene<popup::HardcoreGatewayList>(client);
     registerWithShared<popup::HardcoreGatewayInfo>(client, shared);
     registerClientScene<popup::HardcoreGatewayRank>(client);
+    registerClientScene<popup::HardcoreGatewayForm>(client);
+    registerWithShared<popup::HardcoreGatewayHero>(client, shared);
+    auto cost = std::make_shared<popup::HardcoreGatewayCost>(client, *shared);
+    client.myLink.goHardcoreGatewayCost.bind([cost](const nlohmann::json& quote) { cost->open(quote); });
 }
 
 }  // namespace ui

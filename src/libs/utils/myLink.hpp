@@ -134,6 +134,8 @@ class MyLink {
                                                        "goQuestInfo"};  // on claimed, list index, on close
     OverlayOpener<> goRegionNavigation{overlayOpeners_, "goRegionNavigation"};
     OverlayOpener<> goTutorialList{overlayOpeners_, "goTutorialList"};
+    OverlayOpener<const nlohmann::json&> goHardcoreGatewayCost{overlayOpeners_,
+                                                               "goHardcoreGatewayCost"};  // quote
 
   private:
     bool goEntry(const SceneEntry& entry);

@@ -1,7 +1,7 @@
 // The two gateway ladders against the stand-in server over real HTTP: the entry's three states and its
 // paid reset, the lap's stage list with its rows, colours and scroll, the stage detail's lap values and
 // formation, the hardcore gate of three heroes at home and the ranking. Screenshots go to
-// screenshots/maps/.
+// screenshots/gateway/.
 #include <gtest/gtest.h>
 
 #include "e2e/gateway/GatewayWorld.hpp"
@@ -15,6 +15,7 @@
 namespace {
 
 using nlohmann::json;
+constexpr const char* kShots = "screenshots/gateway";
 using ui::popup::GatewayEntry;
 using ui::popup::GatewayLadder;
 using ui::popup::GatewayList;
@@ -53,7 +54,7 @@ TEST_F(GatewayLadderEndToEnd, TheEntryOffersTheDaysEntryThenTheResetAndPassesOnD
         EXPECT_FALSE(entry.joinButton()->getDisabled());
         EXPECT_TRUE(entry.resetButton()->getDisabled());
         EXPECT_EQ(entry.entryLine()->text(), client.text.getName("UI", "HARDCOREGATEWAY_ENTER_ENABLE"));
-        if (ladder->isHardcore()) shoot("gateway-entry.png");
+        if (ladder->isHardcore()) shoot("gateway-entry.png", kShots);
 
         standAt(*ladder, -1, 1);
         client.myLink.goTownFade();
@@ -127,7 +128,7 @@ TEST_F(GatewayLadderEndToEnd, TheListShowsTheLapsStagesClearedCurrentAndLockedAn
             EXPECT_EQ(list.rows()[k].back->fillColor(), cls::utils::colorOf(fill)) << stage;
         }
         EXPECT_NEAR(list.list()->contentPosition().y, c.scroll, 0.5);
-        if (c.counter == 3) shoot("gateway-stage-list.png");
+        if (c.counter == 3) shoot("gateway-stage-list.png", kShots);
         client.myLink.goTownFade();
         settle();
     }
@@ -150,7 +151,7 @@ TEST_F(GatewayLadderEndToEnd, TheStageDetailShowsTheLapsValuesAndTheFormationAnd
     EXPECT_EQ(countIn(1, 2), "10") << "entry 5: 7 x 1.5 rounded down";
     EXPECT_EQ(countIn(0, 1), "15");
     EXPECT_EQ(countIn(0, 0), "") << "an empty cell";
-    shoot("gateway-stage-detail.png");
+    shoot("gateway-stage-detail.png", kShots);
 
     // Stage 4 of lap 2: leadership 100 shows 150; entry 9 stands right, top; entry 2 left, bottom.
     client.myLink.goTownFade();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cls/utils/MyLabel.hpp"
 #include "e2e/maps/MapsWorld.hpp"
 #include "ui/GatewayScenes.hpp"
 #include "ui/control/AlertDialog.hpp"
@@ -27,6 +28,18 @@ struct GatewayWorld : mapstest::MapsWorld {
                 found && !found->isClosing())
                 return found;
         return nullptr;
+    }
+    // Whether a label in the group's tree shows the text.
+    static bool holdsText(const platform::Group& group, const std::string& text) {
+        for (const auto& child : group.children()) {
+            if (auto* label = dynamic_cast<const cls::utils::Label*>(child.get());
+                label && label->text() == text)
+                return true;
+            if (auto* inner = dynamic_cast<const platform::Group*>(child.get());
+                inner && holdsText(*inner, text))
+                return true;
+        }
+        return false;
     }
     // Gives the character `count` heroes at home (copies of the first with ids of their own), on the server
     // and in the client's records.

@@ -15,10 +15,9 @@ using nlohmann::json;
 // off this list the day its scene is registered.
 const std::set<std::string>& notBuiltYet() {
     static const std::set<std::string> paths = {
-        "ui.popup.Arena",           "ui.popup.ArenaList",           "ui.popup.BWar",
-        "ui.popup.BWarList",        "ui.popup.FriendList",          "ui.popup.FriendRequestedList",
-        "ui.popup.FriendTalpoList", "ui.popup.HardcoreGatewayForm", "ui.popup.HardcoreGatewayHero",
-        "ui.popup.QuestList",       "ui.popup.TradeCondition",
+        "ui.popup.Arena",           "ui.popup.ArenaList",  "ui.popup.BWar",
+        "ui.popup.BWarList",        "ui.popup.FriendList", "ui.popup.FriendRequestedList",
+        "ui.popup.FriendTalpoList", "ui.popup.QuestList",  "ui.popup.TradeCondition",
     };
     return paths;
 }
