@@ -10,7 +10,7 @@ namespace {
 using libs::enum_::MyColorCode::get;
 using nlohmann::json;
 
-constexpr double kTitleTop = 26, kDescTop = 76, kLineTop = 220, kButtonBottom = 30, kInset = 30;
+constexpr double kTitleTop = 26, kDescTop = 76, kLineTop = 196, kButtonBottom = 30, kInset = 30;
 constexpr double kTitleSize = 28, kDescSize = 20;
 
 }  // namespace
@@ -54,7 +54,7 @@ void GatewayEntry::buildContent(control::BasePopup& frame, const platform::Scene
     const double bottom = p.y + p.h - kButtonBottom;
     join_->setPosition(p.x + kInset, bottom - join_->buttonHeight());
     rank_->setPosition(p.x + p.w - kInset - rank_->buttonWidth(), bottom - rank_->buttonHeight());
-    reset_->setPosition(p.x + p.w / 2 - reset_->buttonWidth() / 2, p.y + kLineTop + 40);
+    reset_->setPosition(p.x + p.w / 2 - reset_->buttonWidth() / 2, p.y + kLineTop + 32);
     join_->addTapListener([this](const platform::TapEvent&) {
         tapJoin();
         return true;

@@ -97,6 +97,8 @@ void HardcoreGatewayCost::build(control::BasePopup& frame, const CorpsBattleCost
     const auto& text = client_.text;
     const auto& labels = client_.labels;
     const auto& p = frame.getPos();
+    // The cancel button is the only way out, so that it can wait for a battle in flight.
+    if (control::MyButton* x = frame.closeButton()) x->setVisible(false);
     const json& commander = client_.var.selectedCorps.post(1);
     auto face = client_.images.getHero(static_cast<int>(jsonInt(commander, "FaceId")));
     face->setPosition(p.x + kInset, p.y + kInset);
@@ -126,7 +128,7 @@ void HardcoreGatewayCost::build(control::BasePopup& frame, const CorpsBattleCost
     for (std::size_t i = 0; i < cost.resources.size(); ++i) {
         const double x = p.x + kInset + kBoxStep * static_cast<double>(i);
         frame.add(platform::Shape::roundedRect(x, p.y + kBoxTop, kBoxStep - 10, 44, 8))
-            ->setFillColor(platform::Color::rgb255(239, 225, 172));
+            ->setFillColor(platform::Color::rgb255(95, 72, 58));
         auto icon = client_.images.getResIcon(kResIcons[i]);
         icon->setPosition(x + 2, p.y + kBoxTop + 2);
         frame.insert(icon);

@@ -21,7 +21,7 @@ using ui::popup::HardcoreGatewayForm;
 using ui::popup::HardcoreGatewayHero;
 
 json corpsHero(int64_t id, int attack, int defence, int leadership) {
-    return {{"Id", id}, {"Name", "H" + std::to_string(id)}, {"FaceId", 600 + id},         {"ClassId", 1},
+    return {{"Id", id}, {"Name", "H" + std::to_string(id)}, {"FaceId", 500 + id},         {"ClassId", 1},
             {"Lv", 3},  {"Stat", {attack, defence}},        {"LeadershipMax", leadership}};
 }
 
