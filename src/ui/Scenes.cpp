@@ -6,6 +6,7 @@
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/EnterScenes.hpp"
 #include "ui/FriendScenes.hpp"
+#include "ui/GatewayScenes.hpp"
 #include "ui/GemScenes.hpp"
 #include "ui/HeroCareerScenes.hpp"
 #include "ui/HeroScenes.hpp"
@@ -52,7 +53,9 @@ void registerScenes(Client& client) {
     registerBuildingActionScenes(client);
     registerLoginScenes(client, client.login);
     registerEnterScenes(client);
-    registerBattleScenes(client, registerMapScenes(client));
+    const auto mapShared = registerMapScenes(client);
+    registerBattleScenes(client, mapShared);
+    registerGatewayScenes(client, mapShared);
     registerHeroOverlays(client);
     registerItemScenes(client);
     registerHeroCareerScenes(client);

@@ -124,6 +124,13 @@ class ArmyCommands : public StandinTest {
                 character.user["Res"]["War"] = 5;
                 return 0;
             });
+            if (command == "WarBigWar")  // the corps' price: resources for its leadership and material
+                onCharacter([](Character& character) {
+                    for (const char* res : {"Gold", "Lumber", "Stone", "Iron"})
+                        character.user["Res"][res] = 100000;
+                    standin::army::Inventory(character).add(3001, 20);
+                    return 0;
+                });
         } else if (command == "Rebirth") {
             onCharacter([](Character& character) {
                 character.heroes[0]["Lv"] = 20;

@@ -59,6 +59,7 @@ constexpr std::array kRows{
     Row{"HEROAUDIENCE", 177, 957, 523, {}, {}},
     Row{"HEROREBIRTH", 178, 488, 602, {}, {}},
     Row{"HARDCOREGATEWAYFORM", 179, 630, 570, {}, {}},
+    Row{"HARDCOREGATEWAYCOST", 180, 560, 470, {}, {}},
     Row{"INFORMATION", 180, 392, 278, {}, {}},
     Row{"MILITARYSELECT", 220, 742, 576, {}, {}},
     Row{"MILRECRUITING", 221, 804, 467, {}, {}},

@@ -134,6 +134,8 @@ class MyLink {
     OverlayOpener<std::function<void(int, bool)>, int, Callback> goQuestInfo{overlayOpeners_, "goQuestInfo"};
     OverlayOpener<> goRegionNavigation{overlayOpeners_, "goRegionNavigation"};
     OverlayOpener<> goTutorialList{overlayOpeners_, "goTutorialList"};
+    OverlayOpener<const nlohmann::json&> goHardcoreGatewayCost{overlayOpeners_,
+                                                               "goHardcoreGatewayCost"};  // quote
 
   private:
     bool goEntry(const SceneEntry& entry);

@@ -94,10 +94,20 @@ void BattleEntry::send(int heroId, std::function<void()> done) {
     }
 }
 
-void BattleEntry::onReply(const libs::service::ServiceValue& value, int battleType) {
+void BattleEntry::sendCorps(const std::vector<int>& heroIds, std::function<void(bool fought)> done) {
+    const int type = shared_.battleType;
+    battles_.warBigWar(heroIds, [this, type, alive = std::weak_ptr<char>(alive_),
+                                 done = std::move(done)](const libs::service::ServiceValue& value) {
+        if (alive.expired()) return;
+        const bool fought = onReply(value, type);
+        if (done) done(fought);
+    });
+}
+
+bool BattleEntry::onReply(const libs::service::ServiceValue& value, int battleType) {
     if (value.isCode() || !value.value().is_object()) {
         client_.baseFunction.alert(client_.text.getErrorMsg(value.value()));
-        return;
+        return false;
     }
     const json& reply = value.value();
     if (Region* region = Region::live(client_.platform.loop.scenes())) region->disalbeBtn();
@@ -105,10 +115,14 @@ void BattleEntry::onReply(const libs::service::ServiceValue& value, int battleTy
     if (battleType == BattleType::CHALLENGE &&
         jsonInt(client_.var.battleData.data, "Result") != MapShared::kBattleWon)
         client_.alert.challengeResult();
+    if (battleType == BattleType::HARDCORECHALLENGE &&
+        jsonInt(client_.var.battleData.data, "Result") != MapShared::kBattleWon)
+        client_.alert.hardcoreChallengeResult();
     client_.myLink.goBattle();
     client_.masterData.update(reply.value("User", json()));
     if (reply.contains("Heroes") && reply["Heroes"].is_array())
         client_.masterData.updateHeroes(reply["Heroes"]);
+    return true;
 }
 
 }  // namespace ui::popup

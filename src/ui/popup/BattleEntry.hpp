@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,9 +38,13 @@ class BattleEntry {
     // screen, the battle screen is asked for, and only then are the reply's user record and heroes stored;
     // an error code shows its text. `done` runs after either.
     void send(int heroId, std::function<void()> done);
+    // The same for the hardcore corps: "WarBigWar" with the three posts' hero ids, commander first; `done`
+    // gets whether a battle reply came.
+    void sendCorps(const std::vector<int>& heroIds, std::function<void(bool fought)> done);
 
   private:
-    void onReply(const libs::service::ServiceValue& value, int battleType);
+    // True for a battle reply.
+    bool onReply(const libs::service::ServiceValue& value, int battleType);
 
     Client& client_;
     MapShared& shared_;

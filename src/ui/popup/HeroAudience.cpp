@@ -5,6 +5,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/MyColorCode.hpp"
+#include "ui/popup/LadderPosition.hpp"
 
 namespace ui::popup {
 
@@ -49,10 +50,8 @@ HeroAudience::HeroAudience(Client& client)
       skillPopup_(client) {}
 
 HeroAudience::LapStage HeroAudience::lapStage(int64_t challenge, int64_t stages) {
-    if (challenge <= 0) return {1, 0};
-    if (stages < 1) return {1, challenge};  // no gateway stages: no laps to count
-    if (challenge % stages == 0) return {challenge / stages, stages};
-    return {challenge / stages + 1, challenge % stages};
+    const ladder::LapStage at = ladder::lapStage(challenge, stages);
+    return {at.lap, at.stage};
 }
 
 json HeroAudience::candidates(const platform::Rows& namedRows, const json& heroes, const json& dispatched) {

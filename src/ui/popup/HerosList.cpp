@@ -4,6 +4,7 @@
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
+#include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "ui/popup/RosterOrigins.hpp"
@@ -112,6 +113,13 @@ void HerosList::buildContent(control::BasePopup& frame, const platform::ScenePar
     recruiting_ = actionButton(frame, "TEXT_RECRUITING", kSecondButton, &HerosList::recruit);
     arenaJoin_ = actionButton(frame, "TEXT_JOINING", kMiddleButton, &HerosList::joinArena);
     bwarJoin_ = actionButton(frame, "TEXT_JOINING", kMiddleButton, &HerosList::joinBWar);
+    appoint_ = frame.add(MyButton::create(client_.controls, MyButtonType::GREEN, "임명"));
+    appoint_->setPosition(p.x + kMiddleButton, p.y + kButtonsTop);
+    appoint_->addTapListener([this](const platform::TapEvent&) {
+        appoint();
+        return true;
+    });
+    appoint_->setVisible(false);
     form_->_recruitingBtn = recruiting_;
 
     defHero_ = frame.add(MyButton::create(client_.controls, MyButtonType::SHIELD));
@@ -322,6 +330,7 @@ void HerosList::showButtons() {
     recruiting_->setVisible(shown->recruiting);
     arenaJoin_->setVisible(shown->arenaJoin);
     bwarJoin_->setVisible(shown->bwarJoin);
+    appoint_->setVisible(shown->appoint);
 }
 
 void HerosList::enableButtons() {
@@ -332,6 +341,7 @@ void HerosList::enableButtons() {
     dismissal_->setDisable(!hero);
     recruiting_->setDisable(!hero);
     participation_->setDisable(!hero || !orders || battleBusy_);
+    appoint_->setDisable(!hero);
 }
 
 void HerosList::applyTroops(std::function<void()> continuation) {
@@ -483,6 +493,21 @@ void HerosList::joinBWar() {
             if (!alive.expired()) close();
         });
     });
+}
+
+void HerosList::appoint() {
+    const json* hero = selectedHero();
+    auto& corps = client_.var.selectedCorps;
+    if (!hero || !corps.index) return;
+    applyTroops({});
+    corps.appoint(*corps.index, *selectedHero());
+    client_.effects.play(libs::enum_::EffectType::C_CLOSE);
+    client_.myLink.goHardcoreGatewayForm();
+}
+
+void HardcoreGatewayHero::refresh(control::BasePopup& frame, const platform::SceneParams& params) {
+    client_.var.selectedMilPopup.popupList = var::ORIGIN_HARDCORE_CORPS;
+    HerosList::refresh(frame, params);
 }
 
 void HerosList::goBack() {

@@ -61,6 +61,7 @@ class HerosList : public control::PopupScene {
     control::MyButton* arenaJoinButton() const { return arenaJoin_.get(); }
     control::MyButton* bwarJoinButton() const { return bwarJoin_.get(); }
     control::MyButton* defHeroButton() const { return defHero_.get(); }
+    control::MyButton* appointButton() const { return appoint_.get(); }
     // Whether the join buttons respond to taps.
     bool arenaJoinResponds() const { return arenaJoinLive_; }
     bool bwarJoinResponds() const { return bwarJoinLive_; }
@@ -80,6 +81,9 @@ class HerosList : public control::PopupScene {
     void nominate();
     void joinArena();
     void joinBWar();
+    // The hardcore corps' post being filled takes the shown hero (out of any other post), then the corps
+    // formation opens.
+    void appoint();
 
   protected:
     void buildContent(control::BasePopup& frame, const platform::SceneParams& params) override;
@@ -117,12 +121,26 @@ class HerosList : public control::PopupScene {
     std::shared_ptr<control::HeroFace> face_;
     std::shared_ptr<control::MilitaryForm> form_;
     std::shared_ptr<control::MyButton> dismissal_, participation_, recruiting_, arenaJoin_, bwarJoin_,
-        defHero_;
+        defHero_, appoint_;
     std::shared_ptr<control::ProclamationButton> refill_;
     std::shared_ptr<cls::utils::Label> name_, leadership_, attack_, defence_, skillName_, skillDesc_, orders_;
     std::shared_ptr<platform::Group> classLine_;
     std::shared_ptr<platform::DisplayObject> skillIcon_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+// The hardcore corps' hero picker: the hero window's troop tab run for the corps (origin 11), which appoints
+// the shown hero to the post being filled.
+class HardcoreGatewayHero : public HerosList {
+  public:
+    static constexpr const char* kSceneName = "ui.popup.HardcoreGatewayHero";
+    HardcoreGatewayHero(Client& client, MapShared& shared) : HerosList(client, shared), client_(client) {}
+
+  protected:
+    void refresh(control::BasePopup& frame, const platform::SceneParams& params) override;
+
+  private:
+    Client& client_;
 };
 
 }  // namespace ui::popup

@@ -22,6 +22,8 @@ std::optional<ActionButtons> buttonsFor(std::optional<int> origin) {
             return ActionButtons{.arenaJoin = true};
         case ORIGIN_BWAR_JOIN:
             return ActionButtons{.bwarJoin = true};
+        case ORIGIN_HARDCORE_CORPS:
+            return ActionButtons{.appoint = true};
         default:
             return std::nullopt;
     }

@@ -9,9 +9,10 @@ class MyLink;
 
 namespace ui::popup::roster {
 
-// The roster's five action buttons, shown or hidden.
+// The roster's six action buttons, shown or hidden.
 struct ActionButtons {
-    bool dismissal = false, participation = false, recruiting = false, arenaJoin = false, bwarJoin = false;
+    bool dismissal = false, participation = false, recruiting = false, arenaJoin = false, bwarJoin = false,
+         appoint = false;
     bool operator==(const ActionButtons&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ui/var/ChargeInfo.hpp"
 #include "ui/var/SelectedCorps.hpp"
+#include "ui/var/SelectedGateway.hpp"
 #include "ui/var/SelectedHero.hpp"
 #include "ui/var/SelectedQuest.hpp"
 #include "ui/var/SelectedRegion.hpp"
@@ -47,6 +48,7 @@ class Selections {
     SelectedMilPopup selectedMilPopup;
     SelectedHero selectedHero;
     SelectedCorps selectedCorps;
+    SelectedGateway selectedGateway;
     // Shows each hero's id on its portrait and each formation cell's slot number (`_HeroDebugMode`).
     bool heroDebugMode = false;
     SelectedResearch selectedResearch;

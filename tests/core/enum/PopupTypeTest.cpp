@@ -67,7 +67,7 @@ TEST(PopupType, EveryCallGivesAFreshRecord) {
 
 TEST(PopupType, WholeTableHoldsEveryRowOnceWithSaneGeometry) {
     const auto all = PopupType::makeAll();
-    EXPECT_EQ(all.size(), 79u);
+    EXPECT_EQ(all.size(), 80u);
     int withCount = 0;
     int withShrink = 0;
     for (const auto& [name, record] : all) {

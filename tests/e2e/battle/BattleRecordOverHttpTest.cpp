@@ -173,8 +173,8 @@ TEST_F(ArmyEndToEndTest, TheShippedDataAnswersEveryStaticRead) {
     EXPECT_EQ(arena.getArena(0).size(), 2u);
     EXPECT_EQ(bwar.getBWar(3).size(), 1u);
     EXPECT_TRUE(bwarModel.getBWarBg(3));
-    EXPECT_EQ(challenge.getChallengeNPCList().size(), 5u);
-    EXPECT_EQ(challenge.getHardcoreChallengeNPCList().size(), 5u);
+    EXPECT_EQ(challenge.getChallengeNPCList().size(), 10u);
+    EXPECT_EQ(challenge.getHardcoreChallengeNPCList().size(), 10u);
     EXPECT_TRUE(challenge.getChallengeDif(1));
     EXPECT_TRUE(challenge.getHardcoreChallengeDif(1));
     EXPECT_EQ(battle.getAttackType(12), 2);

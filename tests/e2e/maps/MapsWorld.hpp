@@ -104,16 +104,16 @@ struct MapsWorld : ::testing::Test {
         if (const auto at = testsupport::tapPoint(object)) tap(*at);
     }
 
-    // Draws the stage into a headless surface and writes it to screenshots/maps/ in the test's working
-    // directory, to be looked at.
-    void shoot(const std::string& file) {
+    // Draws the stage into a headless surface and writes it to a folder (screenshots/maps/ unless named) in
+    // the test's working directory, to be looked at.
+    void shoot(const std::string& file, const std::string& folder = "screenshots/maps") {
         auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
         ASSERT_NE(renderer, nullptr);
         const auto& root = e2e.loop().stage().root();
         renderer->beginFrame();
         root.draw(*renderer, {root.localTransform(), 1});
         renderer->endFrame();
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, std::filesystem::path("screenshots/maps") / file));
+        EXPECT_TRUE(platform::saveScreenshot(*renderer, std::filesystem::path(folder) / file));
     }
 };
 

@@ -15,16 +15,6 @@ using nlohmann::json;
 // off this list the day its scene is registered.
 const std::set<std::string>& notBuiltYet() {
     static const std::set<std::string> paths = {
-        "ui.popup.Gateway",
-        "ui.popup.GatewayInfo",
-        "ui.popup.GatewayList",
-        "ui.popup.GatewayRank",
-        "ui.popup.HardcoreGatewayForm",
-        "ui.popup.HardcoreGatewayHero",
-        "ui.popup.HardcoreGatewayInfo",
-        "ui.popup.HardcoreGatewayIntro",
-        "ui.popup.HardcoreGatewayList",
-        "ui.popup.HardcoreGatewayRank",
         "ui.popup.TradeCondition",
     };
     return paths;

@@ -13,6 +13,7 @@ void registerArmyAndBattleCommands(CommandTable& table) {
     registerItemCommands(table);
     registerBattleCommands(table);
     registerCombatModeCommands(table);
+    registerLadderCommands(table);
     registerDispatchCommands(table);
 }
 

@@ -11,6 +11,8 @@ void registerHiringCommands(CommandTable& table);
 void registerItemCommands(CommandTable& table);
 void registerBattleCommands(CommandTable& table);
 void registerCombatModeCommands(CommandTable& table);
+// The ladders' day entries and the hardcore battle price; wraps "CoinAction", so it comes after it.
+void registerLadderCommands(CommandTable& table);
 // Also brings the dispatch timers up to date before every command registered so far, so it comes last.
 void registerDispatchCommands(CommandTable& table);
 

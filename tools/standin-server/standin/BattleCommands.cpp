@@ -12,6 +12,7 @@
 #include "standin/CombatModes.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/LadderRules.hpp"
 #include "standin/MailStore.hpp"
 
 namespace standin {
@@ -23,10 +24,10 @@ using battle::Side;
 constexpr int kRegions = 17;
 constexpr int kWarReport = 1;  // the system news type of a war report
 constexpr int kNoExpansion = 255;
-constexpr int kExpansionWins = 3;  // wins that take a region
-constexpr int kNpcCount = 6;       // NPC ids 1 to 6 of the shipped data
-constexpr int kGatewayStages = 5;
-constexpr int kHardcoreStages = 5;
+constexpr int kExpansionWins = 3;   // wins that take a region
+constexpr int kNpcCount = 6;        // NPC ids 1 to 6 of the shipped data
+constexpr int kGatewayStages = 10;  // the stages of a lap in the shipped data
+constexpr int kHardcoreStages = 10;
 constexpr int kGatewayReward = 2001;
 constexpr int kHardcoreReward = 2004;
 constexpr int kEnemySkill = 1;  // the NPC heroes' battle skill
@@ -183,11 +184,13 @@ nlohmann::json warExp(CommandContext& ctx) {
     return reply;
 }
 
-// A ladder battle against the next stage; a win moves the run counter on.
+// A ladder battle against the next stage of the run under way; a win moves the run counter on, any other
+// result ends the run.
 nlohmann::json ladderBattle(Character& character, nlohmann::json& hero, const char* counter, int stages,
                             int reward, int strengthBonus) {
     nlohmann::json& user = character.user;
-    const int run = user.value(counter, 0);
+    const int run = user.value(counter, ladder::kNoRun);
+    if (run < 0) throw CommandError{ecode::army::NotRegistered};
     const int stage = run % stages + 1;
     const int lap = run / stages + 1;
     const int strength = stage + 2 * lap + strengthBonus;
@@ -198,8 +201,10 @@ nlohmann::json ladderBattle(Character& character, nlohmann::json& hero, const ch
         user[counter] = run + 1;
         if (std::string(counter) == "Challenge")
             user["ChallengeHiScore"] = std::max(user.value("ChallengeHiScore", 0), run + 1);
-        reply["User"] = clientUser(character);
+    } else {
+        user[counter] = ladder::kNoRun;
     }
+    reply["User"] = clientUser(character);
     return reply;
 }
 
@@ -218,8 +223,16 @@ nlohmann::json warBigWar(CommandContext& ctx) {
     }
     if (ids.size() != 3 || ids[0] == ids[1] || ids[0] == ids[2] || ids[1] == ids[2])
         throw CommandError{ecode::BadValue};
-    for (const std::int64_t id : ids) army::requireIdle(army::hero(character, id));
+    std::int64_t leadership = 0;
+    for (const std::int64_t id : ids) {
+        const nlohmann::json& member = army::hero(character, id);
+        army::requireIdle(member);
+        leadership += member.value("LeadershipMax", std::int64_t{0});
+    }
+    if (character.user.value("BigWar", ladder::kNoRun) < 0) throw CommandError{ecode::army::NotRegistered};
     nlohmann::json& commander = battleHero(character, ids[0]);
+    ladder::payCorpsBattle(character, leadership);
+    ladder::keepCorps(character, ids);
     return ladderBattle(character, commander, "BigWar", kHardcoreStages, kHardcoreReward, 2);
 }
 

@@ -1,5 +1,4 @@
-// The arena, the race war and the two gateway ladders: lists, status, registration, results, the day's
-// entries, rankings and the hardcore battle cost.
+// The arena, the race war and the two gateway ladders: lists, status, registration, results and rankings.
 
 #include <algorithm>
 
@@ -8,7 +7,6 @@
 #include "standin/ArmyState.hpp"
 #include "standin/CombatModes.hpp"
 #include "standin/ErrorCode.hpp"
-#include "standin/Inventory.hpp"
 #include "standin/ModeSchedule.hpp"
 
 namespace standin {
@@ -20,7 +18,6 @@ constexpr int kArenaTypes = 2;  // 0 and 1, as in the shipped arena table
 constexpr int kRegisteredArena = 255;
 constexpr int kRegions = 17;
 constexpr int kOpenState = 1;
-constexpr int kCorpsMaterial = 3001;
 // The stand-in's own sides: the champion's record and the race-war scores the other races reach.
 constexpr int kChampionFace = 611;  // a face of the shipped named heroes
 constexpr int kChampionWins = 12, kChampionDefeats = 2, kChampionDefences = 3;
@@ -243,21 +240,6 @@ nlohmann::json ranking(CommandContext& ctx, const char* counter) {
     return rows;
 }
 
-// "GetResourceDraftM": commander id, the corps' leadership. What drafting the corps costs.
-nlohmann::json corpsCost(CommandContext& ctx) {
-    Character& character = ctx.character();
-    army::hero(character, ctx.integer(0));
-    const std::int64_t leadership = ctx.integer(1);
-    if (leadership < 0) throw CommandError{ecode::BadValue};
-    const Cost cost{2 * leadership, leadership, leadership, leadership, 0};
-    const std::int64_t pieces = 1 + leadership / 100;
-    const bool able = army::Inventory(character).countOf(kCorpsMaterial) >= pieces;
-    return {
-        {"ECode", ecode::Ok},     {"Gold", -cost.gold},
-        {"Lumber", -cost.lumber}, {"Stone", -cost.stone},
-        {"Iron", -cost.iron},     {"Items", {{{"Id", kCorpsMaterial}, {"Amount", pieces}, {"Able", able}}}}};
-}
-
 }  // namespace
 
 void registerCombatModeCommands(CommandTable& table) {
@@ -279,15 +261,10 @@ void registerCombatModeCommands(CommandTable& table) {
                                        },
                                        true));
     table.add("BaseWarResult", armyCommand(baseWarResult, true));
-    table.add("ChallengeStart",
-              armyCommand([](CommandContext& ctx) { return army::userOnly(ctx.character()); }, false));
-    table.add("BigWarStart",
-              armyCommand([](CommandContext& ctx) { return army::userOnly(ctx.character()); }, false));
     table.add("ChallengeRanking",
               armyCommand([](CommandContext& ctx) { return ranking(ctx, "ChallengeHiScore"); }, false));
     table.add("BigWarRanking",
               armyCommand([](CommandContext& ctx) { return ranking(ctx, "BigWar"); }, false));
-    table.add("GetResourceDraftM", armyCommand(corpsCost, true));
 }
 
 }  // namespace standin

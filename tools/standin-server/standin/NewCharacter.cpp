@@ -126,8 +126,8 @@ Character makeCharacter(const StaticData& data, std::int64_t id, std::int64_t he
         {"Buildings", buildings()},
         {"Regions", 1 << startRegion(raceId)},
         {"OneTime", 0},
-        {"Challenge", 0},
-        {"BigWar", 0},
+        {"Challenge", -1},  // no gateway run under way
+        {"BigWar", -1},
         {"ChallengeHiScore", 0},
         {"InviteCnt", 0},
     };
