@@ -70,7 +70,7 @@ void FriendRequest::build(control::BasePopup& frame, const std::function<void()>
         return true;
     });
     cancel_->addTapListener([this](const platform::TapEvent&) {
-        if (close_) close_();
+        closeOverlay();
         return true;
     });
     frame.insert(confirm_);
@@ -83,9 +83,14 @@ void FriendRequest::confirm() {
     std::weak_ptr<char> open = openToken_;
     service_.frRequest(field_->text(), [this, open](const libs::service::ServiceValue& reply) {
         if (open.expired()) return;
-        if (close_) close_();
+        closeOverlay();
         if (reply.isCode()) client_.baseFunction.alert(client_.text.getErrorMsg(reply.value()));
     });
+}
+
+void FriendRequest::closeOverlay() {
+    // Closing clears close_, so the close runs from a copy that outlives it.
+    if (const auto close = close_) close();
 }
 
 }  // namespace ui::popup

@@ -32,6 +32,7 @@ class FriendRequest {
   private:
     void build(control::BasePopup& frame, const std::function<void()>& close);
     void confirm();
+    void closeOverlay();
 
     Client& client_;
     control::OverlayPopup overlay_;

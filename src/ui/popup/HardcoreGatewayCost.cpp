@@ -197,8 +197,8 @@ void HardcoreGatewayCost::enableConfirm(bool on) {
 
 void HardcoreGatewayCost::tapCancel() {
     // A disabled button still takes taps: the battle in flight keeps the overlay until its reply.
-    if (!cancel_ || cancel_->getDisabled() || !close_) return;
-    close_();
+    if (!cancel_ || cancel_->getDisabled()) return;
+    closeOverlay();
 }
 
 void HardcoreGatewayCost::tapConfirm() {
@@ -214,13 +214,18 @@ void HardcoreGatewayCost::tapConfirm() {
         if (alive.expired()) return;
         fighting_ = false;
         if (fought) {
-            if (close_) close_();
+            closeOverlay();
             return;
         }
         if (!confirm_) return;
         enableConfirm(true);
         cancel_->setDisable(false);
     });
+}
+
+void HardcoreGatewayCost::closeOverlay() {
+    // Closing clears close_, so the close runs from a copy that outlives it.
+    if (const auto close = close_) close();
 }
 
 }  // namespace ui::popup

@@ -66,6 +66,7 @@ class HardcoreGatewayCost {
     void build(control::BasePopup& frame, const CorpsBattleCost& cost);
     void showWarPoints();
     void enableConfirm(bool on);
+    void closeOverlay();
 
     Client& client_;
     BattleEntry battle_;
