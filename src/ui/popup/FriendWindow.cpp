@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/factory/StoreTypeFactory.hpp"
+#include "ui/popup/TabWindowTitle.hpp"
 
 namespace ui::popup {
 
@@ -30,15 +31,7 @@ void FriendWindow::updateBadge() {
 }
 
 void FriendWindow::addTitle(control::BasePopup& frame, const std::string& titleKey) const {
-    const auto& p = frame.getPos();
-    const double centre = p.x + kTitleCentre;
-    frame.insert(client_.imageEx.newImage(kTitleBar, centre - kTitleWidth / 2, p.y + kTitleTop, kTitleWidth,
-                                          kTitleHeight));
-    frame.insert(client_.labels.create({.text = client_.text.getName("UI", titleKey),
-                                        .x = centre,
-                                        .y = p.y + kTitleTop + (kTitleHeight - kTitleSize) / 2,
-                                        .size = kTitleSize,
-                                        .align = cls::utils::Align::Center}));
+    tab_window::addTitle(client_, frame, titleKey, kTitleWidth);
 }
 
 bool FriendWindow::hasMessengerTab(const Client& client) {

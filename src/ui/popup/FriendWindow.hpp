@@ -16,9 +16,7 @@ namespace ui::popup {
 // row is built, even at 0; a later refresh updates it or takes it away for good.
 class FriendWindow {
   public:
-    static constexpr const char* kTitleBar = "res/image/ui/popup/pop_title.png";
-    static constexpr double kTitleCentre = 800, kTitleWidth = 200, kTitleHeight = 40, kTitleTop = -44;
-    static constexpr double kTitleSize = 22;
+    static constexpr double kTitleWidth = 200;
     // `NewsCnt` entry 4: the unseen friend requests.
     static constexpr std::size_t kRequestCount = 3;
 

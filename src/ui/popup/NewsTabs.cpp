@@ -2,6 +2,7 @@
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
+#include "ui/popup/TabWindowTitle.hpp"
 
 namespace ui::popup {
 
@@ -17,15 +18,7 @@ void NewsTabs::build(control::BasePopup& frame, TabType own, const std::string& 
             if (unread != 0) tabs_[i]->addNotice(unread);
         }
     }
-    const auto& p = frame.getPos();
-    const double centre = p.x + kTitleCentre;
-    frame.insert(client_.imageEx.newImage(kTitleBar, centre - kTitleWidth / 2, p.y + kTitleTop, kTitleWidth,
-                                          kTitleHeight));
-    frame.insert(client_.labels.create({.text = client_.text.getName("UI", titleKey),
-                                        .x = centre,
-                                        .y = p.y + kTitleTop + (kTitleHeight - kTitleSize) / 2,
-                                        .size = kTitleSize,
-                                        .align = cls::utils::Align::Center}));
+    tab_window::addTitle(client_, frame, titleKey, kTitleWidth);
 }
 
 void NewsTabs::updateBadges() {

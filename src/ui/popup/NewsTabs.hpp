@@ -24,13 +24,7 @@ class NewsTabs {
         libs::enum_::TabType::SEND, libs::enum_::TabType::WRITE};
     // Tabs 1 to 3 carry the unread counts `NewsCnt[1]` to `[3]`.
     static constexpr std::size_t kCountedTabs = 3;
-    static constexpr const char* kTitleBar = "res/image/ui/popup/pop_title.png";
-    // The title plate stands on the panel's top edge right of the tabs.
-    static constexpr double kTitleCentre = 800;
     static constexpr double kTitleWidth = 170;
-    static constexpr double kTitleHeight = 40;
-    static constexpr double kTitleTop = -44;
-    static constexpr double kTitleSize = 22;
 
     NewsTabs(Client& client, const libs::service::NewsService& service)
         : client_(client), service_(service) {}
