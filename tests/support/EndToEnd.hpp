@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "Client.hpp"
 #include "platform/net/CurlHttpTransport.hpp"
 #include "platform/render/RecordingRenderer.hpp"
+#include "platform/render/Screenshot.hpp"
+#include "platform/render/SdlRenderer.hpp"
 #include "platform/store/Files.hpp"
 #include "standin/StandinServer.hpp"
 #include "support/CountingTransport.hpp"
@@ -115,6 +119,19 @@ class EndToEnd {
     bool httpBusy() const { return http_->busy(); }
     // Draws one frame into the recording renderer.
     void draw() { platform_.loop.draw(); }
+    // Draws the stage headless into the file, in $UI_SCREENSHOT_DIR when set (to be looked at), else in the
+    // folder.
+    void screenshot(const std::filesystem::path& folder, const std::string& file) {
+        auto headless = platform::SdlRenderer::headless(platform_.fonts, {960, 640});
+        ASSERT_NE(headless, nullptr);
+        platform_.loop.setRenderer(headless.get());
+        draw();
+        const char* outside = std::getenv("UI_SCREENSHOT_DIR");
+        const std::filesystem::path target = outside ? std::filesystem::path(outside) : folder;
+        std::filesystem::create_directories(target);
+        EXPECT_TRUE(platform::saveScreenshot(*headless, target / file));
+        platform_.loop.setRenderer(&renderer_);
+    }
 
   private:
     static standin::ServerOptions serverOptions(int gameServers) {

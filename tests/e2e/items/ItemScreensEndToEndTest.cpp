@@ -4,13 +4,8 @@
 // $UI_SCREENSHOT_DIR when set, to be looked at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "cls/utils/JsonRead.hpp"
 #include "e2e/town/TownWorld.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/popup/Composition.hpp"
@@ -52,17 +47,7 @@ struct ItemScreens : towntest::TownWorld {
             if (slot["Data"].value("Id", 0) == itemId) return slot;
         return json();
     }
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path file =
-            (outDir ? std::filesystem::path(outDir) : dir.path()) / (name + ".png");
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, file));
-        e2e.loop().setRenderer(&e2e.renderer());
-    }
+    void screenshot(const std::string& name) { e2e.screenshot(dir.path(), name + ".png"); }
     template <class Screen>
     Screen* shown(const std::function<void()>& go) {
         enter(Screen::kSceneName, go);

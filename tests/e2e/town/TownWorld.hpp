@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +9,6 @@
 
 #include "libs/service/CommonService.hpp"
 #include "libs/service/MainService.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
 #include "support/EndToEnd.hpp"
 #include "support/TempDir.hpp"
 #include "ui/Scenes.hpp"
@@ -90,17 +86,7 @@ struct TownWorld : ::testing::Test {
     }
 
     // Draws the stage headless into <name>.png, in $UI_SCREENSHOT_DIR when set (to be looked at).
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path file =
-            (outDir ? std::filesystem::path(outDir) : shots.path()) / (name + ".png");
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, file));
-        e2e.loop().setRenderer(&e2e.renderer());
-    }
+    void screenshot(const std::string& name) { e2e.screenshot(shots.path(), name + ".png"); }
     testsupport::TempDir shots;
 
     std::vector<standin::LoggedRequest> logOf(const std::string& command) {

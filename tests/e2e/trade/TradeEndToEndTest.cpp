@@ -3,16 +3,11 @@
 // sale screen (into $UI_SCREENSHOT_DIR when set, to be looked at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "e2e/town/TownWorld.hpp"
 #include "libs/enum/ButtonData.hpp"
 #include "libs/service/NewsService.hpp"
 #include "libs/service/TradeService.hpp"
 #include "platform/loop/EventLoop.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUI.hpp"
@@ -91,17 +86,7 @@ struct TradeEndToEnd : towntest::TownWorld {
         shown->close();
         e2e.loop().advance(300);
     }
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outside = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path folder = outside ? std::filesystem::path(outside) : dir.path();
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, folder / name));
-        e2e.loop().setRenderer(&e2e.renderer());
-    }
+    void screenshot(const std::string& name) { e2e.screenshot(dir.path(), name); }
 };
 
 TEST_F(TradeEndToEnd, AnOfferOfOneLordIsBoughtByAnotherAndBothListTheTrade) {

@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "e2e/maps/MapsWorld.hpp"
-#include "platform/render/Screenshot.hpp"
-#include "platform/render/SdlRenderer.hpp"
 #include "support/TempDir.hpp"
 #include "ui/control/AlertDialog.hpp"
 
@@ -61,17 +57,7 @@ struct WarModesWorld : mapstest::MapsWorld {
     }
 
     // Draws the stage into $UI_SCREENSHOT_DIR (else a temporary folder), to be looked at.
-    void screenshot(const std::string& name) {
-        auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
-        ASSERT_NE(renderer, nullptr);
-        e2e.loop().setRenderer(renderer.get());
-        e2e.draw();
-        const char* outside = std::getenv("UI_SCREENSHOT_DIR");
-        const std::filesystem::path folder = outside ? std::filesystem::path(outside) : dir.path();
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, folder / name));
-        e2e.loop().setRenderer(&e2e.renderer());
-    }
+    void screenshot(const std::string& name) { e2e.screenshot(dir.path(), name); }
 };
 
 }  // namespace warmodes
