@@ -25,12 +25,7 @@ void GatewayEntry::buildContent(control::BasePopup& frame, const platform::Scene
     const auto& text = context().text;
     const auto& labels = context().labels;
     const auto& p = frame.getPos();
-    frame.insert(labels.create({.text = text.getName("UI", ladder_.title),
-                                .x = p.x + p.w / 2,
-                                .y = p.y + kTitleTop,
-                                .size = kTitleSize,
-                                .color = get("title"),
-                                .align = cls::utils::Align::Center}));
+    insertLadderTitle(context(), frame, ladder_.title, kTitleTop, kTitleSize);
     frame.insert(labels.create({.text = text.getName("UI", ladder_.description),
                                 .x = p.x + kInset,
                                 .y = p.y + kDescTop,

@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/CoinAct.hpp"
+#include "libs/enum/MyColorCode.hpp"
 #include "ui/popup/LadderPosition.hpp"
 
 namespace ui::popup {
@@ -120,6 +121,17 @@ std::string StageTexts::rewardLine(Client& client, const json& stage, int64_t ra
     const int64_t item = jsonInt(stage, "rew" + std::to_string(raceId));
     return text.getName("UI", "TEXT_GAIN_ITEM") + " : " +
            (item == 0 ? text.getName("UI", "TEXT_NOT_EXIST") : text.getName("ITEM", item));
+}
+
+void insertLadderTitle(const control::ControlContext& context, control::BasePopup& frame,
+                       const std::string& titleKey, double top, double size) {
+    const auto& p = frame.getPos();
+    frame.insert(context.labels.create({.text = context.text.getName("UI", titleKey),
+                                        .x = p.x + p.w / 2,
+                                        .y = p.y + top,
+                                        .size = size,
+                                        .color = libs::enum_::MyColorCode::get("title"),
+                                        .align = cls::utils::Align::Center}));
 }
 
 }  // namespace ui::popup

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "libs/service/ChallengeService.hpp"
+#include "ui/control/BasePopup.hpp"
+#include "ui/control/ControlContext.hpp"
 
 class Client;
 
@@ -59,5 +61,9 @@ struct StageTexts {
                                const char* afterName);
     static std::string rewardLine(Client& client, const nlohmann::json& stage, int64_t raceId);
 };
+
+// The centred title of a ladder screen: the "UI" text of the key in the title colour.
+void insertLadderTitle(const control::ControlContext& context, control::BasePopup& frame,
+                       const std::string& titleKey, double top, double size);
 
 }  // namespace ui::popup

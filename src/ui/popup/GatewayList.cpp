@@ -33,12 +33,7 @@ void GatewayList::buildContent(control::BasePopup& frame, const platform::SceneP
     const auto& text = context().text;
     const auto& labels = context().labels;
     const auto& p = frame.getPos();
-    frame.insert(labels.create({.text = text.getName("UI", ladder_.title),
-                                .x = p.x + p.w / 2,
-                                .y = p.y + kTitleTop,
-                                .size = kTitleSize,
-                                .color = get("title"),
-                                .align = cls::utils::Align::Center}));
+    insertLadderTitle(context(), frame, ladder_.title, kTitleTop, kTitleSize);
     goal_ = labels.create(
         {.text = " ", .x = p.x + kInset, .y = p.y + kGoalTop, .size = kLineSize, .color = get("content")});
     frame.insert(goal_);

@@ -56,12 +56,7 @@ GatewayRank::RowTexts GatewayRank::rowTexts(Client& client, const json& row, std
 void GatewayRank::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
     const auto& labels = context().labels;
     const auto& p = frame.getPos();
-    frame.insert(labels.create({.text = context().text.getName("UI", ladder_.title),
-                                .x = p.x + p.w / 2,
-                                .y = p.y + kTitleTop,
-                                .size = kTitleSize,
-                                .color = get("title"),
-                                .align = cls::utils::Align::Center}));
+    insertLadderTitle(context(), frame, ladder_.title, kTitleTop, kTitleSize);
     goal_ = labels.create({.text = " ",
                            .x = p.x + p.w / 2,
                            .y = p.y + kGoalTop,

@@ -6,6 +6,7 @@
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/utils/BaseFunction.hpp"
+#include "ui/popup/GatewayLadder.hpp"
 
 namespace ui::popup {
 
@@ -54,12 +55,7 @@ void HardcoreGatewayForm::buildContent(control::BasePopup& frame, const platform
     const auto& text = context().text;
     const auto& labels = context().labels;
     const auto& p = frame.getPos();
-    frame.insert(labels.create({.text = text.getName("UI", "HARDCOREGATEWAY_CORPSFORM"),
-                                .x = p.x + p.w / 2,
-                                .y = p.y + kTitleTop,
-                                .size = kTitleSize,
-                                .color = get("title"),
-                                .align = cls::utils::Align::Center}));
+    insertLadderTitle(context(), frame, "HARDCOREGATEWAY_CORPSFORM", kTitleTop, kTitleSize);
     for (int post = 1; post <= 3; ++post) {
         const PostLook& look = kPosts[static_cast<std::size_t>(post - 1)];
         auto area = platform::Group::create();
