@@ -30,7 +30,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       text(libs::model::TextModel(staticDb, application.db.staticName)),
       masterData(platform.loop.timers(), platform.loop.clock(), hooks),
       var(masterData),
-      requests(application, masterData, hooks, platform.poster),
+      requests(application, masterData, hooks, platform.poster, &platform.loop.lifetimes()),
       lifecycle(requests, staticDb, application, masterData, hooks),
       myLink(platform.loop.scenes(), platform.device),
       optionStore(platform::Files(platform.directories)),

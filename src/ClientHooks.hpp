@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/loop/Lifetime.hpp"
+
 namespace platform {
 class DisplayObject;
 class Group;
@@ -26,7 +28,8 @@ struct TownSiteArea {
 // What the screens publish for the tutorial. A screen that a step may leave open stores its close function
 // when it opens (the tutorial calls and clears the set ones when a step's action differs from the one before,
 // and clears them all when a run is set up); a screen stores the press of the control a step presses each
-// time it builds that control (the tutorial presses only a set one).
+// time it builds that control (the tutorial presses only a set one). A screen fills its slots through
+// `holdTutorialSlot`, so they are emptied when the screen is left: a step never runs a screen that has gone.
 struct TutorialHooks {
     std::function<void()> QuestClose, ResearchClose, MilArenaClose, MilRecClose, ExpansionClose, EnemyClose,
         ArenaClose, TrainClose, MilSelClose, StaminaClose;
@@ -160,6 +163,10 @@ struct ClientHooks {
     std::function<void()> showFrame;
     std::function<void(bool next, bool showList)> tutorialStart;
 };
+
+// Fills a tutorial slot for the screen whose life is current: the slot is emptied when that life ends, unless
+// it has been filled again since.
+void holdTutorialSlot(platform::LifeScopes& lifetimes, std::function<void()>& slot, std::function<void()> fn);
 
 // Runs a hook when it is set.
 template <class Fn, class... Args>

@@ -26,7 +26,7 @@ int MasterData::userLevel() const {
 }
 
 void MasterData::update(const nlohmann::json& user) {
-    if (!user.is_object()) return;
+    if (!user.is_object() || user.empty()) return;
     const int newLevel = jsonInt32(user, "Lv");
     const bool townExists = hooks_.townExists && hooks_.townExists();
     if (hasUser() && newLevel > userLevel() && townExists) {
@@ -66,6 +66,11 @@ void MasterData::updateHeroes(const nlohmann::json& list, HeroLevelUps levelUps)
         (jsonInt(hero, "State") == kHeroStateDispatched ? away : home).push_back(hero);
     Heroes = std::move(home);
     HeroesDispatched = std::move(away);
+}
+
+void MasterData::updateHeroesFrom(const nlohmann::json& reply) {
+    const nlohmann::json* list = cls::utils::jsonField(reply, "Heroes");
+    if (list && list->is_array()) updateHeroes(*list);
 }
 
 bool MasterData::addCallback(const std::string& name, Callback fn) {
@@ -143,6 +148,7 @@ void MasterData::runSchedules() {
 }
 
 void MasterData::reset() {
+    leaveAccount();
     LoginId.clear();
     Cookie.clear();
     User = nullptr;

@@ -42,11 +42,13 @@ class MasterData {
     int64_t lastUpdatedTime = 0;
 
     bool hasUser() const { return User.is_object(); }
-    // Stores a user record; reacts to a level rise while the town exists. A null or non-object record is
-    // ignored.
+    // Stores a user record; reacts to a level rise while the town exists. A null, empty or non-object record
+    // is ignored (a reply that left the record out keeps the stored one).
     void update(const nlohmann::json& user);
     enum class HeroLevelUps { Announce, Silent };
     void updateHeroes(const nlohmann::json& list, HeroLevelUps levelUps = HeroLevelUps::Announce);
+    // Stores the hero list a reply carries under "Heroes"; a reply without one keeps the stored lists.
+    void updateHeroesFrom(const nlohmann::json& reply);
 
     // Callbacks are registered under a name; registering a taken name is refused and logged.
     bool addCallback(const std::string& name, Callback fn);
@@ -65,6 +67,10 @@ class MasterData {
 
     // Back to the state of a fresh start, with exactly one new schedule timer running.
     void reset();
+    // The account the client is logged in as now: a number that changes at every log-out and reset, so a
+    // reply sent for an earlier account can tell.
+    int accountSession() const { return accountSession_; }
+    void leaveAccount() { ++accountSession_; }
     void stopTimer();
     bool timerRunning() const { return timer_.isActive(); }
 
@@ -83,6 +89,7 @@ class MasterData {
     std::map<std::string, Schedule> schedules_;
     platform::TimerHandle timer_;
     GradeReader gradeReader_;
+    int accountSession_ = 0;
     platform::Logger log_{"MasterData"};
 };
 

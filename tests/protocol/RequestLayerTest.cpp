@@ -32,7 +32,8 @@ struct RequestLayerTest : ::testing::Test {
     testsupport::FakePoster fake;
     testsupport::TempDir dir;
     libs::model::StaticDatabase db{dir.path()};
-    libs::model::RequestLayer layer{app, masterData, hooks, fake.poster()};
+    platform::LifeScopes lifetimes;
+    libs::model::RequestLayer layer{app, masterData, hooks, fake.poster(), &lifetimes};
     BaseModel model{layer, db};
     std::function<void()> retry;
     std::vector<std::string> dialog;
@@ -178,6 +179,57 @@ TEST_F(RequestLayerTest, ResumeReplyWithoutAUserRecordKeepsTheStoredOne) {
         EXPECT_EQ(masterData.User.value("Name", ""), "alice");
     }
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(RequestLayerTest, AReplyRunsUnderTheLifeItWasSentFromAndOnlyItsRecordsOutliveThatLife) {
+    masterData.update(json{{"Id", 1}, {"Name", "alice"}, {"Lv", 3}});
+    platform::Lifetime screen;
+    screen.begin();
+    int completions = 0;
+    bool ranUnderScreen = false;
+    lifetimes.runUnder(screen.watch(), [&] {
+        for (int i = 0; i < 2; ++i)
+            model.call("Q", {}, [&](const CustomEvent&) {
+                ++completions;
+                ranUnderScreen = !lifetimes.current().ended() && lifetimes.current().bound();
+            });
+    });
+    fake.answer(0, R"({"ECode":0})");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(ranUnderScreen) << "what the completion sends carries the screen's life too";
+
+    screen.end();
+    fake.answer(1, R"({"ECode":0,"User":{"Id":1,"Name":"alice","Lv":4},"Heroes":[{"Id":7,"Lv":1}]})");
+    EXPECT_EQ(completions, 1) << "the screen has gone";
+    EXPECT_EQ(masterData.userLevel(), 4) << "the record the server sent is stored all the same";
+    ASSERT_EQ(masterData.Heroes.size(), 1u);
+    EXPECT_EQ(masterData.Heroes[0].value("Id", 0), 7);
+}
+
+TEST_F(RequestLayerTest, AReplyForAnAccountThatLoggedOutIsDroppedWhole) {
+    masterData.update(json{{"Id", 1}, {"Name", "alice"}, {"Lv", 3}});
+    int completions = 0;
+    model.call("Q", {}, [&](const CustomEvent&) { ++completions; });
+    model.call("Q", {}, [&](const CustomEvent&) { ++completions; });
+    masterData.leaveAccount();
+    fake.answer(0, R"({"ECode":0,"User":{"Id":2,"Name":"bob","Lv":9}})");
+    fake.fail(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(masterData.User.value("Name", ""), "alice");
+    EXPECT_TRUE(dialog.empty()) << "no retry offered for the account that left";
+}
+
+TEST_F(RequestLayerTest, ASuccessWithoutARecordKeepsTheStoredOne) {
+    masterData.update(json{{"Id", 1}, {"Name", "alice"}, {"Lv", 3}});
+    masterData.updateHeroes(json::array({json{{"Id", 7}}}));
+    for (const char* reply : {R"({"ECode":0})", R"({"ECode":0,"User":{}})", R"({"ECode":0,"Heroes":null})"}) {
+        SCOPED_TRACE(reply);
+        const json parsed = json::parse(reply);
+        masterData.update(parsed.value("User", json::object()));
+        masterData.updateHeroesFrom(parsed);
+        EXPECT_EQ(masterData.User.value("Name", ""), "alice");
+        EXPECT_EQ(masterData.Heroes.size(), 1u);
+    }
 }
 
 }  // namespace

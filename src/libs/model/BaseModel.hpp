@@ -12,6 +12,7 @@
 #include "libs/model/StaticDatabase.hpp"
 #include "libs/model/Wire.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/loop/Lifetime.hpp"
 
 namespace config {
 struct Application;
@@ -37,25 +38,42 @@ using Completion = std::function<void(const CustomEvent&)>;
 // with the login cookie, and hands the decoded reply to the completion of the request that sent it. A
 // transport failure goes to the server-connection dialog, whose retry sends the same command again to the
 // same completion.
+//
+// A request carries the life of the screen it was sent from (the innermost one still alive when it was sent)
+// and the account it was sent for. A reply whose screen has gone runs no completion: the user record and the
+// hero list it carries are stored all the same, since the server has spent what it spent; a reply for an
+// account that has logged out is dropped whole.
 class RequestLayer {
   public:
     static constexpr int64_t kTimeoutMs = 5000;
 
+    // Without `lifetimes` every request is delivered while its model and account live.
     RequestLayer(config::Application& application, ui::MasterData& masterData, ClientHooks& hooks,
-                 HttpPoster poster);
+                 HttpPoster poster, platform::LifeScopes* lifetimes = nullptr);
 
     void send(BaseModel& model, const std::string& command, const CommandValues& values, Completion done);
     // The target of a command under the current server base.
     std::string urlFor(const std::string& command) const;
 
   private:
+    // Who a request is for: the screen's life, the account, the model.
+    struct Sender {
+        platform::LifeWatch life;
+        int account = 0;
+        std::weak_ptr<bool> modelAlive;
+    };
+    void post(BaseModel& model, const std::string& command, const CommandValues& values, Completion done,
+              const Sender& sender);
     void received(BaseModel& model, const std::string& command, const CommandValues& values, Completion done,
-                  const PostReply& reply, const std::weak_ptr<bool>& modelAlive);
+                  const PostReply& reply, const Sender& sender);
+    // The records of a reply that reached no screen.
+    void storeRecordsOf(const std::string& command, const std::optional<nlohmann::json>& reply);
 
     config::Application& application_;
     ui::MasterData& masterData_;
     ClientHooks& hooks_;
     HttpPoster poster_;
+    platform::LifeScopes* lifetimes_;
     platform::Logger log_{"BaseModel"};
 };
 

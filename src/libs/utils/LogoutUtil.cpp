@@ -13,6 +13,7 @@ void protalpoLogout(const nlohmann::json& result) {
 
 void LogoutUtil::removeGame() {
     callHook(client_.hooks.removeMaps);
+    client_.masterData.leaveAccount();  // what is still on its way for this account is dropped
     client_.masterData.stopTimer();
     callHook(
         client_.hooks.removeHud);  // with the quest button's user-store callback, the menu and resource bar

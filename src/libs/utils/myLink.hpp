@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ class OverlayOpenerInfo {
     virtual ~OverlayOpenerInfo() = default;
     const char* name() const { return name_; }
     virtual bool isBound() const = 0;
+    // Opens the overlay with empty arguments (no record, no callback): the table of every screen opens each
+    // overlay so.
+    virtual void openWithDefaults() const = 0;
 
   protected:
     const char* name_;
@@ -69,8 +73,17 @@ class OverlayOpener : public OverlayOpenerInfo {
         else
             platform::Logger("myLink").warn("overlay not available yet", name_);
     }
+    void openWithDefaults() const override { (*this)(emptyArgument<std::decay_t<Args>>()...); }
 
   private:
+    template <class T>
+    static T emptyArgument() {
+        if constexpr (requires { typename T::element_type; })
+            return std::make_shared<typename T::element_type>();  // a held record, empty
+        else
+            return T{};
+    }
+
     std::function<void(Args...)> open_;
 };
 

@@ -187,6 +187,12 @@ bool DisplayObject::dispatchTouch(const TouchEvent& event) {
     return dispatch(touchListeners_, local);
 }
 
+LifeWatch DisplayObject::lifeOnStage() const {
+    for (const DisplayObject* object = this; object; object = object->parent_)
+        if (object->life_.bound()) return object->life_;
+    return {};
+}
+
 bool DisplayObject::dispatchTap(const TapEvent& event) {
     TapEvent local = event;
     local.target = weak_from_this();

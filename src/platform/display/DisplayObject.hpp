@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Geometry.hpp"
+#include "platform/loop/Lifetime.hpp"
 
 namespace platform {
 
@@ -94,6 +95,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool hasTapListeners() const { return !tapListeners_.empty(); }
     bool dispatchTouch(const TouchEvent& event);
     bool dispatchTap(const TapEvent& event);
+    // The life of the screen this object belongs to: touches and taps on it and its children run under it,
+    // and none reach them once it has ended.
+    void setLife(LifeWatch life) { life_ = std::move(life); }
+    // The life set on this object or the nearest ancestor that has one.
+    LifeWatch lifeOnStage() const;
 
     // Bounds in the object's own coordinates, before the pivot is applied.
     virtual Rect localBounds() const = 0;
@@ -156,6 +162,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::vector<Entry<TouchListener>> touchListeners_;
     std::vector<Entry<TapListener>> tapListeners_;
     ListenerId nextListenerId_ = 1;
+    LifeWatch life_;
 };
 
 // Weak handle to a display object: empty once the object is freed or removed.

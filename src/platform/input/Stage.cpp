@@ -88,12 +88,19 @@ std::vector<std::shared_ptr<DisplayObject>> Stage::hitTest(Point stagePoint) con
     return hitsUnder(*root_, stagePoint, false);
 }
 
+template <class Dispatch>
+bool Stage::deliverTo(DisplayObject& object, const Dispatch& dispatch) {
+    bool consumed = true;
+    lifetimes_.runUnder(object.lifeOnStage(), [&] { consumed = dispatch(object); });
+    return consumed;
+}
+
 bool Stage::deliverToFocus(const TouchEvent& event) {
     std::shared_ptr<DisplayObject> focus;
     if (auto it = touchFocus_.find(event.id); it != touchFocus_.end()) focus = it->second.lock();
     if (!focus) focus = globalFocus_.lock();
     if (!focus) return false;
-    if (!focus->isRemoved()) focus->dispatchTouch(event);
+    if (!focus->isRemoved()) deliverTo(*focus, [&](DisplayObject& o) { return o.dispatchTouch(event); });
     return true;
 }
 
@@ -115,7 +122,7 @@ void Stage::touch(TouchPhase phase, int id, double x, double y, int64_t timeMs) 
         hits = hitsUnder(*root_, {x, y}, true);
         for (const auto& object : *hits) {
             if (object->isRemoved() || !object->hasTouchListeners()) continue;
-            if (object->dispatchTouch(event)) break;
+            if (deliverTo(*object, [&](DisplayObject& o) { return o.dispatchTouch(event); })) break;
         }
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
@@ -137,7 +144,7 @@ void Stage::deliverTap(Point at, int64_t timeMs, const std::vector<std::shared_p
     TapEvent event{at.x, at.y, tapCount_, {}};
     for (const auto& object : hits) {
         if (object->isRemoved() || !object->hasTapListeners()) continue;
-        if (object->dispatchTap(event)) break;
+        if (deliverTo(*object, [&](DisplayObject& o) { return o.dispatchTap(event); })) break;
     }
 }
 

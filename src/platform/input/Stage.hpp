@@ -8,6 +8,7 @@
 
 #include "platform/display/Group.hpp"
 #include "platform/input/TouchEvent.hpp"
+#include "platform/loop/Lifetime.hpp"
 
 namespace platform {
 
@@ -34,6 +35,9 @@ class Stage {
 
     void touch(TouchPhase phase, int id, double x, double y, int64_t timeMs);
 
+    // The life code runs under now; a touch or tap runs under the life of the object it is delivered to.
+    LifeScopes& lifetimes() { return lifetimes_; }
+
     // Objects under a point of the stage, top-most first: leaves, then the groups that hold them.
     std::vector<std::shared_ptr<DisplayObject>> hitTest(Point stagePoint) const;
 
@@ -44,6 +48,10 @@ class Stage {
         bool moved = false;
     };
     bool deliverToFocus(const TouchEvent& event);
+    // Delivers an event to one object under its screen's life; an object of a screen that has gone consumes
+    // it unheard.
+    template <class Dispatch>
+    bool deliverTo(DisplayObject& object, const Dispatch& dispatch);
     void deliverTap(Point at, int64_t timeMs, const std::vector<std::shared_ptr<DisplayObject>>& hits);
 
     std::shared_ptr<Group> root_;
@@ -55,6 +63,7 @@ class Stage {
     std::optional<Point> lastTapAt_;
     int64_t lastTapMs_ = 0;
     int tapCount_ = 0;
+    LifeScopes lifetimes_;
 };
 
 }  // namespace platform

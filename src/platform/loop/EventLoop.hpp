@@ -40,6 +40,7 @@ class EventLoop {
     Transitions& transitions() { return transitions_; }
     FrameListeners& frameListeners() { return frames_; }
     Stage& stage() { return stage_; }
+    LifeScopes& lifetimes() { return stage_.lifetimes(); }
     SceneManager& scenes() { return scenes_; }
     SystemEvents& system() { return system_; }
     void defer(std::function<void()> work) { defer_.post(std::move(work)); }

@@ -151,9 +151,10 @@ void MilitaryForm::build(json& hero) {
         milData_[index] = cell;
         if (type && !client_.hooks.tutorial.MilSelSlot) {
             std::weak_ptr<MilitaryForm> self = std::static_pointer_cast<MilitaryForm>(shared_from_this());
-            client_.hooks.tutorial.MilSelSlot = [self, slot] {
-                if (auto form = self.lock()) form->openSelection(slot);
-            };
+            holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.MilSelSlot,
+                             [self, slot] {
+                                 if (auto form = self.lock()) form->openSelection(slot);
+                             });
         }
     }
     if (_fnUseLeadership) _fnUseLeadership();

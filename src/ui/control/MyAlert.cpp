@@ -19,6 +19,20 @@ MyAlert::MyAlert(MyAlertContext context)
 std::shared_ptr<AlertDialog> MyAlert::create(const std::shared_ptr<platform::Group>& content,
                                              std::vector<std::string> buttons, Callback callback,
                                              bool useCurtain) {
+    // The buttons act for the screen that asked: once it has gone, a tap closes the dialog and no more.
+    if (callback) {
+        platform::LifeScopes& lifetimes = c_.controls.loop.lifetimes();
+        callback = [&lifetimes, opener = lifetimes.current().innermostAlive(),
+                    callback = std::move(callback)](int index) {
+            lifetimes.runUnder(opener, [&] { callback(index); });
+        };
+    }
+    return show(content, std::move(buttons), std::move(callback), useCurtain);
+}
+
+std::shared_ptr<AlertDialog> MyAlert::show(const std::shared_ptr<platform::Group>& content,
+                                           std::vector<std::string> buttons, Callback callback,
+                                           bool useCurtain) {
     if (buttons.empty()) buttons.push_back(name("UI", "BUTTON_CONFIRM"));
     auto dialog = AlertDialog::create(c_.controls, content, buttons, std::move(callback), useCurtain);
     c_.controls.loop.stage().root().insert(dialog);
@@ -45,7 +59,7 @@ bool MyAlert::pop() {
     }
     entry.value->setVisible(true);
     if (entry.openCallback) entry.openCallback();
-    auto dialog = create(entry.value, std::move(entry.buttons), std::move(entry.callback), entry.useCurtain);
+    auto dialog = show(entry.value, std::move(entry.buttons), std::move(entry.callback), entry.useCurtain);
     dialog->toFront();
     return false;
 }

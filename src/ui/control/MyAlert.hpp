@@ -68,7 +68,8 @@ class MyAlert {
     explicit MyAlert(MyAlertContext context);
 
     // Builds and shows a dialog at once. No captions: one confirm button. Throws std::invalid_argument for a
-    // missing content or more than two captions.
+    // missing content or more than two captions. The callback runs for the screen that asked, and not at all
+    // once that screen has gone.
     std::shared_ptr<AlertDialog> create(const std::shared_ptr<platform::Group>& content,
                                         std::vector<std::string> buttons = {}, Callback callback = {},
                                         bool useCurtain = true);
@@ -130,6 +131,10 @@ class MyAlert {
     void doHardcoreGatewayReset(std::function<void()> onConfirm);
 
   private:
+    // Shows a dialog whose callback runs whoever asked (the queue's dialogs outlive the screens that queued
+    // them).
+    std::shared_ptr<AlertDialog> show(const std::shared_ptr<platform::Group>& content,
+                                      std::vector<std::string> buttons, Callback callback, bool useCurtain);
     std::string name(const std::string& type, const nlohmann::json& id,
                      const libs::model::TextValues& values = {}) const;
     std::string desc(const std::string& type, const nlohmann::json& id,

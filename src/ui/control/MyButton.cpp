@@ -65,6 +65,8 @@ void MyButton::build(MyButtonType kind, const std::string& caption, CaptionAlign
     if (align == CaptionAlign::Center) txt_->setY(size_.height / 2);
     if (align == CaptionAlign::Left) txt_->setY((size_.height - txt_->height()) / 2);
     listenToTouches(true);
+    // Registered before any tap listener of the screen: a disabled button consumes its taps unheard.
+    addTapListener([this](const platform::TapEvent&) { return getDisabled(); });
 }
 
 void MyButton::listenToTouches(bool on) {

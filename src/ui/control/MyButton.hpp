@@ -33,7 +33,8 @@ class IconButton : public platform::Group {
 // The client's image button: a skin of three images (normal, pressed, disabled) with an optional caption. It
 // swallows every touch that reaches it, shows the pressed image while a finger rests more than 5 px inside
 // it, and plays the click sound its caption calls for when a touch ends on it. It acts only through the tap
-// listener its screen adds; disabling it stops the touch handling (look and sound), not that listener.
+// listener its screen adds; disabling it stops the touch handling (look and sound), and a tap on it while it
+// is disabled is consumed before that listener hears it.
 class MyButton : public platform::Group {
   public:
     static constexpr double kCaptionSize = 27;

@@ -20,26 +20,29 @@ std::shared_ptr<BasePopup> OverlayPopup::open(const Build& build, std::function<
     }
     if (options_.openSound) context_.effects.play(EffectType::C_OPEN);
 
+    platform::LifeScopes& lifetimes = context_.loop.lifetimes();
+    auto life = std::make_shared<platform::Lifetime>();
+    life->begin(lifetimes.current().innermostAlive());
     // The close function runs once, however often it is called.
     auto handle = std::make_shared<platform::Ref<BasePopup>>();
-    auto closed = std::make_shared<bool>(false);
-    std::function<void()> closeFn = [this, handle, closed, onClose = std::move(onClose)] {
-        if (*closed) return;
-        *closed = true;
-        close(*handle, onClose);
+    std::function<void()> closeFn = [this, handle, life, onClose = std::move(onClose)] {
+        if (life->alive()) close(*handle, onClose, *life);
     };
     auto frame = BasePopup::create(context_, *popupType, closeFn);
     *handle = frame;
+    frame->setLife(life->watch());
     if (options_.singleInstance) open_ = frame;
     frame->setAlpha(0);
     context_.loop.stage().root().insert(frame);
-    if (build) build(*frame, closeFn);
+    if (build) lifetimes.runUnder(life->watch(), [&] { build(*frame, closeFn); });
     context_.loop.transitions().to(frame, {.timeMs = kFadeMs, .alpha = 1.0});
     frame->toFrontCloseButton();
     return frame;
 }
 
-void OverlayPopup::close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose) {
+void OverlayPopup::close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose,
+                         platform::Lifetime& life) {
+    life.end();
     if (onClose) onClose();
     if (open_.get() == frame.get()) open_.reset();
     if (options_.closeSound) context_.effects.play(EffectType::C_CLOSE);

@@ -13,6 +13,10 @@ namespace ui::control {
 // A popup screen built straight over whatever is on screen, the HUD included, without a scene change. One
 // object stands for one overlay module: it refuses a second instance while one is open (unless it allows
 // several), fades the frame in and out in 200 ms and removes it when it closes. It must outlive its frames.
+//
+// Each opening is one life inside the life it was opened under: the build, the taps on the frame and the
+// replies to what it sent run under it, and it ends when the close starts (a second tap on a closing overlay
+// is not heard, a late reply runs no overlay code).
 class OverlayPopup {
   public:
     static constexpr int64_t kFadeMs = 200;
@@ -42,7 +46,8 @@ class OverlayPopup {
     bool activity() const { return static_cast<bool>(open_); }
 
   private:
-    void close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose);
+    void close(const platform::Ref<BasePopup>& frame, const std::function<void()>& onClose,
+               platform::Lifetime& life);
 
     const ControlContext& context_;
     std::string popupTypeName_;

@@ -20,7 +20,18 @@ void liftView(const std::shared_ptr<platform::Group>& view) {
 PopupScene::PopupScene(const ControlContext& context, std::string popupTypeName, Options options)
     : context_(context), popupTypeName_(std::move(popupTypeName)), options_(options) {}
 
+void PopupScene::beginLife(platform::Group& view) {
+    if (life_.alive()) return;
+    life_.begin();
+    view.setLife(life_.watch());
+}
+
+void PopupScene::runInLife(const std::function<void()>& work) {
+    context_.loop.lifetimes().runUnder(life_.watch(), work);
+}
+
 void PopupScene::create(platform::Group& view, const platform::SceneParams& params) {
+    beginLife(view);
     auto popupType = libs::enum_::PopupType::make(popupTypeName_);
     if (!popupType) {
         platform::Logger("PopupScene").error("no popup size row", popupTypeName_);
@@ -31,13 +42,14 @@ void PopupScene::create(platform::Group& view, const platform::SceneParams& para
     auto frame = BasePopup::create(context_, *popupType, std::move(onClose));
     view.insert(frame);
     content_ = frame;
-    buildContent(*frame, params);
+    runInLife([&] { buildContent(*frame, params); });
 }
 
-void PopupScene::willEnter(platform::Group&, const platform::SceneParams& params) {
-    liftView(view());
+void PopupScene::willEnter(platform::Group& view, const platform::SceneParams& params) {
+    beginLife(view);
+    liftView(this->view());
     if (options_.openSound == OpenSound::OnWillEnter) context_.effects.play(EffectType::C_OPEN);
-    content_.with([&](BasePopup& frame) { refresh(frame, params); });
+    runInLife([&] { content_.with([&](BasePopup& frame) { refresh(frame, params); }); });
 }
 
 void PopupScene::enter(platform::Group&, const platform::SceneParams&) {
@@ -49,7 +61,8 @@ void PopupScene::enter(platform::Group&, const platform::SceneParams&) {
 }
 
 void PopupScene::exit(platform::Group&) {
-    content_.with([this](BasePopup& frame) { stopRunning(frame); });
+    runInLife([this] { content_.with([this](BasePopup& frame) { stopRunning(frame); }); });
+    life_.end();
 }
 
 void PopupScene::close() {

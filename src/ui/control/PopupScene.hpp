@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace ui::control {
 // A popup screen that is a scene of the scene manager. It builds its frame and content once (again only after
 // a purge), lifts its view above the map and the HUD and brings itself up to date on every entry, plays the
 // open sound when it is shown, and closes with the close sound and a scene change back.
+//
+// Each showing is one life: it begins when the scene is made or entered and ends when the scene is left. The
+// screen's code (its build, refresh, taps and the replies to what it sent) runs under that life, so nothing
+// it started acts once the player has left it.
 class PopupScene : public platform::Scene {
   public:
     enum class OpenSound { OnEnter, OnWillEnter, None };
@@ -51,12 +56,19 @@ class PopupScene : public platform::Scene {
     virtual void goBack() = 0;
     // False while the screen must not be closed: the close then does nothing, not even its sound.
     virtual bool mayClose() const { return true; }
+    // The life of this showing of the screen.
+    const platform::Lifetime& life() const { return life_; }
 
   private:
+    // Begins a life unless one is running, and marks the view with it.
+    void beginLife(platform::Group& view);
+    void runInLife(const std::function<void()>& work);
+
     const ControlContext& context_;
     std::string popupTypeName_;
     Options options_;
     platform::Ref<BasePopup> content_;
+    platform::Lifetime life_;
 };
 
 // Brings a scene's view to the front of the layers that hold the scene views and the HUD.

@@ -38,7 +38,8 @@ ArenaList::ArenaList(Client& client)
 void ArenaList::buildContent(control::BasePopup&, const platform::SceneParams&) {}
 
 void ArenaList::refresh(control::BasePopup&, const platform::SceneParams&) {
-    client_.hooks.tutorial.ArenaClose = [this] { close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.ArenaClose,
+                     [this] { close(); });
     arenaCheck();
 }
 

@@ -100,14 +100,17 @@ void DispatchAlert::ask(int optionId) {
                              const int64_t heroId = jsonInt(dispatch_, "heroId");
                              if (heroId == jsonInt(user, "DefHeroId", -1)) {
                                  client_.baseFunction.alert(client_.text.getDesc("UI", "TEXT_DEFNOMINATED"));
-                             } else {
-                                 dispatches_.dispatchStart(static_cast<int>(heroId),
-                                                           static_cast<int>(jsonInt(dispatch_, "regionId")),
-                                                           static_cast<int>(jsonInt(dispatch_, "hour")),
-                                                           optionId, completion_);
+                                 if (const auto close = close_; close) close();
+                                 return;
                              }
-                             // the close clears `close_` while it runs
+                             // Closed first: the start's reply belongs to the dispatch screen that asked,
+                             // not to this dialog (the close clears `close_` while it runs).
+                             const int region = static_cast<int>(jsonInt(dispatch_, "regionId"));
+                             const int hour = static_cast<int>(jsonInt(dispatch_, "hour"));
+                             const auto completion = completion_;
                              if (const auto close = close_; close) close();
+                             dispatches_.dispatchStart(static_cast<int>(heroId), region, hour, optionId,
+                                                       completion);
                          });
 }
 

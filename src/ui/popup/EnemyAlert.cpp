@@ -56,7 +56,8 @@ void EnemyAlert::close() {
 
 void EnemyAlert::build(control::BasePopup& frame, const std::function<void()>& close, const json& target) {
     close_ = close;
-    client_.hooks.tutorial.EnemyClose = [this] { this->close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.EnemyClose,
+                     [this] { this->close(); });
     const auto& controls = client_.controls;
     const auto& p = frame.getPos();
     const Card card =

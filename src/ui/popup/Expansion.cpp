@@ -57,7 +57,8 @@ void Expansion::buildContent(control::BasePopup& frame, const platform::ScenePar
 
 void Expansion::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     cameFrom_ = client_.platform.loop.scenes().currentSceneName();
-    client_.hooks.tutorial.ExpansionClose = [this] { close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.ExpansionClose,
+                     [this] { close(); });
     const nlohmann::json& user = client_.masterData.User;
     const int region = jsonInt32(user, "ExpRegionId", kNoExpansion);
     if (region == kNoExpansion) {

@@ -63,9 +63,10 @@ void GatewayEntry::buildContent(control::BasePopup& frame, const platform::Scene
     frame.insert(rank_);
     frame.insert(reset_);
     if (!ladder_.isHardcore())
-        client_.hooks.tutorial.GatewaySlot = [alive = std::weak_ptr<char>(alive_), this] {
-            if (!alive.expired()) tapJoin();
-        };
+        holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.GatewaySlot,
+                         [alive = std::weak_ptr<char>(alive_), this] {
+                             if (!alive.expired()) tapJoin();
+                         });
 }
 
 void GatewayEntry::refresh(control::BasePopup&, const platform::SceneParams&) {

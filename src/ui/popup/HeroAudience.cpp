@@ -247,7 +247,7 @@ void HeroAudience::tapHire() {
             service_.hireNamedHero(static_cast<int>(id), [this](const libs::service::ServiceValue& value) {
                 if (client_.baseFunction.alertFailure(value)) return;
                 client_.masterData.update(value.value().value("User", json()));
-                client_.masterData.updateHeroes(value.value().value("Heroes", json::array()));
+                client_.masterData.updateHeroesFrom(value.value());
                 build();
             });
         });

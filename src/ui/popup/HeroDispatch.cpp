@@ -55,6 +55,7 @@ HeroDispatch::HeroDispatch(Client& client)
       dispatches_(libs::model::ModelContext::of(client)) {}
 
 void HeroDispatch::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
+    duration_ = 0;  // a view made again after a purge starts as a new screen does
     const auto& labels = context().labels;
     const auto& text = context().text;
     const auto& p = frame.getPos();
@@ -282,7 +283,7 @@ void HeroDispatch::tapStart() {
         [this](const libs::service::ServiceValue& value) {
             if (client_.baseFunction.alertFailure(value)) return;
             client_.masterData.update(value.value().value("User", json()));
-            client_.masterData.updateHeroes(value.value().value("Heroes", json::array()));
+            client_.masterData.updateHeroesFrom(value.value());
             updateView();
         });
 }
@@ -313,18 +314,18 @@ void HeroDispatch::tapBack() {
     // Disabled while the call-back is in flight, so a second tap cannot send it twice.
     back_->setDisable(true);
     const int heroId = static_cast<int>(jsonInt(jsonObject(*entry_, "HeroNew"), "Id"));
-    dispatches_.dispatchReturn(
-        heroId, client_.var.selectedWorld().D_selMapId, [this](const libs::service::ServiceValue& value) {
-            if (client_.baseFunction.alertFailure(value)) {
-                back_->setDisable(false);
-                return;
-            }
-            chooseDuration(0);
-            heroPlace_ = 1;
-            client_.masterData.update(value.value().value("User", json()));
-            client_.masterData.updateHeroes(value.value().value("Heroes", json::array()));
-            updateView();
-        });
+    dispatches_.dispatchReturn(heroId, client_.var.selectedWorld().D_selMapId,
+                               [this](const libs::service::ServiceValue& value) {
+                                   if (client_.baseFunction.alertFailure(value)) {
+                                       back_->setDisable(false);
+                                       return;
+                                   }
+                                   chooseDuration(0);
+                                   heroPlace_ = 1;
+                                   client_.masterData.update(value.value().value("User", json()));
+                                   client_.masterData.updateHeroesFrom(value.value());
+                                   updateView();
+                               });
 }
 
 void HeroDispatch::goBack() {

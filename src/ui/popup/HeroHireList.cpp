@@ -44,6 +44,9 @@ bool HeroHireList::hireAllowed(bool visitorShown, int64_t heroCnt, int64_t heroe
 }
 
 void HeroHireList::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
+    // A view made again after a purge starts as a new screen does.
+    place_ = 1;
+    visitors_ = nlohmann::json::array();
     const auto& labels = context().labels;
     const auto& p = frame.getPos();
     const auto line = [&](double y, double size, cls::utils::Rgb color) {

@@ -474,7 +474,7 @@ void HeroItem::takeOff(int equipmentSlot) {
 
 void HeroItem::swapped(const json& reply) {
     client_.masterData.update(cls::utils::jsonObject(reply, "User"));
-    client_.masterData.updateHeroes(cls::utils::jsonArray(reply, "Heroes"));
+    client_.masterData.updateHeroesFrom(reply);
     loadInven(1);
     if (carousel_) client_.var.selectedHero.ListNumber = carousel_->selHero();
     updateView(true);

@@ -204,10 +204,11 @@ void HeroRebirth::send() {
 
 void HeroRebirth::onReply(const libs::service::ServiceValue& value) {
     if (client_.baseFunction.alertFailure(value)) return;  // the button waits for the next panel refresh
-    json heroes = value.value().value("Heroes", json::array());
-    libs::utils::HeroSort(heroes);
-    client_.masterData.update(value.value().value("User", json()));
-    client_.masterData.updateHeroes(heroes);
+    json reply = value.value();
+    if (reply.is_object() && reply.contains("Heroes") && reply["Heroes"].is_array())
+        libs::utils::HeroSort(reply["Heroes"]);
+    client_.masterData.update(reply.value("User", json()));
+    client_.masterData.updateHeroesFrom(reply);
     auto& root = client_.platform.loop.stage().root();
     if (flash_) flash_->removeSelf();
     flash_ = platform::Shape::rect(0, 0, context().contentWidth(), context().contentHeight());

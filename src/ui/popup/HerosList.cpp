@@ -149,16 +149,17 @@ std::shared_ptr<MyButton> HerosList::actionButton(control::BasePopup& frame, con
 }
 
 void HerosList::refresh(control::BasePopup&, const platform::SceneParams&) {
+    join_.forget();
     const std::string& from = client_.platform.loop.scenes().currentSceneName();
     if (from != kSceneName) previousScene_ = from;
     const std::weak_ptr<char> alive = alive_;
     auto& tutorial = client_.hooks.tutorial;
-    tutorial.MilArenaClose = [this, alive] {
+    holdTutorialSlot(client_.platform.loop.lifetimes(), tutorial.MilArenaClose, [this, alive] {
         if (!alive.expired()) close();
-    };
-    tutorial.MilRecSlot = [this, alive] {
+    });
+    holdTutorialSlot(client_.platform.loop.lifetimes(), tutorial.MilRecSlot, [this, alive] {
         if (!alive.expired()) recruit();
-    };
+    });
     updateView({});
     callHook(client_.hooks.questHelperNew);
 }
@@ -357,15 +358,24 @@ void HerosList::applyTroops(std::function<void()> continuation, std::function<vo
     }
     selected.ListNumber = face_->selHero();
     const std::weak_ptr<char> alive = alive_;
-    form_->fnSetForm(
-        [this, alive, continuation = std::move(continuation)](const json&) {
-            if (alive.expired()) return;
-            onFormed();
-            if (continuation) continuation();
-        },
-        [alive, failed = std::move(failed)] {
-            if (!alive.expired() && failed) failed();
-        });
+    // The roster leaves without waiting for this reply: the formation is the server's once it is answered,
+    // whether the roster is still shown or not; what follows on the roster runs only while it is.
+    platform::LifeScopes& lifetimes = client_.platform.loop.lifetimes();
+    const platform::LifeWatch shown = lifetimes.current();
+    lifetimes.runUnder({}, [&] {
+        form_->fnSetForm(
+            [this, alive, shown, &lifetimes, continuation = std::move(continuation)](const json&) {
+                if (alive.expired()) return;
+                client_.var.selectedHero.bApplyTroops = true;
+                lifetimes.runUnder(shown, [&] {
+                    onFormed();
+                    if (continuation) continuation();
+                });
+            },
+            [alive, shown, &lifetimes, failed = std::move(failed)] {
+                if (!alive.expired() && failed) lifetimes.runUnder(shown, failed);
+            });
+    });
 }
 
 void HerosList::onFormed() {

@@ -57,9 +57,9 @@ void LevelUpgrade::close() {
 
 void LevelUpgrade::build(control::BasePopup& frame, const std::function<void()>& close) {
     close_ = close;
-    // The hook may outlive this opening: it closes whatever dialog of this kind is open then.
+    // Emptied when this opening closes, and by the destructor should the dialog go with its owner.
     hook_ = &tutorialClose();
-    *hook_ = [this] { this->close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), *hook_, [this] { this->close(); });
     shown_ = selection();
     panel_ = std::make_unique<control::LevelUpPanel>(
         client_, frame,

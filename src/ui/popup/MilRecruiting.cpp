@@ -72,7 +72,8 @@ void MilRecruiting::close() {
 
 void MilRecruiting::build(control::BasePopup& frame, const std::function<void()>& close) {
     close_ = close;
-    client_.hooks.tutorial.MilRecClose = [this] { this->close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.MilRecClose,
+                     [this] { this->close(); });
     const auto& controls = client_.controls;
     const auto& p = frame.getPos();
     const double left = p.x + (p.w - kColumns * kColumnWidth) / 2;

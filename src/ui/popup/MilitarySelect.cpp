@@ -68,7 +68,8 @@ void MilitarySelect::close() {
 
 void MilitarySelect::build(control::BasePopup&, const std::function<void()>& close) {
     close_ = close;
-    client_.hooks.tutorial.MilSelClose = [this] { this->close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.MilSelClose,
+                     [this] { this->close(); });
 }
 
 void MilitarySelect::onList(const json& reply) {

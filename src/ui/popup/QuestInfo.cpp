@@ -62,8 +62,12 @@ void QuestInfo::open(ShowList showList, int tab, std::function<void()> closeList
     const int generation = ++generation_;
     std::function<void()> closeFrame;
     auto frame = overlay_.open(
-        [this, &closeFrame](control::BasePopup& popup, const std::function<void()>& close) {
+        [this, &closeFrame, generation](control::BasePopup& popup, const std::function<void()>& close) {
             closeFrame = close;
+            holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.QuestClose,
+                             [this, generation] {
+                                 if (generation == generation_) this->close();
+                             });
             build(popup);
         },
         [this, generation] { closed(generation); });
@@ -75,9 +79,6 @@ void QuestInfo::open(ShowList showList, int tab, std::function<void()> closeList
     tab_ = tab;
     closeList_ = std::move(closeList);
     closeFrame_ = std::move(closeFrame);
-    client_.hooks.tutorial.QuestClose = [this, generation] {
-        if (generation == generation_) close();
-    };
 }
 
 void QuestInfo::close(bool back, bool fallback) {

@@ -105,9 +105,9 @@ void QuestList::showList(int tab, bool fallback) {
     client_.hooks.tutorial.QuestSlot = nullptr;
     if (!slots_.empty()) {
         std::weak_ptr<bool> alive = alive_;
-        client_.hooks.tutorial.QuestSlot = [this, alive] {
+        holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.QuestSlot, [this, alive] {
             if (alive.lock()) tapSlot(0);
-        };
+        });
     }
     const auto& p = frame->getPos();
     libs::enum_::svParam scroll([&client = client_](int effect) { client.effects.play(effect); });

@@ -83,7 +83,9 @@ void RefillCharge::close() {
 
 void RefillCharge::build(control::BasePopup& frame, const std::function<void()>& close) {
     close_ = close;
-    if (kind_->stamina) client_.hooks.tutorial.StaminaClose = [this] { this->close(); };
+    if (kind_->stamina)
+        holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.StaminaClose,
+                         [this] { this->close(); });
     const auto& text = client_.text;
     const auto& p = frame.getPos();
     const std::string header = kind_->stamina ? text.getDesc("UI", "MAGICGEM_CHARGE")

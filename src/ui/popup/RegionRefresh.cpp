@@ -110,7 +110,6 @@ void RegionRefresh::showState(const json& reply) {
 
 void RegionRefresh::reset() {
     if (Region* map = Region::live(client_.platform.loop.scenes())) map->mapReset();
-    // A gem confirmation may be answered after the overlay was closed: the paid reset still runs.
     if (overlay_.activity() && close_) close_();
 }
 

@@ -57,7 +57,9 @@ void Research::showList(const nlohmann::json& reply) {
     }
     remembered_ = list_.build(*frame, std::move(contents), remembered_);
     client_.hooks.tutorial.ResearchSlot = nullptr;
-    if (!list_.rows().empty()) client_.hooks.tutorial.ResearchSlot = [this] { tapRow(0); };
+    if (!list_.rows().empty())
+        holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.ResearchSlot,
+                         [this] { tapRow(0); });
 }
 
 void Research::tapRow(std::size_t index) {

@@ -68,26 +68,38 @@ void RosterJoin::joinBWar(const json* hero, std::function<void()> close) {
 
 void RosterJoin::ask(const char* questionKey, const char* shortageKey, int64_t cost,
                      std::function<void()> registration) {
+    // One join at a time: a join tapped again while the first one's "Form" was in flight asks nothing more.
+    if (questionOpen_ || registering_) return;
+    questionOpen_ = true;
     const auto& text = client_.text;
     auto question = client_.alert.label(text.getName("UI", questionKey, {cost}));
     client_.alert.create(
         question, {text.getName("UI", "TEXT_JOIN"), text.getName("UI", "BUTTON_CANCEL")},
         [this, shortageKey, cost, registration = std::move(registration),
          alive = std::weak_ptr<char>(alive_)](int button) {
-            if (button != 1 || alive.expired()) return;
+            if (alive.expired()) return;
+            questionOpen_ = false;
+            if (button != 1) return;
             const json& res = cls::utils::jsonObject(client_.masterData.User, "Res");
             if (cls::utils::jsonNumber(res, "Gold") < static_cast<double>(cost)) {
                 client_.alert.create(client_.alert.label(client_.text.getName("UI", shortageKey)));
                 return;
             }
+            registering_ = true;
             registration();
         });
+}
+
+void RosterJoin::forget() {
+    questionOpen_ = false;
+    registering_ = false;
 }
 
 libs::service::ServiceCallback RosterJoin::afterRegistration(std::function<void()> close) {
     return [this, close = std::move(close),
             alive = std::weak_ptr<char>(alive_)](const libs::service::ServiceValue& value) {
         if (alive.expired()) return;
+        registering_ = false;
         if (value.isCode() || !value.value().is_object()) {
             client_.baseFunction.alert(client_.text.getErrorMsg(value.value()));
         } else {

@@ -32,6 +32,9 @@ class RosterJoin {
     // The race-war join, for a hero in range: the question, the gold check and "BaseWarRegister".
     void joinBWar(const nlohmann::json* hero, std::function<void()> close);
 
+    // A new showing of the roster: a join of the one before (its reply never came back to it) holds nothing.
+    void forget();
+
   private:
     // The question with the cost; joining checks the gold and runs `registration`.
     void ask(const char* questionKey, const char* shortageKey, int64_t cost,
@@ -43,6 +46,8 @@ class RosterJoin {
     libs::service::ArenaService arena_;
     libs::service::BWarService bwar_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    // A join under way: its question is open, or its registration is in flight.
+    bool questionOpen_ = false, registering_ = false;
 };
 
 }  // namespace ui::popup

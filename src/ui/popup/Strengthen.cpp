@@ -41,6 +41,7 @@ Strengthen::~Strengthen() {
 }
 
 void Strengthen::buildContent(control::BasePopup& frame, const platform::SceneParams&) {
+    tabId_ = "off";  // a view made again after a purge starts as a new screen does
     const auto& p = frame.getPos();
     const auto& labels = client_.controls.labels;
     action_layout::addTitle(client_, frame, client_.text.getName("UI", "TEXT_ELIXIR"));

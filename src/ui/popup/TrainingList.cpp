@@ -46,7 +46,9 @@ void TrainingList::refresh(control::BasePopup& frame, const platform::SceneParam
     list_.build(frame, std::move(contents), 0);  // every build starts at the top
     filled_.reset();
     client_.hooks.tutorial.TrainSlot = nullptr;
-    if (!list_.rows().empty()) client_.hooks.tutorial.TrainSlot = [this] { tapRow(0); };
+    if (!list_.rows().empty())
+        holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.TrainSlot,
+                         [this] { tapRow(0); });
 }
 
 void TrainingList::tapRow(std::size_t index) {

@@ -68,7 +68,8 @@ void Upgrade::close() {
 
 void Upgrade::build(control::BasePopup& frame, const std::function<void()>& close) {
     close_ = close;
-    client_.hooks.tutorial.QuestClose = [this] { this->close(); };
+    holdTutorialSlot(client_.platform.loop.lifetimes(), client_.hooks.tutorial.QuestClose,
+                     [this] { this->close(); });
     const int lv = level();
     isBuild_ = lv == 0;
     panel_ = std::make_unique<control::LevelUpPanel>(

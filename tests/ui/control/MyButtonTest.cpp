@@ -118,7 +118,7 @@ TEST_F(MyButtonTest, TouchesAreSwallowedAndThePressedLookNeedsTheInset) {
     EXPECT_FALSE(b->downImage().isVisible());
 }
 
-TEST_F(MyButtonTest, ADisabledButtonLooksDisabledAndPlaysNothingButKeepsItsTapListener) {
+TEST_F(MyButtonTest, ADisabledButtonLooksDisabledPlaysNothingAndItsTapListenerDoesNotHearIt) {
     auto b = button(MyButtonType::GREEN_NORMAL, uitest::kConfirm);
     int taps = 0;
     b->addTapListener([&](const platform::TapEvent&) { return ++taps > 0; });
@@ -130,7 +130,7 @@ TEST_F(MyButtonTest, ADisabledButtonLooksDisabledAndPlaysNothingButKeepsItsTapLi
     EXPECT_FALSE(b->downImage().isVisible());
     touch(platform::TouchPhase::Ended, 180, 128);
     EXPECT_TRUE(playedEffects().empty());
-    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(taps, 0);
 
     b->setDisable(false);
     EXPECT_FALSE(b->disableImage().isVisible());
@@ -138,6 +138,7 @@ TEST_F(MyButtonTest, ADisabledButtonLooksDisabledAndPlaysNothingButKeepsItsTapLi
     EXPECT_TRUE(b->downImage().isVisible());
     touch(platform::TouchPhase::Ended, 180, 128);
     EXPECT_EQ(playedEffects(), std::vector<int>{EffectType::C_YES});
+    EXPECT_EQ(taps, 1) << "enabled again, it is heard again";
 }
 
 TEST_F(MyButtonTest, BlinkSwapsEverySecondAndStopsAtTheNextStep) {

@@ -1,0 +1,235 @@
+// Every registered scene and every bound overlay acts only while it is shown: the replies to what it sent
+// that come back after the player left it (closed, purged by a map, logged out) run none of its code and
+// change no scene, the records they carry are stored for the same account only, every tutorial slot it filled
+// is empty once it is gone, a disabled button takes no tap and a double tap never crashes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "libs/utils/LogoutUtil.hpp"
+#include "libs/utils/myLink.hpp"
+#include "support/TestClient.hpp"
+#include "ui/Scenes.hpp"
+#include "ui/control/MyButton.hpp"
+#include "ui/control/PopupScene.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+const json kUser = {{"Id", 1}, {"Name", "Ann"}, {"RaceId", 0}, {"Lv", 1}, {"Coin", 1000}};
+
+// Where the player goes when leaving a screen: a scene of no screen code.
+constexpr const char* kElsewhere = "test.Elsewhere";
+struct Elsewhere : platform::Scene {};
+
+enum class Leave { Close, Purge, Logout };
+
+const char* nameOf(Leave how) {
+    switch (how) {
+        case Leave::Close:
+            return "Close";
+        case Leave::Purge:
+            return "Purge";
+        default:
+            return "Logout";
+    }
+}
+
+class ScreenRun {
+  public:
+    ScreenRun() {
+        ui::registerScenes(client());
+        scenes().registerScene(kElsewhere, [] { return std::make_unique<Elsewhere>(); });
+        client().masterData.update(kUser);
+    }
+
+    Client& client() { return t_.client(); }
+    platform::SceneManager& scenes() { return t_.loop().scenes(); }
+    platform::EventLoop& loop() { return t_.loop(); }
+    testsupport::FakePoster& posts() { return t_.posts(); }
+
+    void open(const std::string& scene) {
+        ASSERT_TRUE(scenes().gotoScene(scene));
+        loop().advance(500);
+    }
+    void leave(Leave how) {
+        if (how == Leave::Logout) libs::utils::LogoutUtil(client()).logout();
+        scenes().gotoScene(kElsewhere);
+        loop().advance(500);
+        if (how == Leave::Purge) client().myLink.purgeAll();
+    }
+    // Answers every request held so far, and those the answers send, with a success that carries a user
+    // record; the number answered.
+    std::size_t releaseReplies(const json& user) {
+        const std::string body = json{{"ECode", 0}, {"User", user}, {"Heroes", json::array()}}.dump();
+        std::size_t answered = 0;
+        for (; answered < posts().posts.size() && answered < kMostReplies; ++answered) {
+            posts().answer(answered, body);
+            loop().advance(100);
+        }
+        loop().advance(500);
+        return answered;
+    }
+    // The enabled and disabled buttons of the stage now.
+    std::vector<std::shared_ptr<ui::control::MyButton>> buttons(bool disabled) {
+        std::vector<std::shared_ptr<ui::control::MyButton>> found;
+        collect(loop().stage().root(), disabled, found);
+        return found;
+    }
+    // Whether a tap at the object's centre lands on it (nothing covers it there).
+    bool reachable(const platform::DisplayObject& object) {
+        const platform::Rect r = object.contentBounds();
+        for (const auto& hit : loop().stage().hitTest({r.x + r.width / 2, r.y + r.height / 2})) {
+            if (!hit->hasTapListeners() && !hit->hasTouchListeners()) continue;
+            for (const platform::DisplayObject* o = hit.get(); o; o = o->parent())
+                if (o == &object) return true;
+            return false;
+        }
+        return false;
+    }
+    void tap(const platform::DisplayObject& object, int times) {
+        const platform::Rect r = object.contentBounds();
+        for (int i = 0; i < times; ++i) {
+            loop().postTouch(platform::TouchPhase::Began, 1, r.x + r.width / 2, r.y + r.height / 2);
+            loop().postTouch(platform::TouchPhase::Ended, 1, r.x + r.width / 2, r.y + r.height / 2);
+        }
+        loop().advance(16);
+    }
+    bool allTutorialSlotsEmpty() const {
+        const TutorialHooks& slots = t_.client().hooks.tutorial;
+        for (const auto* slot :
+             {&slots.QuestClose, &slots.ResearchClose, &slots.MilArenaClose, &slots.MilRecClose,
+              &slots.ExpansionClose, &slots.EnemyClose, &slots.ArenaClose, &slots.TrainClose,
+              &slots.MilSelClose, &slots.StaminaClose, &slots.QuestSlot, &slots.ResearchSlot,
+              &slots.TrainSlot, &slots.MilRecSlot, &slots.MilSelSlot, &slots.EnemySlot, &slots.ExpansionSlot,
+              &slots.GatewaySlot})
+            if (*slot) return false;
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t kMostReplies = 40;
+
+    static void collect(const platform::Group& group, bool disabled,
+                        std::vector<std::shared_ptr<ui::control::MyButton>>& out) {
+        if (!group.isVisible()) return;
+        for (const auto& child : group.children()) {
+            if (auto button = std::dynamic_pointer_cast<ui::control::MyButton>(child)) {
+                if (button->isVisible() && button->getDisabled() == disabled) out.push_back(button);
+                continue;
+            }
+            if (const platform::Group* inner = child->asGroup()) collect(*inner, disabled, out);
+        }
+    }
+
+    mutable testsupport::TestClient t_;
+};
+
+std::vector<std::string> registeredScenes() {
+    ScreenRun run;
+    std::vector<std::string> names;
+    for (const std::string& name : run.scenes().registeredNames())
+        if (name != kElsewhere) names.push_back(name);
+    return names;
+}
+
+bool isPopupScene(ScreenRun& run, const std::string& name) {
+    return dynamic_cast<ui::control::PopupScene*>(run.scenes().scene(name)) != nullptr;
+}
+
+TEST(ScreenLife, AReplyAfterTheScreenWasLeftRunsNoScreenCodeAndKeepsTheRecordsOfItsAccount) {
+    for (const Leave how : {Leave::Close, Leave::Purge, Leave::Logout}) {
+        for (const std::string& name : registeredScenes()) {
+            SCOPED_TRACE(name + " " + nameOf(how));
+            ScreenRun run;
+            run.open(name);
+            if (!isPopupScene(run, name)) continue;  // the maps and the way in live on under what covers them
+            const std::size_t held = run.posts().posts.size();
+            run.leave(how);
+            json late = kUser;
+            late["Name"] = "Late";
+            if (how == Leave::Logout) late["Id"] = 2;
+            run.releaseReplies(late);
+            EXPECT_EQ(run.scenes().currentSceneName(), kElsewhere);
+            EXPECT_FALSE(run.scenes().isChanging());
+            const json& stored = run.client().masterData.User;
+            if (how == Leave::Logout) {
+                EXPECT_EQ(stored.value("Id", 0), 1)
+                    << "a reply of the account that logged out stored nothing";
+            } else if (held > 0) {
+                EXPECT_EQ(stored.value("Name", ""), "Late")
+                    << "the server spent what it spent: its record stays";
+            }
+        }
+    }
+}
+
+TEST(ScreenLife, EveryTutorialSlotAScreenFilledIsEmptyOnceItIsLeft) {
+    for (const std::string& name : registeredScenes()) {
+        SCOPED_TRACE(name);
+        ScreenRun run;
+        run.open(name);
+        run.releaseReplies(kUser);  // the lists that fill a slot when they are shown
+        if (!isPopupScene(run, name)) continue;
+        run.leave(Leave::Close);
+        EXPECT_TRUE(run.allTutorialSlotsEmpty());
+    }
+}
+
+TEST(ScreenLife, ADisabledButtonSendsNothingAndADoubleTapNeverCrashes) {
+    for (const std::string& name : registeredScenes()) {
+        SCOPED_TRACE(name);
+        ScreenRun run;
+        run.open(name);
+        const std::size_t sent = run.posts().posts.size();
+        const std::string scene = run.scenes().currentSceneName();
+        for (const auto& button : run.buttons(true)) {
+            if (button->isRemoved() || !button->getDisabled() || !run.reachable(*button)) continue;
+            run.tap(*button, 1);
+        }
+        EXPECT_EQ(run.posts().posts.size(), sent) << "a disabled button sent a command";
+        EXPECT_EQ(run.scenes().currentSceneName(), scene);
+        for (const auto& button : run.buttons(false)) {
+            if (button->isRemoved() || button->getDisabled()) continue;
+            EXPECT_NO_THROW(run.tap(*button, 2));
+        }
+        EXPECT_NO_THROW(run.releaseReplies(kUser));
+    }
+}
+
+TEST(ScreenLife, EveryBoundOverlayClosedBeforeItsRepliesRunsNoneOfThemAndLeavesNoSlot) {
+    ScreenRun probe;
+    std::vector<std::string> openers;
+    for (const libs::utils::OverlayOpenerInfo* opener : probe.client().myLink.overlayOpeners())
+        if (opener->isBound()) openers.emplace_back(opener->name());
+    ASSERT_FALSE(openers.empty());
+    for (const std::string& openerName : openers) {
+        SCOPED_TRACE(openerName);
+        ScreenRun run;
+        run.open(kElsewhere);
+        for (const libs::utils::OverlayOpenerInfo* opener : run.client().myLink.overlayOpeners())
+            if (opener->name() == openerName) {
+                EXPECT_NO_THROW(opener->openWithDefaults());
+            }
+        run.loop().advance(500);
+        // Closed by its close button (an overlay without one goes with the log-out).
+        bool closed = false;
+        for (const auto& child : run.loop().stage().root().children()) {
+            auto* frame = dynamic_cast<ui::control::BasePopup*>(child.get());
+            if (!frame || !frame->closeButton()) continue;
+            run.tap(*frame->closeButton(), 2);
+            closed = true;
+        }
+        if (!closed) run.leave(Leave::Logout);
+        run.loop().advance(500);
+        json late = kUser;
+        late["Name"] = "Late";
+        EXPECT_NO_THROW(run.releaseReplies(late));
+        EXPECT_EQ(run.scenes().currentSceneName(), kElsewhere);
+        EXPECT_TRUE(run.allTutorialSlotsEmpty());
+    }
+}
+
+}  // namespace
