@@ -219,6 +219,19 @@ TEST_F(BattleEntryTest, ArenaJoinChecksTheLevelAndTheGold) {
     EXPECT_FALSE(roster.arenaJoinResponds());
 }
 
+TEST_F(BattleEntryTest, AJoinTappedAgainWhileTheFirstIsUnderWayRegistersOnce) {
+    client.var.selectedArena.selArena = 0;  // levels 10 to 20, cost 10
+    client.var.selectedArena.selTime = 1;
+    auto& roster = open(6);
+    roster.joinArena();
+    roster.joinArena();  // the second tap came while the first question was on its way
+    answerDialog(1);
+    EXPECT_EQ(dialog(), nullptr) << "one question only";
+    roster.joinArena();  // and while the registration is in flight
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(postsOf("ArenaRegister"), 1u);
+}
+
 TEST_F(BattleEntryTest, RaceWarJoinNeedsAHeroInTheLevelRange) {
     client.var.selectedBWar.selBWar = 3;  // levels 12 to 30, cost 30
     client.var.selectedBWar.selTime = 1;

@@ -159,6 +159,28 @@ TEST_F(RegionOverlaysTest, AnErrorReplyShowsItsTextAndLeavesOnlyTheClose) {
     EXPECT_EQ(refresh.status()->text(), "Loading...");
     EXPECT_TRUE(refresh.freeButton()->getDisabled());
     EXPECT_TRUE(refresh.gemButton()->getDisabled());
+    tapCentre(*refresh.freeButton());
+    tapCentre(*refresh.gemButton());
+    EXPECT_EQ(postsOf("RefreshRegionMap"), 0u) << "a greyed button does not search";
+    EXPECT_TRUE(dialogs().empty()) << "nor asks for gems";
+    EXPECT_TRUE(refresh.activity());
+}
+
+TEST_F(RegionOverlaysTest, TwoQuickTapsOnTheFreeSearchSearchOnce) {
+    enter();
+    RegionRefresh refresh(client, *shared);
+    refresh.open();
+    loop.advance(250);
+    answer("GetRegionMap", {{"ECode", 0}, {"MapPoints", points(5)}, {"Remain", 600}});
+    const platform::Rect r = refresh.freeButton()->contentBounds();
+    for (int i = 0; i < 2; ++i) {  // both within one frame: the second lands on a closing overlay
+        loop.postTouch(platform::TouchPhase::Began, 1, r.x + r.width / 2, r.y + r.height / 2);
+        loop.postTouch(platform::TouchPhase::Ended, 1, r.x + r.width / 2, r.y + r.height / 2);
+    }
+    loop.advance(16);
+    EXPECT_EQ(postsOf("RefreshRegionMap"), 1u);
+    EXPECT_FALSE(refresh.activity());
+    loop.advance(250);
 }
 
 }  // namespace
