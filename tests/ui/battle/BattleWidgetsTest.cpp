@@ -11,6 +11,7 @@
 #include "ui/control/BattleSkillIcon.hpp"
 #include "ui/control/ResultBattle.hpp"
 #include "ui/control/Tooltip.hpp"
+#include "ui/popup/ModeScreen.hpp"
 
 namespace {
 
@@ -219,6 +220,30 @@ TEST_F(BattleWidgets, TappingTheWonItemShowsItsTooltipOverThePanel) {
     EXPECT_EQ(panel->children().back().get(), tooltip.live()) << "in front of the panel";
     EXPECT_EQ(soundsEnding("52.mp3"), before + 1);
     panel->removeSelf();
+}
+
+// The arena's and race war's period result confirms by the kind of the last battle, as the battle screen
+// does.
+TEST_F(BattleWidgets, APeriodResultReleasesTheDialogQueueByTheKindOfTheLastBattle) {
+    using libs::enum_::BattleType::ARENA;
+    using libs::enum_::BattleType::EXPATION;
+    client.alert.push(client.alert.label("queued"));
+    for (auto [type, released] :
+         {std::pair{std::optional<int>(), false}, std::pair{std::optional<int>(EXPATION), false},
+          std::pair{std::optional<int>(ARENA), true}}) {
+        ui::popup::ModeScreen screen(client);
+        auto view = platform::Group::create();
+        loop.stage().root().insert(view);
+        screen.build(*view, "Join", {});
+        int okays = 0;
+        screen.showResult({}, type, [&] { ++okays; });
+        loop.advance(250);
+        tap(screen.result()->okay());
+        EXPECT_EQ(okays, 1);
+        EXPECT_EQ(client.alert.queued(), released ? 0u : 1u) << (type ? *type : 0);
+        screen.remove();
+        view->removeSelf();
+    }
 }
 
 }  // namespace
