@@ -25,6 +25,7 @@ constexpr int64_t kFadeInMs = 200;
 constexpr int kTownMap = 1;
 constexpr const char* kLevelUpSheet = "lvup";
 constexpr const char* kDoneSheet = "dnup";
+constexpr double kBesideSite = 50;  // how far left of a site's hit area the gathering gain floats
 
 libs::enum_::TextSource textsOf(const libs::utils::MyText& text) {
     return libs::enum_::TextSource([&text](libs::enum_::TextField field, std::string_view type,
@@ -354,6 +355,14 @@ ui::control::GainRequest Town::placeGain(int type, ui::control::GainRequest gain
     gain.pos =
         platform::Point{site.pos().x - site.area.width() / 2, site.pos().y - Gain::kAboveSite - Gain::kRise};
     return gain;
+}
+
+std::optional<platform::Point> Town::besideSite(int type) const {
+    if (!map_) return std::nullopt;
+    const TownSite* site = map_->selected();
+    if (const auto siteId = site ? std::nullopt : getSiteId(type)) site = map_->site(*siteId);
+    if (!site) return std::nullopt;
+    return platform::Point{site->pos().x - kBesideSite, site->pos().y - site->area.height()};
 }
 
 void Town::resultCollected(const ui::control::GainRequest& request) {

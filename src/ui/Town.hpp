@@ -70,6 +70,9 @@ class Town : public platform::Scene, public MapScene {
     // The gain placed over the first site of that building type while no site is selected (a screen opened
     // from the resource bar or the tutorial); otherwise, or without such a site, as it was.
     ui::control::GainRequest placeGain(int type, ui::control::GainRequest gain) const;
+    // 50 left of and one hit-area height above the hit area of the selected site, or, with none selected, of
+    // the site of that building type; none without either.
+    std::optional<platform::Point> besideSite(int type) const;
     // Pans to a site without selecting it; pans to it and selects it as a tap does.
     void focusAtBuilding(int siteId);
     void dispatchTapEventAtBuilding(int siteId);

@@ -31,9 +31,15 @@ struct MapShared {
     std::optional<WorldFocus> btnFocus;
     int battleType = 0;               // `type` of BattleInfo (BattleType)
     std::optional<int> battleResult;  // `result` of BattleInfo: the last replayed battle
-    std::optional<int> battleSpeed;   // `currentSpeed` of BattleInfo: the replay's period, kept for every battle
+    std::optional<int>
+        battleSpeed;  // `currentSpeed` of BattleInfo: the replay's period, kept for every battle
     libs::service::RegionService regionService;
     libs::service::BattleService battleService;
+
+    // The kind of the last battle, none while unset.
+    std::optional<int> battleTypeSet() const {
+        return battleType > 0 ? std::optional<int>(battleType) : std::nullopt;
+    }
 };
 
 // The code of a reply handed on as it came: a bare number, its `ECode`, or kNoReplyCode for neither.

@@ -29,7 +29,7 @@ void NewsService::deleteNews(int kind, const std::vector<int64_t>& ids, ServiceC
 }
 
 void NewsService::takeItem(int64_t mailId, ServiceCallback callback) {
-    sendTracked(TownModel::takeItem(mailId), Delivery::replyOrCode({kUserField}), std::move(callback));
+    sendTracked(TownModel::takeItem(mailId), Delivery::replyOrCode(), std::move(callback));
 }
 
 void NewsService::getLetter(int kind, int64_t anchorId, int direction, ServiceCallback callback) {

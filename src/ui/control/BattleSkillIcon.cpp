@@ -37,6 +37,7 @@ std::shared_ptr<BattleSkillIcon> BattleSkillIcon::create(const ControlContext& c
 
 BattleSkillIcon::~BattleSkillIcon() {
     gauge_.cancel();
+    fade_.cancel();
     blink_.cancel();
 }
 
@@ -98,10 +99,9 @@ void BattleSkillIcon::effect(std::optional<int> kind, int turns) {
     active_ = true;
     gauge_.cancel();
     std::weak_ptr<BattleSkillIcon> weak = std::static_pointer_cast<BattleSkillIcon>(shared_from_this());
-    gauge_ =
-        context_.loop.transitions().to(gageImg_, {.timeMs = kGaugeMs, .alpha = 0.0, .onComplete = [weak] {
-                                                      if (auto self = weak.lock()) self->blink();
-                                                  }});
+    fade_ = context_.loop.transitions().to(gageImg_, {.timeMs = kGaugeMs, .alpha = 0.0, .onComplete = [weak] {
+                                                          if (auto self = weak.lock()) self->blink();
+                                                      }});
 }
 
 void BattleSkillIcon::blink() {

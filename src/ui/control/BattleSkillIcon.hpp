@@ -66,7 +66,8 @@ class BattleSkillIcon : public platform::Group {
     std::shared_ptr<platform::Group> gageImg_;
     std::array<std::shared_ptr<platform::Image>, 3> eff_;
     std::shared_ptr<platform::Image> tarEff_;
-    platform::TransitionHandle gauge_, blink_;
+    // The gauge's height, the cover's fade as a marker starts (it leads into the blink), the blink.
+    platform::TransitionHandle gauge_, fade_, blink_;
 };
 
 }  // namespace ui::control

@@ -233,8 +233,9 @@ void MyAlert::doProduceReset(int buildingType, std::function<void()> onConfirm) 
         product = desc("UI", "TEXT_RANDOM");
     const int64_t maximum = static_cast<int64_t>(c_.controls.text.getScalarNumber("ProduceResetMax"));
     const nlohmann::json& counters = cls::utils::jsonArray(c_.masterData.User, "CountAct");
+    // A counter the record lacks (a new character's `CountAct` is a bare 0) is no reset used.
     const int64_t used =
-        counters.size() > kProduceCounter ? jsonInt(counters[kProduceCounter], "Count", -1) : int64_t{-1};
+        counters.size() > kProduceCounter ? jsonInt(counters[kProduceCounter], "Count", 0) : int64_t{0};
     const int64_t left = maximum - used;
     auto dialog =
         ask(desc("UI", "MAGICGEM_SPECIALTY", {product, left, maximum, coinOf(CoinAct::ProduceReset)}), 22,

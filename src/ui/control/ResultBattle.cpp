@@ -137,6 +137,7 @@ void ResultBattle::tapItem(int itemId) {
     if (!item) return;
     (*item)["amount"] = 1;
     if (auto tip = w_.tooltip->itemInfo(*item)) {
+        insert(tip);  // over the panel and its catcher, and gone with the panel
         tip->setPosition(tip->x() + kTooltipRight, tip->y() - kTooltipUp);
         tip->toFront();
     }

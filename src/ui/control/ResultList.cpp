@@ -244,9 +244,13 @@ std::shared_ptr<ResultPanel> ResultList::ELIXIRMAKE(const nlohmann::json& result
 }
 
 std::string ResultList::levelText(const nlohmann::json& elixirId, const nlohmann::json& effValue) const {
-    const auto elixir = elixirId.is_number() ? items_.getElixir(cls::utils::asInt(elixirId)) : std::nullopt;
     const bool zero = effValue.is_number() && effValue.get<double>() == 0;
-    if (!elixir || zero) return "Lv.0";
+    return zero ? "Lv.0" : levelText(elixirId);
+}
+
+std::string ResultList::levelText(const nlohmann::json& elixirId) const {
+    const auto elixir = elixirId.is_number() ? items_.getElixir(cls::utils::asInt(elixirId)) : std::nullopt;
+    if (!elixir) return "Lv.0";
     return "Lv." + cls::utils::scalarText(jsonInt(*elixir, "enchantlv")) + " (" +
            desc("EFFECT", jsonInt(*elixir, "effect")) + ")";
 }
@@ -334,10 +338,7 @@ std::shared_ptr<ResultPanel> ResultList::ENCHANT(const nlohmann::json& reply,
         *panel, success ? desc("UI", "RESULT_ENCHANT_SUCCESS") : desc("UI", "RESULT_ENCHANT_FAIL"));
     // A failed enchant shows the elixir the item kept.
     const nlohmann::json& elixirId = success ? field(reply, "ElixirId") : field(itemRecord, "ElixirId");
-    const nlohmann::json& effValue =
-        given(reply, "effValue") ? field(reply, "effValue") : field(reply, "EffValue");
-    addDetailBlock(*panel, field(reply, "ItemId"),
-                   name("UI", "TEXT_ENCHANT") + " : " + levelText(elixirId, effValue),
+    addDetailBlock(*panel, field(reply, "ItemId"), name("UI", "TEXT_ENCHANT") + " : " + levelText(elixirId),
                    ResultPanel::kTitleY + title->height() + 10);
     panel->open();
     return panel;

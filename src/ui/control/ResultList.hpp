@@ -68,12 +68,14 @@ class ResultList {
     std::shared_ptr<ResultPanel> USEELIXIR(const nlohmann::json& result);
     // {Result, ItemId, effValue_now}
     std::shared_ptr<ResultPanel> USEELIXIRFAIL(const nlohmann::json& result);
-    // The enchant reply {Result, ItemId, ElixirId, effValue} and the inventory record of the enchanted item.
+    // The enchant reply {Result, ItemId, ElixirId} and the inventory record of the enchanted item.
     std::shared_ptr<ResultPanel> ENCHANT(const nlohmann::json& reply, const nlohmann::json& itemRecord);
     // {statBonus, maxStat, heroData}; the panel closes through its confirm and its paid revert only.
     void REBIRTH(const nlohmann::json& rebirth, RebirthScreen screen);
 
-    // "Lv." with the elixir's level and effect, or "Lv.0" without an elixir row or with an effect value of 0.
+    // "Lv." with the elixir's level and effect, or "Lv.0" without an elixir row.
+    std::string levelText(const nlohmann::json& elixirId) const;
+    // As above, and "Lv.0" also with an effect value of 0 (an elixir applied without effect).
     std::string levelText(const nlohmann::json& elixirId, const nlohmann::json& effValue) const;
 
   private:

@@ -121,19 +121,19 @@ void Arena::armPeriodEnd(const json& state) {
 }
 
 void Arena::periodEnd() {
-    arena_.arenaInfo(
-        selArena(), [this, alive = std::weak_ptr<char>(alive_)](const libs::service::ServiceValue& value) {
-            if (alive.expired() || value.isAbsent() || value.isCode()) return;
-            const json& army = jsonObject(value.value(), "Army");
-            if (army.empty()) return;
-            const json& hero = jsonObject(army, "h");
-            control::BattleResultRecord record;
-            record.name = jsonText(hero, "Name");
-            record.faceId = jsonInt32(hero, "FaceId");
-            record.point = jsonInt(army, "Point");
-            record.isWin = true;
-            screen_.showResult(record, libs::enum_::BattleType::ARENA, [this] { closeScreen(); });
-        });
+    arena_.arenaInfo(selArena(),
+                     [this, alive = std::weak_ptr<char>(alive_)](const libs::service::ServiceValue& value) {
+                         if (alive.expired() || value.isAbsent() || value.isCode()) return;
+                         const json& army = jsonObject(value.value(), "Army");
+                         if (army.empty()) return;
+                         const json& hero = jsonObject(army, "h");
+                         control::BattleResultRecord record;
+                         record.name = jsonText(hero, "Name");
+                         record.faceId = jsonInt32(hero, "FaceId");
+                         record.point = jsonInt(army, "Point");
+                         record.isWin = true;
+                         screen_.showResult(record, shared_.battleTypeSet(), [this] { closeScreen(); });
+                     });
 }
 
 std::shared_ptr<platform::DisplayObject> Arena::makeChampionBox(const json& state) const {

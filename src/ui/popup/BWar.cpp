@@ -218,7 +218,7 @@ void BWar::warResult() {
             record.isWin = truthy(reply.value("Win", json()));
             record.exp = record.isWin ? 0 : jsonInt(hero, "Exp");
             record.point = jsonInt(reply, "BPoint");
-            screen_.showResult(record, libs::enum_::BattleType::BWAR, [this] { closeScreen(); });
+            screen_.showResult(record, shared_.battleTypeSet(), [this] { closeScreen(); });
         });
 }
 

@@ -380,7 +380,7 @@ void BattleScreen::result() {
          .tooltip = &tooltip_,
          .itemRecord = [this](int itemId) -> std::optional<nlohmann::json> { return items_.getItem(itemId); },
          .releaseDialogs = [&client] { client.alert.allPop(); },
-         .battleType = shared_.battleType > 0 ? std::optional<int>(shared_.battleType) : std::nullopt},
+         .battleType = shared_.battleTypeSet()},
         record);
     std::weak_ptr<bool> alive = alive_;
     result_->onReplay([this, alive] {

@@ -1,5 +1,7 @@
 #include "ui/popup/BattleUnit.hpp"
 
+#include <limits>
+
 namespace ui::popup {
 
 namespace {
@@ -31,13 +33,16 @@ platform::Point formationPoint(BattleSide side, int slot) {
 }
 
 void BattleUnit::atkdDmg(int64_t men) {
-    nowTotal += men;
-    // Compared in whole hundredths of the start so that exactly 14 % lost is a new stage.
-    const int64_t lostHundredths = (total - nowTotal) * 100;
+    if (__builtin_add_overflow(nowTotal, men, &nowTotal))
+        nowTotal = men > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    // Compared in whole hundredths of the start so that exactly 14 % lost is a new stage; in 128 bits, as
+    // a hundred times a count of men need not fit in 64.
+    using Wide = __int128;
+    const Wide lostHundredths = (Wide{total} - Wide{nowTotal}) * 100;
     constexpr std::array<int64_t, 4> kStageEdges{14, 28, 42, 56};
     amt = 1;
     for (std::size_t step = 0; step < kStageEdges.size(); ++step) {
-        if (lostHundredths < kStageEdges[step] * total) {
+        if (lostHundredths < Wide{kStageEdges[step]} * total) {
             amt = kFullStage - static_cast<int>(step);
             break;
         }

@@ -81,7 +81,8 @@ void ChargeGift::tapPack(std::size_t index) {
     if (!packsEnabled_ || index >= packs_.size() || !field_) return;
     const std::string name = field_->text();
     if (name == cls::utils::jsonText(client_.masterData.User, "Name")) {
-        client_.baseFunction.alert(client_.text.getErrorMsg(kOwnName));
+        showField(false);
+        client_.baseFunction.alert(client_.text.getErrorMsg(kOwnName), [this] { showField(true); });
         return;
     }
     if (name.empty()) return;

@@ -47,6 +47,7 @@ void Chat::buildContent(control::BasePopup& frame, const platform::SceneParams&)
         return true;
     });
     frame.insert(sendButton_);
+    loweredAt_ = {frame.x(), frame.y()};
     // A panel tap lowers a raised window (the frame also drops the keyboard focus).
     frame.setTapCallback([this] {
         if (raised_ && !transition_) moveWindow(false);
@@ -90,10 +91,23 @@ void Chat::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     frame.tabToFront();
 }
 
-void Chat::stopRunning(control::BasePopup&) {
+void Chat::stopRunning(control::BasePopup& frame) {
     stopTimers();
+    lowerAtOnce(frame);
     if (field_) field_->removeSelf();
     field_.reset();
+}
+
+// Left while raised or moving, the window goes back down, so that the next visit raises it from its place.
+void Chat::lowerAtOnce(control::BasePopup& frame) {
+    auto& transitions = client_.platform.loop.transitions();
+    transitions.cancelFor(&frame);
+    transitions.cancelFor(&frame.dim());
+    // The dim layer has moved against the frame all along, so one move of the frame takes both back.
+    if (frame.x() != loweredAt_.x || frame.y() != loweredAt_.y)
+        frame.transitionTo(0, loweredAt_.x - frame.x(), loweredAt_.y - frame.y());
+    raised_ = false;
+    transition_ = false;
 }
 
 void Chat::stopTimers() {

@@ -82,6 +82,7 @@ class Chat : public control::PopupScene {
     void moveWindow(bool up);
     double singleLineWidth(const std::string& text) const;
     void stopTimers();
+    void lowerAtOnce(control::BasePopup& frame);
 
     Client& client_;
     int tab_ = 0;
@@ -97,6 +98,7 @@ class Chat : public control::PopupScene {
     std::shared_ptr<control::MyButton> sendButton_;
     std::vector<platform::TimerHandle> timers_;
     bool raised_ = false;
+    platform::Point loweredAt_;  // where the frame stands while the window is lowered
     bool transition_ = false;
     platform::Point fieldAt_;
 };

@@ -11,6 +11,7 @@
 #include "ui/control/SlotFrame.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/ItemTexts.hpp"
 #include "ui/popup/MaterialPanes.hpp"
 
@@ -140,11 +141,11 @@ void Composition::loadList() {
     listReady_ = false;
     items_.getInventory(libs::model::InventoryCategory::Materials, 0,
                         [this](const libs::service::ServiceValue& first) {
-                            if (jsonInt32(first.value(), "ECode") != 0) return;
+                            if (inventoryRefused(client_, first)) return;
                             const json materials = first.value();
                             items_.getInventory(libs::model::InventoryCategory::Equipment, 0,
                                                 [this, materials](const libs::service::ServiceValue& second) {
-                                                    if (jsonInt32(second.value(), "ECode") != 0) return;
+                                                    if (inventoryRefused(client_, second)) return;
                                                     buildList(materials, second.value());
                                                 });
                         });

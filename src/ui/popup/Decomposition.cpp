@@ -8,6 +8,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/ItemTexts.hpp"
 
 namespace ui::popup {
@@ -130,7 +131,7 @@ void Decomposition::load() {
     stripReady_ = false;
     items_.getInventory(
         libs::model::InventoryCategory::Equipment, 0, [this](const libs::service::ServiceValue& value) {
-            if (jsonInt32(value.value(), "ECode") != 0) return;
+            if (inventoryRefused(client_, value)) return;
             auto frame = content();
             if (!frame) return;
             std::vector<json> entries;

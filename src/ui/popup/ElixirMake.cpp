@@ -8,6 +8,7 @@
 #include "ui/control/SlotInven.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/MaterialPanes.hpp"
 
 namespace ui::popup {
@@ -87,7 +88,7 @@ void ElixirMake::load() {
     noScroll_->setVisible(false);
     items_.getInventory(
         libs::model::InventoryCategory::Materials, 0, [this](const libs::service::ServiceValue& value) {
-            if (jsonInt32(value.value(), "ECode") != 0) return;
+            if (inventoryRefused(client_, value)) return;
             auto frame = content();
             if (!frame) return;
             std::vector<json> page = entriesOf(value.value());
@@ -153,7 +154,7 @@ void ElixirMake::select(std::size_t index) {
 void ElixirMake::refreshSelection(std::size_t index, std::function<void()> then) {
     items_.getInventory(libs::model::InventoryCategory::Materials, 0,
                         [this, index, then = std::move(then)](const libs::service::ServiceValue& value) {
-                            if (jsonInt32(value.value(), "ECode") != 0) return;
+                            if (inventoryRefused(client_, value)) return;
                             fill(index, value.value());
                             if (then) then();
                         });

@@ -298,30 +298,36 @@ void FriendTalpoList::takeBonus(std::size_t index) {
     if (bonusGuard_) return;
     bonusGuard_ = true;
     rows_[index].bonus->setDisable(true);
-    service_.tpFriendGet(
-        whileAlive([this, index](const ServiceValue& reply) { bonusAnswered(index, reply); }));
+    // The reply is for this friend, wherever a rebuild of the list has put them meanwhile.
+    service_.tpFriendGet(whileAlive(
+        [this, userId = rows_[index].userId](const ServiceValue& reply) { bonusAnswered(userId, reply); }));
 }
 
-void FriendTalpoList::bonusAnswered(std::size_t index, const ServiceValue& reply) {
+FriendTalpoList::Row* FriendTalpoList::rowOf(const std::string& userId) {
+    for (Row& row : rows_)
+        if (row.userId == userId && row.bonus) return &row;
+    return nullptr;
+}
+
+void FriendTalpoList::bonusAnswered(const std::string& userId, const ServiceValue& reply) {
     bonusGuard_ = false;
-    if (index >= rows_.size()) return;
-    Row& row = rows_[index];
-    row.bonus->setDisable(false);
+    Row* row = rowOf(userId);
+    if (row) row->bonus->setDisable(false);
     if (reply.isCode()) {
         client_.baseFunction.alert(client_.text.getErrorMsg(reply.value()));
         return;
     }
     const json& value = reply.value();
-    row.bonus->setDisable(true);
+    if (row) row->bonus->setDisable(true);
     client_.masterData.update(cls::utils::jsonObject(value, "User"));
     writeBonusCount();
     writeInviteCount();
     if (const auto day = serverDay(value.value("ServerTime", json())))
-        record_.setFriendInfo(row.userId, *day, {});
+        record_.setFriendInfo(userId, *day, {});
     if (bonusCount() >= kBonusesPerDay)
         for (Row& other : rows_)
             if (other.bonus) other.bonus->setDisable(true);
-    showReward(cls::utils::jsonObject(value, "Reward"), *row.bonus);
+    if (row) showReward(cls::utils::jsonObject(value, "Reward"), *row->bonus);
 }
 
 std::vector<std::string> FriendTalpoList::rewardParts(const json& reward) {

@@ -85,7 +85,9 @@ class FriendTalpoList : public control::PopupScene {
     bool insideList(const platform::TapEvent& event) const;
     void askFriendRequest(std::size_t index);
     void takeBonus(std::size_t index);
-    void bonusAnswered(std::size_t index, const libs::service::ServiceValue& reply);
+    void bonusAnswered(const std::string& userId, const libs::service::ServiceValue& reply);
+    // The row of a friend with a bonus button, none when the list no longer shows them.
+    Row* rowOf(const std::string& userId);
     void showReward(const nlohmann::json& reward, const control::MyButton& button);
     void askInvite(std::size_t index);
     void invite(std::size_t index);

@@ -107,7 +107,7 @@ GatewayList::Row GatewayList::makeRow(const json& stage, StageState state, doubl
     if (state == StageState::Cleared)
         row.group->insert(client_.imageEx.newImage(kWinMark, kFaceAt.x, kFaceAt.y, kFace, kFace));
     const auto& labels = context().labels;
-    row.group->insert(labels.create({.text = StageTexts::npcLine(client_, stage, difficulty_, " "),
+    row.group->insert(labels.create({.text = StageTexts::npcLine(client_, stage, difficulty_, ""),
                                      .x = kTextAt.x,
                                      .y = kTextAt.y,
                                      .size = kNameSize,

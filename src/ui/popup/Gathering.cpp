@@ -181,25 +181,25 @@ void Gathering::execute() {
     const GatheringKind kind = *kind_;
     sending_ = true;
     enableExecute(false);
-    service_.gather(kind.kind, static_cast<int>(calc_.count()),
-                    [this, kind](const libs::service::ServiceValue& value) {
-                        sending_ = false;
-                        if (client_.baseFunction.alertFailure(value)) {
-                            enableExecute(calc_.executable());
-                            return;
-                        }
-                        const nlohmann::json& reply = value.value();
-                        client_.masterData.update(cls::utils::jsonObject(reply, "User"));
-                        close();
-                        client_.effects.play(kind.sound);
-                        Town* town = Town::find(client_.platform.loop.scenes());
-                        if (!town || client_.currentMap != 1)
-                            return;  // no town on screen to float the gain over
-                        const nlohmann::json gained =
-                            cls::utils::jsonObject(reply, "Res").value(kind.resource, nlohmann::json(0));
-                        town->resultCollected(town->placeGain(
-                            kind.building, {.imgType = control::GainIcon::of(kind.icon), .amount = gained}));
-                    });
+    service_.gather(
+        kind.kind, static_cast<int>(calc_.count()), [this, kind](const libs::service::ServiceValue& value) {
+            sending_ = false;
+            if (client_.baseFunction.alertFailure(value)) {
+                enableExecute(calc_.executable());
+                return;
+            }
+            const nlohmann::json& reply = value.value();
+            client_.masterData.update(cls::utils::jsonObject(reply, "User"));
+            close();
+            client_.effects.play(kind.sound);
+            Town* town = Town::find(client_.platform.loop.scenes());
+            if (!town || client_.currentMap != 1) return;  // no town on screen to float the gain over
+            const nlohmann::json gained =
+                cls::utils::jsonObject(reply, "Res").value(kind.resource, nlohmann::json(0));
+            town->resultCollected(town->placeGain(kind.building, {.pos = town->besideSite(kind.building),
+                                                                  .imgType = control::GainIcon::of(kind.icon),
+                                                                  .amount = gained}));
+        });
 }
 
 void Gathering::goBack() {

@@ -12,6 +12,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/service/VipService.hpp"
 #include "ui/control/Sort.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/RosterOrigins.hpp"
 
 namespace ui::popup {
@@ -196,12 +197,8 @@ void HeroItem::loadInven(std::optional<int> categoryPlusOne) {
                           [this, request, asked](const libs::service::ServiceValue& value) {
                               // A page asked for before the latest one is not drawn.
                               if (request != pageRequest_) return;
+                              if (inventoryRefused(client_, value)) return;
                               const json& reply = value.value();
-                              if (const int code = jsonInt32(reply, "ECode"); code != 0) {
-                                  callHook(client_.hooks.alert, client_.text.getErrorMsg(code),
-                                           std::function<void()>{});
-                                  return;
-                              }
                               invenSize_ = jsonInt32(reply, "size");
                               std::vector<json> items;
                               for (const json& entry : cls::utils::jsonArray(reply, "items"))

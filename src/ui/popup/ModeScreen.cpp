@@ -69,7 +69,7 @@ void ModeScreen::replace(std::shared_ptr<platform::DisplayObject>& part,
     if (result_) result_->toFront();
 }
 
-void ModeScreen::showResult(const control::BattleResultRecord& record, int battleType,
+void ModeScreen::showResult(const control::BattleResultRecord& record, std::optional<int> battleType,
                             std::function<void()> okay) {
     if (!layer_) return;
     if (result_) result_->removeSelf();

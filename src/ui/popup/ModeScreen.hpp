@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Group.hpp"
@@ -36,8 +37,10 @@ class ModeScreen {
     void replace(std::shared_ptr<platform::DisplayObject>& part,
                  std::shared_ptr<platform::DisplayObject> next);
     // Shows the battle result panel over the screen (replacing one shown); its "okay" runs `okay`, its
-    // "replay" does nothing.
-    void showResult(const control::BattleResultRecord& record, int battleType, std::function<void()> okay);
+    // "replay" does nothing. `battleType` is the kind of the last battle (none while unset): it decides
+    // whether the confirm releases the dialog queue.
+    void showResult(const control::BattleResultRecord& record, std::optional<int> battleType,
+                    std::function<void()> okay);
 
     platform::Group* layer() const { return layer_.get(); }
     control::MyButton* joinLeave() const { return joinLeave_.get(); }

@@ -32,6 +32,10 @@ bool NewsItem::taken(std::size_t index) const {
     return index < rows().size() && cls::utils::jsonBool(rows()[index].entry, "Accepted");
 }
 
+bool NewsItem::untaken(std::size_t index) const {
+    return index < rows().size() && !cls::utils::jsonBool(rows()[index].entry, "Accepted", true);
+}
+
 void NewsItem::fillRow(std::size_t index, platform::Group& row) {
     row.insert(client_.labels.create({.text = itemMailText(client_.text, rows()[index].entry).title,
                                       .x = kInset,
@@ -119,7 +123,7 @@ void NewsItem::take(std::size_t index) {
 
 bool NewsItem::refuseDelete(const std::vector<std::size_t>& indexes, bool wholePage) {
     for (const std::size_t index : indexes) {
-        if (taken(index)) continue;
+        if (!untaken(index)) continue;
         client_.alert.create(client_.alert.label(wholePage ? kUntakenPage : kUntakenOne));
         return true;
     }

@@ -8,7 +8,7 @@
 namespace ui::popup {
 
 // The item tab of the mail window: mail with one attached item, taken with "TakeItem" from the row or the
-// panel. Mail whose attachment is untaken cannot be deleted.
+// panel. Mail marked as holding an untaken attachment cannot be deleted.
 class NewsItem : public NewsList {
   public:
     static constexpr const char* kSceneName = "ui.popup.NewsItem";
@@ -33,7 +33,10 @@ class NewsItem : public NewsList {
     bool refuseDelete(const std::vector<std::size_t>& rows, bool wholePage) override;
 
   private:
+    // Taken: `Accepted` is true. Untaken: `Accepted` is false; an entry without it is neither, so it offers
+    // its receive buttons and can still be deleted.
     bool taken(std::size_t index) const;
+    bool untaken(std::size_t index) const;
     void take(std::size_t index);
     void addAttachment(std::size_t index, platform::Group& panel, double top);
 

@@ -1,5 +1,6 @@
 #include "ui/popup/RefillCharge.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Client.hpp"
@@ -101,8 +102,11 @@ void RefillCharge::build(control::BasePopup& frame, const std::function<void()>&
     for (int i = 0; i < kOffers; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const Offer& offer = offers_[index];
-        auto button = control::MyButton::create(client_.controls, control::MyButtonType::GREEN_SQUARE);
-        const double x = p.x + 15 + (i % kColumns) * cell + (cell - button->buttonWidth()) / 2;
+        auto button = control::MyButton::create(client_.controls, control::MyButtonType::BLUE_CHARGE);
+        // The charge skin is wider than a third of the frame: it shrinks to its cell.
+        const double scale = std::min(1.0, (cell - kOfferGap) / button->buttonWidth());
+        button->setScale(scale, scale);
+        const double x = p.x + 15 + (i % kColumns) * cell + (cell - scale * button->buttonWidth()) / 2;
         const double y = p.y + kOfferTop + (i / kColumns) * kOfferStep;
         button->setPosition(x, y);
         const bool twoPrices = offer.coinprice != offer.coin;

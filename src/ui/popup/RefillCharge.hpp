@@ -22,7 +22,8 @@ namespace ui::popup {
 class RefillCharge {
   public:
     static constexpr int kOffers = 6, kColumns = 3;
-    static constexpr double kHeaderTop = 20, kHeaderHeight = 60, kOfferTop = 100, kOfferStep = 130;
+    static constexpr double kHeaderTop = 20, kHeaderHeight = 60, kOfferTop = 100, kOfferStep = 130,
+                            kOfferGap = 8;
     static constexpr double kCountSize = 26, kPriceSize = 20;
     static constexpr libs::enum_::Rgb kStrike{220, 0, 0};
 

@@ -82,7 +82,9 @@ void Religion::refresh(control::BasePopup& frame, const platform::SceneParams&) 
                     service_.getReligionEffect(rite.building, level).value_or(""));
     message_->update("");
     costs_->clear();
-    arm(true);
+    // Shown enabled from the entry on, it takes a tap only once a quote without error has come.
+    rite_->setDisable(false);
+    armed_ = false;
     quote();
 }
 
@@ -102,7 +104,7 @@ void Religion::quote() {
             return;
         }
         message_->update("");
-        if (costs_->show(cls::utils::jsonObject(value.value(), "Res"), stock)) arm(false);
+        arm(!costs_->show(cls::utils::jsonObject(value.value(), "Res"), stock));
     });
 }
 

@@ -68,9 +68,9 @@ void Shop::buildContent(control::BasePopup& frame, const platform::SceneParams&)
     frame.insert(client_.labels.create({.text = "보유량", .x = left - 16, .y = p.y + 22, .size = kDescSize}));
     coin_ = held("coin", left + 60);
     honor_ = held("honor", left + 170);
-    auto charge = control::MyButton::create(client_.controls, control::MyButtonType::GREEN_COMMON,
+    auto charge = control::MyButton::create(client_.controls, control::MyButtonType::BLUE_CHARGE,
                                             text.getName("UI", "TEXT_CHARGE"));
-    charge->setScale(0.8, 0.8);
+    charge->setScale(0.5, 0.5);
     charge->setPosition(left + 290, p.y + 10);
     charge->addTapListener([this](const platform::TapEvent&) {
         client_.var.chargeInfo.type = var::ChargeInfo::kForOneself;

@@ -7,6 +7,7 @@
 #include "ui/control/SlotFrame.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/ItemTexts.hpp"
 
 namespace ui::popup {
@@ -128,10 +129,7 @@ void Strengthen::updateView() {
     if (enchant_) enchant_->setDisable(true);
     items_.getInventory(
         libs::model::InventoryCategory::Equipment, 0, [this](const libs::service::ServiceValue& value) {
-            if (const int code = jsonInt32(value.value(), "ECode"); code != 0) {
-                callHook(client_.hooks.alert, client_.text.getErrorMsg(code), std::function<void()>{});
-                return;
-            }
+            if (inventoryRefused(client_, value)) return;
             equipmentPage_ = value.value();
             materialTimer_.cancel();
             materialTimer_ =
@@ -140,14 +138,11 @@ void Strengthen::updateView() {
 }
 
 void Strengthen::loadMaterials() {
-    items_.getInventory(
-        libs::model::InventoryCategory::Materials, 0, [this](const libs::service::ServiceValue& value) {
-            if (const int code = jsonInt32(value.value(), "ECode"); code != 0) {
-                callHook(client_.hooks.alert, client_.text.getErrorMsg(code), std::function<void()>{});
-                return;
-            }
-            rebuildList(value.value());
-        });
+    items_.getInventory(libs::model::InventoryCategory::Materials, 0,
+                        [this](const libs::service::ServiceValue& value) {
+                            if (inventoryRefused(client_, value)) return;
+                            rebuildList(value.value());
+                        });
 }
 
 void Strengthen::rebuildList(const json& materialPage) {

@@ -93,13 +93,19 @@ void TradeContract::refresh(control::BasePopup& frame, const platform::ScenePara
     if (details_) details_->removeSelf();
     buildDetails(frame);
     inputBuyQuantity_->setText("");
+    left_ = false;
     inputBuyQuantity_->setVisible(true);
     quantity_.reset();
     totalPrice_ = 0;
     contract_->setDisable(true);
 }
 
+void TradeContract::showField() {
+    if (inputBuyQuantity_) inputBuyQuantity_->setVisible(!left_);
+}
+
 void TradeContract::stopRunning(control::BasePopup&) {
+    left_ = true;
     inputBuyQuantity_->setVisible(false);
     if (details_) details_->removeSelf();
     details_.reset();
@@ -144,11 +150,12 @@ void TradeContract::contract() {
     const std::string question =
         "   " + client_.text.getName("UI", "TRADE_BUY_DESC", {info.title, std::to_string(totalPrice_)});
     client_.alert.create(client_.alert.label(question), client_.alert.confirmCancel(), [this](int index) {
-        if (inputBuyQuantity_) inputBuyQuantity_->setVisible(true);
         if (index != 1) {
+            showField();
             contract_->setDisable(false);
             return;
         }
+        // The field stays aside until the reply: a refusal opens its box over it.
         service_.concludeTradeSell(client_.var.tradeContractInfo.id, *quantity_,
                                    [this](const libs::service::ServiceValue& reply) { concluded(reply); });
     });
@@ -157,14 +164,15 @@ void TradeContract::contract() {
 void TradeContract::concluded(const libs::service::ServiceValue& reply) {
     // A bare null is the server's plain yes; a body that did not decode at all is no answer.
     if (reply.isAbsent()) {
-        client_.baseFunction.alertFailure(reply);
+        client_.baseFunction.alert(client_.text.getErrorMsg(libs::service::kNoReplyCode),
+                                   [this] { showField(); });
         return;
     }
     const int code = reply.value().is_null()
                          ? 0
                          : cls::utils::jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
     if (code != 0) {
-        showTradeError(client_, log_, code);
+        showTradeError(client_, log_, code, [this] { showField(); });
         return;
     }
     // The market reloads the user record and its page on entry.

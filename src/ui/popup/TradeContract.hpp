@@ -48,6 +48,8 @@ class TradeContract : public control::PopupScene {
     void showTotal(std::optional<int64_t> quantity);
     void concluded(const libs::service::ServiceValue& reply);
     void dismissKeyboard();
+    // Shows the quantity field again after a dialog, unless the screen was left meanwhile.
+    void showField();
 
     Client& client_;
     libs::service::TradeService service_;
@@ -55,6 +57,7 @@ class TradeContract : public control::PopupScene {
     double gold_ = 0;
     int64_t totalPrice_ = 0;
     std::optional<int64_t> quantity_;
+    bool left_ = true;
     std::shared_ptr<platform::TextInput> inputBuyQuantity_;
     std::shared_ptr<control::MyButton> contract_, cancel_, max_;
     std::shared_ptr<platform::Group> details_;

@@ -63,11 +63,10 @@ void TradeSale::buildContent(control::BasePopup& frame, const platform::ScenePar
     explain_ = frame.add(control::MyButton::create(client_.controls, control::MyButtonType::CARAVAN_EXPL));
     explain_->setPosition(p.x + kExplainLeft, p.y + kHeaderTop - 6);
     explain_->addTapListener([this](const platform::TapEvent&) {
-        showFields(false);
         tellTrade(client_,
                   client_.text.getName("UI", "TEXT_CARAVAN_EXPL") + "\n" +
                       client_.text.getDesc("UI", "TEXT_CARAVAN_EXPL"),
-                  [this] { showFields(!left_); });
+                  coverFields());
         return true;
     });
     gold_ = tradeGoldLabel(client_, frame, {p.x + p.w - kGoldRight, p.y + kHeaderTop - 6});
@@ -145,6 +144,9 @@ void TradeSale::refresh(control::BasePopup& frame, const platform::SceneParams&)
 }
 
 void TradeSale::stopRunning(control::BasePopup&) {
+    // Left by a tab or another screen as well as by the close button, which has played it already.
+    if (!closing_) client_.effects.play(libs::enum_::EffectType::C_CLOSE);
+    closing_ = false;
     left_ = true;
     showFields(false);
     dismissKeyboard();
@@ -212,10 +214,7 @@ void TradeSale::registerOffer() {
     const auto price = trade::wholeNumber(inputSalePrice_->text());
     register_->setDisable(true);
     if (!quantity || !price) return;
-    const auto tell = [this](const std::string& text) {
-        showFields(false);
-        tellTrade(client_, text, [this] { showFields(!left_); });
-    };
+    const auto tell = [this](const std::string& text) { tellTrade(client_, text, coverFields()); };
     if (static_cast<double>(*price) < priceMin_ || static_cast<double>(*price) > priceMax_) {
         tell(client_.text.getName("UI", "TRADE_FEATURE_MIN_PRICE",
                                   {cls::utils::numberText(priceMin_), cls::utils::numberText(priceMax_)}));
@@ -233,30 +232,32 @@ void TradeSale::registerOffer() {
         tell(client_.text.getName("UI", "TRADE_CARABAN_INSUFFICIENCY"));
         return;
     }
-    service_.getItemAmount(goodToSell_, [this, q = *quantity, pr = *price](const ServiceValue& held) {
-        sendOffer(q, pr, held);
-    });
+    // The good checked is the good offered, whatever is chosen while the check runs.
+    service_.getItemAmount(goodToSell_,
+                           [this, offer = Offer{.good = goodToSell_, .quantity = *quantity, .price = *price}](
+                               const ServiceValue& held) { sendOffer(offer, held); });
 }
 
-void TradeSale::sendOffer(int64_t quantity, int64_t price, const ServiceValue& held) {
+void TradeSale::sendOffer(const Offer& offer, const ServiceValue& held) {
     if (!held.value().is_number()) return;
     const double amount = held.value().get<double>();
     if (amount <= 0) {
-        showTradeError(client_, log_, kNothingHeld);
+        showTradeError(client_, log_, kNothingHeld, coverFields());
         return;
     }
-    if (amount < static_cast<double>(quantity)) {
-        showTradeError(client_, log_, kTooFewHeld);
+    if (amount < static_cast<double>(offer.quantity)) {
+        showTradeError(client_, log_, kTooFewHeld, coverFields());
         return;
     }
-    service_.registerTradeSell(quantity, price, 1, 1, 1, goodToSell_, [this](const ServiceValue& reply) {
-        const int code = jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
-        if (code != 0) {
-            showTradeError(client_, log_, code);
-            return;
-        }
-        refresh(jsonObject(reply.value(), "User"));
-    });
+    service_.registerTradeSell(
+        offer.quantity, offer.price, 1, 1, 1, offer.good, [this](const ServiceValue& reply) {
+            const int code = jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
+            if (code != 0) {
+                showTradeError(client_, log_, code, coverFields());
+                return;
+            }
+            refresh(jsonObject(reply.value(), "User"));
+        });
 }
 
 void TradeSale::withdraw(std::size_t row) {
@@ -264,25 +265,25 @@ void TradeSale::withdraw(std::size_t row) {
     dismissKeyboard();
     showFields(false);
     const int64_t offerId = jsonInt(offers_[row], "id");
-    client_.alert.create(client_.alert.label(client_.text.getName("UI", "TRADE_IS_REGISTER_CANCEL")),
-                         client_.alert.confirmCancel(), [this, offerId](int index) {
-                             showFields(!left_);
-                             if (index != 1) return;
-                             service_.unregisterTradeSell(offerId, [this](const ServiceValue& reply) {
-                                 const int code =
-                                     jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
-                                 if (code != 0) {
-                                     showTradeError(client_, log_, code);
-                                     return;
-                                 }
-                                 const nlohmann::json& user = jsonObject(reply.value(), "User");
-                                 tellTrade(client_, client_.text.getName("UI", "TRADE_REGISTER_CANCEL"));
-                                 const auto* counts = cls::utils::jsonField(user, "NewsCnt");
-                                 if (counts && client_.masterData.User.is_object())
-                                     client_.masterData.User["NewsCnt"] = *counts;
-                                 refresh(user);
-                             });
-                         });
+    client_.alert.create(
+        client_.alert.label(client_.text.getName("UI", "TRADE_IS_REGISTER_CANCEL")),
+        client_.alert.confirmCancel(), [this, offerId](int index) {
+            showFields(!left_);
+            if (index != 1) return;
+            service_.unregisterTradeSell(offerId, [this](const ServiceValue& reply) {
+                const int code = jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
+                if (code != 0) {
+                    showTradeError(client_, log_, code, coverFields());
+                    return;
+                }
+                const nlohmann::json& user = jsonObject(reply.value(), "User");
+                tellTrade(client_, client_.text.getName("UI", "TRADE_REGISTER_CANCEL"), coverFields());
+                const auto* counts = cls::utils::jsonField(user, "NewsCnt");
+                if (counts && client_.masterData.User.is_object())
+                    client_.masterData.User["NewsCnt"] = *counts;
+                refresh(user);
+            });
+        });
 }
 
 void TradeSale::firstPage() {
@@ -303,13 +304,14 @@ void TradeSale::nextPage() {
     mySellPageCountAndList();
 }
 
+// The list shown stays until a count or a page replaces it: a failed count or page changes nothing.
 void TradeSale::mySellPageCountAndList() {
-    table_->clear();
-    offers_.clear();
     service_.getTradeMysellCount([this](const ServiceValue& reply) {
         const auto rows = tradeCount(reply, log_);
         if (!rows) return;
         if (*rows == 0) {
+            table_->clear();
+            offers_.clear();
             pages_.counted(0);
             pager_->setRightDisable(true);
             return;
@@ -321,7 +323,10 @@ void TradeSale::mySellPageCountAndList() {
 }
 
 void TradeSale::showOwnOffers(const ServiceValue& reply) {
-    if (reply.value().is_number()) log_.warn("an own-offer page that is a number", reply.value());
+    if (reply.value().is_number()) {
+        log_.warn("an own-offer page that is a number", reply.value());
+        return;
+    }
     offers_ = tradePage(reply);
     std::vector<std::vector<std::string>> rows;
     for (const nlohmann::json& offer : offers_)
@@ -330,6 +335,11 @@ void TradeSale::showOwnOffers(const ServiceValue& reply) {
                         cls::utils::MyTimeLabel::timeToText(jsonInt(offer, "remainTime")),
                         std::to_string(jsonInt(offer, "price"))});
     table_->show(rows);
+}
+
+std::function<void()> TradeSale::coverFields() {
+    showFields(false);
+    return [this] { showFields(!left_); };
 }
 
 void TradeSale::showFields(bool shown) {
@@ -342,6 +352,7 @@ void TradeSale::dismissKeyboard() {
 }
 
 void TradeSale::goBack() {
+    closing_ = true;
     client_.myLink.goTown();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,7 +73,13 @@ class TradeSale : public control::PopupScene {
     void resetFigures();
     void mySellPageCountAndList();
     void showOwnOffers(const libs::service::ServiceValue& reply);
-    void sendOffer(int64_t quantity, int64_t price, const libs::service::ServiceValue& held);
+    struct Offer {
+        int good = 0;
+        int64_t quantity = 0, price = 0;
+    };
+    void sendOffer(const Offer& offer, const libs::service::ServiceValue& held);
+    // Native fields float above dialogs: hides them and gives what shows them again as the dialog closes.
+    std::function<void()> coverFields();
     void showFields(bool shown);
     void dismissKeyboard();
 
@@ -87,6 +94,7 @@ class TradeSale : public control::PopupScene {
     double goldShown_ = 0;
     std::optional<int64_t> commissionShown_;
     bool left_ = true;
+    bool closing_ = false;  // the close button has played the close sound
     trade::TradePager pages_;
     std::vector<nlohmann::json> offers_;
     std::unique_ptr<TradeTable> table_;

@@ -149,12 +149,13 @@ std::vector<nlohmann::json> tradePage(const libs::service::ServiceValue& reply) 
     return entries;
 }
 
-void showTradeError(Client& client, const platform::Logger& log, int code) {
+void showTradeError(Client& client, const platform::Logger& log, int code, std::function<void()> onClose) {
     if (!client.text.getText("ERROR", std::to_string(code))) {
         log.error("no error text for the code", code);
+        if (onClose) onClose();
         return;
     }
-    client.baseFunction.alert(client.text.getErrorMsg(code));
+    client.baseFunction.alert(client.text.getErrorMsg(code), std::move(onClose));
 }
 
 void tellTrade(Client& client, const std::string& text, std::function<void()> onConfirm) {

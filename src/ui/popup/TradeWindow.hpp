@@ -61,7 +61,9 @@ std::optional<int64_t> tradeCount(const libs::service::ServiceValue& reply, cons
 // The entries of a page reply that are records; null, a number or an error object give none.
 std::vector<nlohmann::json> tradePage(const libs::service::ServiceValue& reply);
 // The error box with the "ERROR" text of the code; a code without a text is logged and opens no box.
-void showTradeError(Client& client, const platform::Logger& log, int code);
+// `onClose` runs as the box closes, or at once when none opens.
+void showTradeError(Client& client, const platform::Logger& log, int code,
+                    std::function<void()> onClose = {});
 // A dialog with one confirm button.
 void tellTrade(Client& client, const std::string& text, std::function<void()> onConfirm = {});
 

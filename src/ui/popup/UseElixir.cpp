@@ -6,6 +6,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "ui/control/Sort.hpp"
 #include "ui/popup/ActionScreenLayout.hpp"
+#include "ui/popup/InventoryPage.hpp"
 #include "ui/popup/ItemTexts.hpp"
 
 namespace ui::popup {
@@ -127,11 +128,11 @@ void UseElixir::loadInventory() {
     elixir_.reset();
     items_.getInventory(libs::model::InventoryCategory::Equipment, 0,
                         [this](const libs::service::ServiceValue& value) {
-                            if (jsonInt32(value.value(), "ECode") != 0) return;
+                            if (inventoryRefused(client_, value)) return;
                             equipmentPage_ = value.value();
                             items_.getInventory(libs::model::InventoryCategory::Elixirs, 0,
                                                 [this](const libs::service::ServiceValue& second) {
-                                                    if (jsonInt32(second.value(), "ECode") != 0) return;
+                                                    if (inventoryRefused(client_, second)) return;
                                                     elixirPage_ = second.value();
                                                     pagesArrived();
                                                 });

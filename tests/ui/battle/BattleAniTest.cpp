@@ -1,6 +1,8 @@
 // The replay engine on a manual clock: timing, skip, pause, speed, the replay again and bad records.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "libs/enum/BattleType.hpp"
 #include "ui/battle/BattleFixture.hpp"
 
@@ -47,6 +49,25 @@ TEST(BattleUnitStage, LossesAgainstTheStartSetTheStrengthStage) {
     EXPECT_EQ(unit.amt, 5);
     EXPECT_EQ(unit.attackAnimation(), "101_atk_5");
     EXPECT_EQ(unit.hitAnimation(), "101_atkd_5");
+}
+
+TEST(BattleUnitStage, HugeCountsOfMenKeepTheirStageWithoutOverflow) {
+    constexpr int64_t kMany = 4'000'000'000'000'000'000;  // a hundred times it does not fit in 64 bits
+    struct Case {
+        int64_t lost;
+        int stage;
+    };
+    for (const Case& c :
+         {Case{kMany / 100 * 14 - 1, 5}, Case{kMany / 100 * 14, 4}, Case{kMany / 2, 2}, Case{kMany, 1}}) {
+        BattleUnit unit{.name = 1, .total = kMany, .nowTotal = kMany};
+        unit.atkdDmg(-c.lost);
+        EXPECT_EQ(unit.amt, c.stage) << c.lost << " lost";
+    }
+    BattleUnit unit{.name = 1, .total = kMany, .nowTotal = kMany};
+    unit.atkdDmg(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(unit.nowTotal, std::numeric_limits<int64_t>::max())
+        << "healing beyond the range stops at its end";
+    EXPECT_EQ(unit.amt, 5);
 }
 
 TEST(BattleLeadershipCounter, CountsInTenFramesTowardsTheNewValueNeverBelowZero) {

@@ -10,6 +10,8 @@
 #include "ui/control/BattleMilTap.hpp"
 #include "ui/control/BattleSkillIcon.hpp"
 #include "ui/control/ResultBattle.hpp"
+#include "ui/control/Tooltip.hpp"
+#include "ui/popup/ModeScreen.hpp"
 
 namespace {
 
@@ -112,6 +114,21 @@ TEST_F(BattleWidgets, AMarkerIgnoresChargesKeepsItsTurnsAndEndsAfterItsLastTurn)
     EXPECT_EQ(skill->value(), 1);
 }
 
+TEST_F(BattleWidgets, AReplayDuringAMarkersFadeEndsTheMarkerAndTheNextUseShowsItAgain) {
+    auto skill = icon();
+    skill->useGage(3, 3);
+    skill->effect(1, 2);
+    loop.advance(500);
+    skill->setGage(0);
+    loop.advance(600);
+    EXPECT_EQ(skill->markerShown(), std::nullopt);
+    EXPECT_DOUBLE_EQ(skill->coverAlpha(), BattleSkillIcon::kCoverAlpha);
+    EXPECT_DOUBLE_EQ(skill->coverShare(), 1);
+    skill->effect(1, 2);
+    EXPECT_EQ(skill->markerShown(), 1);
+    EXPECT_TRUE(skill->active());
+}
+
 TEST_F(BattleWidgets, AnIconWithoutASkillHasNoGaugeAndIgnoresCharges) {
     auto none = icon(0);
     none->useGage(0, 3);
@@ -179,6 +196,53 @@ TEST_F(BattleWidgets, ConfirmReleasesTheDialogsOnceUnlessTheBattleWasAnExpansion
         EXPECT_EQ(okays, 1);
         EXPECT_EQ(released, releases);
         panel->removeSelf();
+    }
+}
+
+TEST_F(BattleWidgets, TappingTheWonItemShowsItsTooltipOverThePanel) {
+    ui::control::Tooltip tooltip({.controls = client.controls,
+                                  .itemRow = [](int) { return std::optional<platform::Row>(); },
+                                  .elixirRow = [](int) { return std::optional<platform::Row>(); },
+                                  .shownHero = [] { return static_cast<const nlohmann::json*>(nullptr); }});
+    auto panel = ResultBattle::create({.controls = client.controls,
+                                       .images = client.images,
+                                       .tooltip = &tooltip,
+                                       .itemRecord = [](int id) -> std::optional<nlohmann::json> {
+                                           return nlohmann::json{{"Id", id}};
+                                       }},
+                                      {.item = 2001});
+    loop.stage().root().insert(panel);
+    loop.advance(250);
+    const int before = soundsEnding("52.mp3");
+    tap(*panel->itemImage());
+    ASSERT_NE(tooltip.live(), nullptr);
+    EXPECT_EQ(tooltip.live()->parent(), panel.get());
+    EXPECT_EQ(panel->children().back().get(), tooltip.live()) << "in front of the panel";
+    EXPECT_EQ(soundsEnding("52.mp3"), before + 1);
+    panel->removeSelf();
+}
+
+// The arena's and race war's period result confirms by the kind of the last battle, as the battle screen
+// does.
+TEST_F(BattleWidgets, APeriodResultReleasesTheDialogQueueByTheKindOfTheLastBattle) {
+    using libs::enum_::BattleType::ARENA;
+    using libs::enum_::BattleType::EXPATION;
+    client.alert.push(client.alert.label("queued"));
+    for (auto [type, released] :
+         {std::pair{std::optional<int>(), false}, std::pair{std::optional<int>(EXPATION), false},
+          std::pair{std::optional<int>(ARENA), true}}) {
+        ui::popup::ModeScreen screen(client);
+        auto view = platform::Group::create();
+        loop.stage().root().insert(view);
+        screen.build(*view, "Join", {});
+        int okays = 0;
+        screen.showResult({}, type, [&] { ++okays; });
+        loop.advance(250);
+        tap(screen.result()->okay());
+        EXPECT_EQ(okays, 1);
+        EXPECT_EQ(client.alert.queued(), released ? 0u : 1u) << (type ? *type : 0);
+        screen.remove();
+        view->removeSelf();
     }
 }
 

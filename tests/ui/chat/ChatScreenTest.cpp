@@ -94,6 +94,26 @@ TEST_F(ChatScreenTest, AGuildLineCountsOnceAndANameTapSwitchesToWhisper) {
     EXPECT_TRUE(chat->able());
 }
 
+TEST_F(ChatScreenTest, LeavingARaisedWindowLowersItSoTheNextEditRaisesItOnce) {
+    const double lowered = chat->content()->y();
+    const auto dimOnScreen = [&] { return chat->content()->y() + chat->content()->dim().y(); };
+    const double dimStays = dimOnScreen();
+    for (const int64_t afterEdit : {300, 100}) {  // left raised, then left while rising
+        SCOPED_TRACE(afterEdit);
+        nativeUi().setKeyboardFocus(chat->field());
+        loop.advance(afterEdit);
+        EXPECT_LT(chat->content()->y(), lowered);
+        go(&libs::utils::MyLink::goTownFade);
+        go(&libs::utils::MyLink::goChat);
+        EXPECT_DOUBLE_EQ(chat->content()->y(), lowered);
+        EXPECT_FALSE(chat->raised());
+    }
+    nativeUi().setKeyboardFocus(chat->field());
+    loop.advance(300);
+    EXPECT_DOUBLE_EQ(chat->content()->y(), lowered - Chat::kRaise);
+    EXPECT_DOUBLE_EQ(dimOnScreen(), dimStays) << "the dim layer stays where it is on the screen";
+}
+
 struct WhisperCase {
     const char* text;
     bool found;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "libs/enum/BuildingType.hpp"
 #include "platform/display/Shapes.hpp"
 #include "support/TestClient.hpp"
 #include "ui/control/BasePopup.hpp"
@@ -161,6 +162,30 @@ TEST_F(MyAlertTest, GatewayResetsAskTheirPriceFromTheCoinList) {
                 ::testing::HasSubstr("Enter the hardcore gateway again for 30 magic gems?"));
     h.press(1);
     EXPECT_EQ(confirmed, 2);
+}
+
+TEST_F(MyAlertTest, TheProductionResetCountsTheResetsUsedAndAMissingCounterAsNone) {
+    const nlohmann::json used2 = nlohmann::json::parse(R"([{},{},{},{},{"Count":2}])");
+    const nlohmann::json used3 = nlohmann::json::parse(R"([{},{},{},{},{"Count":3}])");
+    const nlohmann::json noCount = nlohmann::json::parse(R"([{},{},{},{},{}])");
+    struct Case {
+        nlohmann::json countAct;
+        const char* shown;
+        bool confirmable;
+    };
+    for (const Case& c :
+         {Case{0, "Resets left today: 3 / 3", true}, Case{nlohmann::json::array(), "3 / 3", true},
+          Case{noCount, "3 / 3", true}, Case{used2, "1 / 3", true}, Case{used3, "0 / 3", false}}) {
+        SCOPED_TRACE(c.countAct.dump());
+        t.client().masterData.update({{"CountAct", c.countAct}});
+        h.alert.doProduceReset(libs::enum_::BuildingType::TradingPost, [] {});
+        h.loop().advance(200);
+        ASSERT_NE(h.top(), nullptr);
+        EXPECT_THAT(dialogtest::DialogHarness::textOf(*h.top()), ::testing::HasSubstr(c.shown));
+        EXPECT_EQ(h.top()->btn(1)->getDisabled(), !c.confirmable);
+        h.press(2);
+        h.loop().advance(200);
+    }
 }
 
 TEST_F(MyAlertTest, TheSecondDeletionDialogStandsHigherAndIgnoresConfirmForThreeSeconds) {

@@ -91,6 +91,17 @@ TEST_F(ResultListTest, ElixirUseWithAnEffectValueOfZeroShowsLevelZero) {
     EXPECT_TRUE(shows(*panel, "Elixir : Lv.0"));
 }
 
+TEST_F(ResultListTest, EnchantShowsTheLevelOfItsElixirWhateverTheEffectValue) {
+    // The first enchant of a plain item: the reply's effect value is the one before the enchant.
+    const json record = {{"ItemId", 1003}, {"ElixirId", 0}};
+    auto success =
+        results.ENCHANT({{"Result", 0}, {"ItemId", 1003}, {"ElixirId", 5001}, {"effValue", 0}}, record);
+    EXPECT_TRUE(shows(*success, ": Lv.1 ("));
+    success->removeSelf();
+    auto failure = results.ENCHANT({{"Result", 1}, {"ItemId", 1003}, {"ElixirId", 5001}}, record);
+    EXPECT_TRUE(shows(*failure, ": Lv.0"));
+}
+
 struct RebirthTest : ResultListTest {
     std::vector<std::size_t> selected;
     int redraws = 0;

@@ -232,6 +232,28 @@ TEST_F(FriendTalpoListTest, ARefusedBonusShowsItsErrorAndStaysUsable) {
     EXPECT_TRUE(client->option.getFRIENDBONUS().empty());
 }
 
+TEST_F(FriendTalpoListTest, ABonusAnsweredAfterARebuildNeverLandsOnTheFriendNowInItsRow) {
+    FriendTalpoList* tab =
+        open(friendList(json::array({messengerFriend(11), messengerFriend(12)}), json::array()));
+    tap(*tab->rows()[0].bonus);
+    const std::size_t bonusPost = posts.posts.size() - 1;
+    ASSERT_EQ(posts.posts[bonusPost].body, "c=TPFriendGet,");
+    // Away and back while the bonus is in flight: the list is built anew, friend 12 first.
+    client->myLink.goFriendRequestedList();
+    platform.loop.advance(250);
+    tab = open(friendList(json::array({messengerFriend(12), messengerFriend(11)}), json::array()));
+    ASSERT_EQ(tab->rows()[0].userId, "12");
+    ASSERT_FALSE(tab->rows()[0].bonus->getDisabled());
+    posts.answer(bonusPost, json{{"ECode", 0},
+                                 {"User", client->masterData.User},
+                                 {"ServerTime", json::parse(kNow)},
+                                 {"Reward", {{"Gold", 100}}}}
+                                .dump());
+    platform.loop.advance(0);
+    EXPECT_FALSE(tab->rows()[0].bonus->getDisabled());
+    EXPECT_FALSE(client->option.getFRIENDBONUS().contains("12"));
+}
+
 TEST(FriendTalpoRewardTest, TheRewardTextHasAPartPerKindAboveZero) {
     EXPECT_EQ(FriendTalpoList::rewardParts({{"Gold", 100}, {"Patrol", 2}, {"War", 0}}),
               (std::vector<std::string>{"순찰령 2개", "금화 100"}));

@@ -62,11 +62,20 @@ TEST_F(ChargeGiftTest, ThePacksTakeTapsOnlyWhileANameIsTyped) {
 }
 
 TEST_F(ChargeGiftTest, TheOwnNameAndAnUnknownNameStopTheGift) {
+    std::function<void()> boxClosed;
+    client().hooks.alert = [this, &boxClosed](const std::string& message, std::function<void()> onClose) {
+        alerts.push_back(message);
+        boxClosed = std::move(onClose);
+    };
     open(2);
     type("Ann");
     gift->tapPack(0);
     EXPECT_EQ(alerts.back(), client().text.getErrorMsg(-3011));
     EXPECT_EQ(postsOf("GetUserId"), 0u);
+    EXPECT_FALSE(gift->nameField()->isVisible()) << "the native field would stand over the box";
+    ASSERT_TRUE(boxClosed);
+    boxClosed();
+    EXPECT_TRUE(gift->nameField()->isVisible());
     erase(3);
     type("Nobody");
     gift->tapPack(0);

@@ -201,3 +201,38 @@ TEST_F(CraftingScreensTest, AlchemyColoursAShortageAndEnablesTheButtonAfterThePa
 }
 
 }  // namespace
+
+namespace {
+
+// A refused inventory page shows its error on every crafting screen, the first page or the second one.
+TEST_F(CraftingScreensTest, ARefusedInventoryPageShowsItsErrorOnEveryCraftingScreen) {
+    using Go = void (libs::utils::MyLink::*)();
+    struct Case {
+        const char* screen;
+        Go go;
+        int pagesBefore;  // pages answered well before the refused one
+    };
+    const Case cases[] = {
+        {"Composition", &libs::utils::MyLink::goComposition, 0},
+        {"Composition", &libs::utils::MyLink::goComposition, 1},
+        {"Decomposition", &libs::utils::MyLink::goDecomposition, 0},
+        {"ElixirMake", &libs::utils::MyLink::goElixirMake, 0},
+        {"UseElixir", &libs::utils::MyLink::goUseElixir, 0},
+        {"UseElixir", &libs::utils::MyLink::goUseElixir, 1},
+    };
+    store(2);
+    client.var.selectedBuilding.data = {{"id", 75}, {"MainLv", 3}, {"name", "Distillery"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " after " + std::to_string(c.pagesBefore));
+        alerts.clear();
+        go(c.go);
+        loop.advance(250);
+        for (int i = 0; i < c.pagesBefore; ++i) answer("GetInventoryPage", page({}));
+        answer("GetInventoryPage", {{"ECode", -6001}});
+        EXPECT_EQ(alerts, std::vector<std::string>{client.text.getErrorMsg(-6001)});
+        client.myLink.goTownFade();
+        loop.advance(300);
+    }
+}
+
+}  // namespace

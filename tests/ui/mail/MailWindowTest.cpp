@@ -136,7 +136,11 @@ TEST_F(MailWindowTest, ItemMailIsTakenFromTheRowOrThePanelAndUntakenMailIsNotDel
     EXPECT_EQ(lastBody(), "c=GetNews,1,0,0");
     json taken = entry(5, 51, "1001,3");
     taken["Accepted"] = true;
-    answerLast(json::array({entry(7, 51, "1001,,3"), entry(6, 62, "1001,2,9"), taken}));
+    const auto untaken = [](json mail) {
+        mail["Accepted"] = false;
+        return mail;
+    };
+    answerLast(json::array({untaken(entry(7, 51, "1001,,3")), untaken(entry(6, 62, "1001,2,9")), taken}));
     EXPECT_EQ(client.masterData.User["NewsCnt"][1], 0);
     EXPECT_TRUE(items->rowReceiveButton(2)->getDisabled());
     EXPECT_FALSE(items->rowReceiveButton(0)->getDisabled());
@@ -171,15 +175,28 @@ TEST_F(MailWindowTest, ItemMailIsTakenFromTheRowOrThePanelAndUntakenMailIsNotDel
     EXPECT_EQ(lastBody(), "c=DeleteNews,1,7");
     answerLast({{"ECode", 0}});
     EXPECT_EQ(lastBody(), "c=GetNews,1,0,0");
-    answerLast(json::array({entry(6, 62, "1001,2,9"), entry(5, 51, "1001,,3")}));
+    answerLast(json::array({untaken(entry(6, 62, "1001,2,9")), untaken(entry(5, 51, "1001,,3"))}));
 
-    // From the row while another entry's panel is open: that panel stays as it was.
+    // From the row while another entry's panel is open: that panel stays as it was. A plain success is
+    // enough: nothing else of the reply is used.
     tap(centreOf(*items->rows()[1].group));
     tap(centreOf(*items->rowReceiveButton(0)));
     EXPECT_EQ(lastBody(), "c=TakeItem,6");
-    answerLast({{"ECode", 0}, {"User", client.masterData.User}});
+    answerLast({{"ECode", 0}});
+    EXPECT_EQ(hud.alerts.size(), 1u) << "no error box for a reply without a user record";
     EXPECT_TRUE(items->rowReceiveButton(0)->getDisabled());
     EXPECT_FALSE(items->panelReceiveButton()->getDisabled());
+}
+
+TEST_F(MailWindowTest, ItemMailWithoutAnAcceptedMarkOffersItsItemAndCanBeDeleted) {
+    auto* items = open<NewsItem>(&libs::utils::MyLink::goNewsItem, NewsItem::kSceneName);
+    ASSERT_NE(items, nullptr);
+    answerLast(json::array({entry(7, 51, "1001,3")}));
+    EXPECT_FALSE(items->rowReceiveButton(0)->getDisabled());
+    tap(centreOf(*items->rows()[0].group));
+    EXPECT_FALSE(items->panelReceiveButton()->getDisabled());
+    tap(centreOf(*items->panelDeleteButton()));
+    EXPECT_EQ(lastBody(), "c=DeleteNews,1,7");
 }
 
 TEST_F(MailWindowTest, AReceivedLetterShowsTitleAndSenderAndItsReplyPreparesTheWriter) {

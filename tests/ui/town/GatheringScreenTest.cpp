@@ -2,6 +2,7 @@
 // its error and the floating gain, and a building that is not built.
 #include <gtest/gtest.h>
 
+#include "ui/control/ResultCollected.hpp"
 #include "ui/popup/Gathering.hpp"
 #include "ui/town/TownFixture.hpp"
 
@@ -68,6 +69,14 @@ TEST_F(GatheringScreenTest, PlusMovesTheSliderAndTheTapSendsTheCount) {
     EXPECT_TRUE(screen->executeButton()->getDisabled());  // while it is on its way
     json after = user(5, {{16, {201, 5}}});
     answerLast({{"ECode", 0}, {"User", after}, {"Res", {{"Lumber", 300}}}});
+    // The gain floats up to 50 left of and one hit-area height above the site's hit area.
+    ui::Town* town = ui::Town::find(loop.scenes());
+    ASSERT_NE(town, nullptr);
+    const ui::TownSite& site = *town->map()->site(16);
+    const std::shared_ptr<platform::DisplayObject> gain = town->map()->group()->children().back();
+    EXPECT_DOUBLE_EQ(gain->x(), site.pos().x - 50);
+    EXPECT_NEAR(gain->y(), site.pos().y - site.area.height() + ui::control::ResultCollected::kRise, 1)
+        << "it starts its rise that far below";
     loop.advance(250);
     EXPECT_EQ(loop.scenes().currentSceneName(), ui::Town::kSceneName);
 }

@@ -46,6 +46,9 @@ TEST_F(ReligionScreenTest, ARaceOneRiteShowsItsTextsQuotesAndSendsTheRite) {
     EXPECT_EQ(screen->riteButton()->getLabel(), rite);
     EXPECT_EQ(screen->descLabel()->text(), client.text.getName("UI", "RELIGION_EFFECT_DESC", {rite}));
     EXPECT_EQ(lastBody(), "c=GetResourceReligion,");
+    EXPECT_FALSE(screen->riteButton()->getDisabled()) << "enabled on entry";
+    tap(centreOf(*screen->riteButton()));
+    EXPECT_EQ(lastBody(), "c=GetResourceReligion,") << "no rite before the quote has come";
     answerLast({{"ECode", 0}, {"Res", {{"Gold", -100}, {"Lumber", -5}}}});
     EXPECT_EQ(screen->costs()->amount("Gold")->text(), "100");
     EXPECT_TRUE(drawnIn(screen->costs()->amount("Gold"), "default"));  // as much as held

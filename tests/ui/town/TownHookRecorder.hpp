@@ -22,6 +22,7 @@ struct TownHookRecorder {
     int allPops = 0;
     int alreadyEvents = 0;
     std::vector<std::string> alerts;
+    std::vector<std::function<void()>> alertCloses;  // what each error box runs as it closes
     std::vector<nlohmann::json> blessings;
     std::vector<int> gemEntries;
     struct Flick {
@@ -37,8 +38,9 @@ struct TownHookRecorder {
         hooks.checkMapButtons = [this] { ++gateChecks; };
         hooks.alertAllPop = [this] { ++allPops; };
         hooks.alreadyEvent = [this] { ++alreadyEvents; };
-        hooks.alert = [this](const std::string& message, std::function<void()>) {
+        hooks.alert = [this](const std::string& message, std::function<void()> onClose) {
             alerts.push_back(message);
+            alertCloses.push_back(std::move(onClose));
         };
         hooks.resultDonate = [this](const nlohmann::json& bless) { blessings.push_back(bless); };
         hooks.pointerFlick = [this](int64_t ms, std::optional<double> x, std::optional<double> y) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Client.hpp"
+#include "libs/enum/EffectType.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "support/TestClient.hpp"
 #include "ui/TradeScenes.hpp"
@@ -326,6 +327,134 @@ TEST_F(TradeSaleChecks, WithdrawingTheLastOfferOfTheLastPageStepsBackAPage) {
     answer("GetTradeMySellCount", 10);
     EXPECT_EQ(lastBody("ViewTradeMySell"), "c=ViewTradeMySell,1");
     EXPECT_TRUE(sale->pager()->left_button->getDisabled());
+}
+
+TEST_F(TradeSaleChecks, TheOfferNamesTheGoodWhoseStockWasChecked) {
+    type("5", "10");
+    sale->registerOffer();
+    EXPECT_EQ(lastBody("GetItemAmount"), "c=GetItemAmount,100");
+    sale->chooseGood(101);  // while the stock is asked for
+    answer("GetItemAmount", 5);
+    EXPECT_EQ(lastBody("RegisterTradeSell"), "c=RegisterTradeSell,5,10,1,1,1,100");
+}
+
+TEST_F(TradeSaleChecks, AReloadKeepsTheOwnOffersUntilACountOrPageReplacesThem) {
+    sale->firstPage();
+    answer("GetTradeMySellCount", 1);
+    answer("ViewTradeMySell", json::array({offer(4)}));
+    ASSERT_EQ(sale->table()->rowCount(), 1u);
+    sale->firstPage();
+    EXPECT_EQ(sale->table()->rowCount(), 1u) << "while the count is on its way";
+    answer("GetTradeMySellCount", {{"ECode", -1}});
+    EXPECT_EQ(sale->table()->rowCount(), 1u) << "a failed count";
+    sale->firstPage();
+    answer("GetTradeMySellCount", 1);
+    answer("ViewTradeMySell", 7);
+    EXPECT_EQ(sale->table()->rowCount(), 1u) << "a page that is a number";
+    sale->withdraw(0);
+    answerDialog(1);
+    EXPECT_EQ(lastBody("UnregisterTradeSell"), "c=UnregisterTradeSell,4") << "the row still names its offer";
+    answer("UnregisterTradeSell", {{"ECode", -424242}});
+    sale->firstPage();
+    answer("GetTradeMySellCount", 0);
+    EXPECT_EQ(sale->table()->rowCount(), 0u);
+}
+
+TEST_F(TradeSaleChecks, LeavingByATabOrTheCloseButtonPlaysTheCloseSoundOnce) {
+    namespace E = libs::enum_::EffectType;
+    const auto closes = [this] {
+        int n = 0;
+        for (const auto& start : t.platform().audio.starts()) n += start.clip == *E::soundFile(E::C_CLOSE);
+        t.platform().audio.clearRecords();
+        return n;
+    };
+    closes();
+    client.myLink.goTradePurchase();  // what the market tab does
+    loop.advance(300);
+    EXPECT_EQ(closes(), 1);
+    sale = open<ui::popup::TradeSale>(&libs::utils::MyLink::goTradeSale);
+    closes();
+    sale->close();
+    loop.advance(300);
+    EXPECT_EQ(closes(), 1);
+}
+
+// Native fields float above every dialog: each success or error box of the trade screens puts them aside
+// while it stands and brings them back as it closes.
+TEST_F(TradeScreens, TheNativeFieldsStepAsideWhileAnErrorOrSuccessBoxStands) {
+    struct Case {
+        const char* name;
+        // Opens the box; gives the screen's fields.
+        std::function<std::vector<platform::TextInput*>()> open;
+        bool errorBox;  // an error box of the hook, else a dialog of the screen
+    };
+    const auto sale = [this] {
+        auto* screen = open<ui::popup::TradeSale>(&libs::utils::MyLink::goTradeSale);
+        userInfo();
+        answer("GetTradeMySellCount", 1);
+        answer("ViewTradeMySell", json::array({offer(4)}));
+        return screen;
+    };
+    const auto registering = [this, sale](const json& held) {
+        auto* screen = sale();
+        screen->quantityField()->setText("5");
+        screen->priceField()->setText("10");
+        screen->edited();
+        screen->registerOffer();
+        answer("GetItemAmount", held);
+        return std::vector<platform::TextInput*>{screen->quantityField(), screen->priceField()};
+    };
+    const Case cases[] = {
+        {"too few held", [&] { return registering(3); }, true},
+        {"offer refused",
+         [&] {
+             auto fields = registering(5);
+             answer("RegisterTradeSell", {{"ECode", -8202}});
+             return fields;
+         },
+         true},
+        {"offer withdrawn",
+         [&] {
+             auto* screen = sale();
+             screen->withdraw(0);
+             answerDialog(1);
+             answer("UnregisterTradeSell", {{"ECode", 0}, {"User", user()}});
+             return std::vector<platform::TextInput*>{screen->quantityField(), screen->priceField()};
+         },
+         false},
+        {"contract refused",
+         [&] {
+             client.var.tradeContractInfo = {.id = 5, .title = "Silk", .price = 10, .totalCount = 10};
+             auto* screen = open<ui::popup::TradeContract>(&libs::utils::MyLink::goTradeContract);
+             screen->quantityField()->setText("2");
+             screen->quantityEdited("2");
+             screen->contract();
+             answerDialog(1);
+             answer("ConcludeTradeSell", {{"ECode", -7039}});
+             return std::vector<platform::TextInput*>{screen->quantityField()};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxes = hud.alerts.size();
+        const auto fields = c.open();
+        if (c.errorBox) {
+            ASSERT_EQ(hud.alerts.size(), boxes + 1);
+        } else {
+            ASSERT_NE(dialog(), nullptr);
+        }
+        for (const auto* field : fields) EXPECT_FALSE(field->isVisible()) << "under the box";
+        if (c.errorBox) {
+            ASSERT_TRUE(hud.alertCloses.back());
+            hud.alertCloses.back()();
+        } else {
+            answerDialog(1);
+        }
+        for (const auto* field : fields) EXPECT_TRUE(field->isVisible()) << "after the box";
+        client.myLink.goTownFade();
+        loop.advance(300);
+    }
 }
 
 TEST_F(TradeScreens, BothConcludedListsPage) {
