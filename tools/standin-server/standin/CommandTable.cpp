@@ -48,7 +48,6 @@ CommandTable makeCommandTable() {
     registerCommonCommands(table);
     registerPlayerCommands(table);
     registerArmyAndBattleCommands(table);
-    registerMapScreenCommands(table);
     registerQuestProgress(table);
     return table;
 }

@@ -79,8 +79,6 @@ void registerAccountCommands(CommandTable& table);
 void registerCommonCommands(CommandTable& table);
 void registerPlayerCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
-// Wraps commands registered before it, so it comes last.
-void registerMapScreenCommands(CommandTable& table);
 // Wraps every command of a player: the building quests' progress follows the record. Comes after the others.
 void registerQuestProgress(CommandTable& table);
 
