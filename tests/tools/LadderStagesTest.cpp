@@ -33,7 +33,9 @@ class LadderStages : public RulesTest {
     }
     int itemCount(int itemId) {
         int count = 0;
-        onCharacter([&](Character& character) { count = static_cast<int>(army::Inventory(character).countOf(itemId)); });
+        onCharacter([&](Character& character) {
+            count = static_cast<int>(army::Inventory(character).countOf(itemId));
+        });
         return count;
     }
 };

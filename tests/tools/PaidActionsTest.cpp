@@ -50,7 +50,8 @@ TEST_F(PaidActions, TheDaysProductionResetsAreCountedAndStopAtTheirMaximum) {
     ASSERT_GT(counters.size(), kProduceResets);
     for (const json& counter : counters) EXPECT_EQ(counter, (json{{"Count", 0}, {"Remain", 0}}));
 
-    const int most = static_cast<int>(onData([](const StaticData& data) { return *data.scalar("ProduceResetMax"); }));
+    const int most =
+        static_cast<int>(onData([](const StaticData& data) { return *data.scalar("ProduceResetMax"); }));
     ASSERT_GT(most, 0);
     setCoin(1000);
     for (int done = 1; done <= most; ++done) {

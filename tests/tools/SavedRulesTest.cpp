@@ -70,7 +70,8 @@ TEST_F(SavedRules, TemporariesOfCutOffSavesAreSweptAtStart) {
         std::ofstream(dir_ / name) << "{";
     restartAndLogin();
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "state.json"}));
     EXPECT_EQ(user()["Buildings"][1]["Type"], 201) << "the state itself was loaded";

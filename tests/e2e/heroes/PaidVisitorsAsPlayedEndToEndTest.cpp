@@ -34,8 +34,9 @@ struct PaidVisitorsAsPlayed : mapstest::MapsWorld {
         });
     }
     int64_t coinOnServer() {
-        return e2e.server().withWorld(
-            [&](standin::World& world) { return world.state.characterByName(1, kName)->user.value("Coin", int64_t{0}); });
+        return e2e.server().withWorld([&](standin::World& world) {
+            return world.state.characterByName(1, kName)->user.value("Coin", int64_t{0});
+        });
     }
 };
 

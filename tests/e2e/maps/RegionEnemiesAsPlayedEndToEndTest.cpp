@@ -42,7 +42,8 @@ struct RegionEnemiesAsPlayed : mapstest::MapsWorld {
         enter(ui::Region::kSceneName, [&] { client.myLink.goRegionFade(); });
         settle();
         enter(RegionHostileForces::kSceneName, [&] { client.myLink.goRegionHostileForcesFade(); });
-        auto& list = *dynamic_cast<RegionHostileForces*>(e2e.loop().scenes().scene(RegionHostileForces::kSceneName));
+        auto& list =
+            *dynamic_cast<RegionHostileForces*>(e2e.loop().scenes().scene(RegionHostileForces::kSceneName));
         EXPECT_TRUE(e2e.runUntil([&] { return !list.rows().empty(); }));
         settle();
         return list;
