@@ -66,6 +66,7 @@ TEST_F(PaidActions, TheDaysProductionResetsAreCountedAndStopAtTheirMaximum) {
     restartAndLogin();
     EXPECT_EQ(code(send("CoinActionPrm", {"49", "72"})), ecode::army::Locked) << "still used after a restart";
     elapsed += std::chrono::hours(24);
+    EXPECT_EQ(user()["CountAct"][kProduceResets]["Count"], 0) << "a new day's record shows none used";
     const json tomorrow = send("CoinActionPrm", {"49", "72"});
     ASSERT_EQ(code(tomorrow), 0);
     EXPECT_EQ(tomorrow["User"]["CountAct"][kProduceResets]["Count"], 1) << "a new day counts anew";

@@ -48,6 +48,7 @@ CommandTable makeCommandTable() {
     registerCommonCommands(table);
     registerPlayerCommands(table);
     registerArmyAndBattleCommands(table);
+    registerDailyRollover(table);
     registerQuestProgress(table);
     return table;
 }

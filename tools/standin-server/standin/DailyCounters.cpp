@@ -1,6 +1,8 @@
 #include "standin/DailyCounters.hpp"
 
 #include "standin/ArmyState.hpp"
+#include "standin/CommandTable.hpp"
+#include "standin/PlayerState.hpp"
 
 namespace standin::daily {
 namespace {
@@ -36,3 +38,21 @@ nlohmann::json& counter(Character& character, std::size_t index, std::int64_t to
 }
 
 }  // namespace standin::daily
+
+namespace standin {
+
+void registerDailyRollover(CommandTable& table) {
+    for (const std::string& name : table.names()) {
+        CommandEntry entry = *table.find(name);
+        if (entry.server != ServerKind::Game || !entry.needsLogin) continue;
+        entry.handler = [original = entry.handler](CommandContext& ctx) {
+            if (ctx.session)
+                if (Character* self = ctx.world.state.character(ctx.serverId, ctx.session->guid))
+                    daily::counter(*self, daily::kFriendGifts, players::today(ctx));
+            return original(ctx);
+        };
+        table.add(name, std::move(entry));
+    }
+}
+
+}  // namespace standin
