@@ -1,5 +1,6 @@
 #include "standin/ConnectionWorkers.hpp"
 
+#include <system_error>
 #include <thread>
 
 namespace standin {
@@ -18,8 +19,13 @@ void ConnectionWorkers::enqueue(std::function<void()> task) {
         wake_.notify_one();
         return;
     }
-    ++threads_;
-    std::thread([this] { work(); }).detach();
+    try {
+        std::thread([this] { work(); }).detach();
+        ++threads_;
+    } catch (const std::system_error&) {
+        // No thread to be had now: the task waits for one that is running.
+        wake_.notify_one();
+    }
 }
 
 void ConnectionWorkers::shutdown() {
