@@ -140,6 +140,7 @@ class ArmyCommands : public StandinTest {
         } else if (command == "DispatchStart") {
             onCharacter([](Character& character) {
                 character.user["Res"]["Gold"] = 100000;  // earlier commands of the table spend gold too
+                character.user["Vip"] = 3;               // every bonus option is open
                 return character.user["Regions"] = (1 << 3) | 1;
             });
         } else if (command == "HireNamedHero") {

@@ -116,10 +116,38 @@ TEST_F(HeroCareerCommands, RefusedDispatchesLeaveTheCharacterAsItWas) {
 }
 
 TEST_F(HeroCareerCommands, AGemOptionCostsItsCoinRow) {
+    onCharacter([](Character& character) { character.user["Vip"] = 2; });
     const json reply = send("DispatchStart", {hero(), std::to_string(kOwnedRegion), "24", "2"});
     ASSERT_EQ(code(reply), 0) << reply.dump();
     EXPECT_EQ(reply["User"].value("Coin", 0), 100 - 10) << "option 2: coin row 47";
     EXPECT_EQ(reply["User"]["Res"].value("Gold", 0), 5000 - 300) << "\"Dispatch3\" gold";
+}
+
+TEST_F(HeroCareerCommands, ABonusOptionIsRefusedBelowTheGradeItsVipRowOpens) {
+    struct Case {
+        int vip;
+        const char* option;
+        int code;
+    };
+    // The shipped rows: option 1 from grade 1, option 2 from grade 2, option 3 from grade 3.
+    const Case cases[] = {
+        {0, "0", 0}, {0, "1", ecode::army::Locked}, {1, "1", 0}, {1, "2", ecode::army::Locked},
+        {2, "2", 0}, {2, "3", ecode::army::Locked}, {3, "3", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("grade " + std::to_string(c.vip) + " option " + c.option);
+        onCharacter([&c](Character& character) {
+            character.user["Vip"] = c.vip;
+            character.user["Coin"] = 100;
+            character.user["Dispatches"] = json::array();
+            character.heroes[0]["State"] = 0;
+        });
+        const json before = user();
+        const json reply = send("DispatchStart", {hero(), std::to_string(kOwnedRegion), "8", c.option});
+        EXPECT_EQ(code(reply), c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(user()["Coin"], before["Coin"]) << "nothing charged";
+        }
+    }
 }
 
 TEST_F(HeroCareerCommands, HiringCostsAHundredGoldPerHeroOwned) {

@@ -211,8 +211,11 @@ TEST_F(PlayerCommandsTest, QuestsFollowTheBuildingsAndAClaimPaysTheRewardOfTheQu
         EXPECT_EQ(user["Res"][resource].get<std::int64_t>(),
                   before["Res"][resource].get<std::int64_t>() + amount)
             << resource;
-    EXPECT_EQ(user["QProgress"]["QValues"].size(), 2u) << "the claimed quest leaves the list";
-    EXPECT_EQ(user["QProgress"]["QValues"][0]["Id"], 200013);
+    const json& held = user["QProgress"]["QValues"];
+    ASSERT_EQ(held.size(), 3u) << "the claimed quest leaves the list and the next one comes";
+    EXPECT_EQ(held[0]["Id"], 200013);
+    EXPECT_EQ(held[2], (json{{"Id", 200102}, {"Obj", 1}, {"V1", 0}, {"V2", 0}, {"V3", 0}}));
+    EXPECT_EQ(user["QProgress"]["Completed"], (json{true, false, false}));
     server().withWorld([&](World& world) {
         Character& self = alice(world);
         EXPECT_EQ(army::Inventory(self).countOf(8101), itemsBefore + 1) << "the item reward";

@@ -189,6 +189,8 @@ TEST_F(PlayerStateTest, AChargeCreditsTheStartedPurchaseOncePerProof) {
     EXPECT_EQ(charged["User"]["Coin"], 150);
     EXPECT_EQ(charged["User"]["CoinCharge"], 100);
     EXPECT_EQ(charged["User"]["Vip"], 1);  // "VipCoin1" is 100
+    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed)
+        << "a credited proof is told as used, also with no purchase started since";
     call(alice, "CoinChargeTry", {"5", "standin.gem30.s5", ""});
     EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -127,6 +129,30 @@ class StandinTest : public ::testing::Test, public StandinClient {
 
   private:
     std::unique_ptr<StandinServer> server_;
+};
+
+// A stand-in that saves to a state file in a folder of its own and can be restarted from it; its clock is
+// fixedNow() moved on by `elapsed`.
+class SavedStandinTest : public StandinTest {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("standin-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        options_ = testOptions();
+        options_.stateFile = dir_ / "state.json";
+        options_.clock = [this] { return fixedNow() + elapsed; };
+        startServer(options_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // A new server from the saved state; logins do not survive it.
+    void restart() { startServer(options_); }
+
+    std::chrono::seconds elapsed{0};
+    std::filesystem::path dir_;
+    ServerOptions options_;
 };
 
 }  // namespace standin::test

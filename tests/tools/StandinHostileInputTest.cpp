@@ -129,22 +129,28 @@ TEST(StandinSessions, IdleCookiesExpireAndUsedOnesStay) {
     EXPECT_EQ(sessions.size(), 1u);
 }
 
-TEST_F(StandinTest, APeerThatNeverFinishesItsHeadersDoesNotHoldUpOthers) {
-    std::vector<int> slowPeers;
-    for (int i = 0; i < 40; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(server().port()));
-        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const std::string half = "POST /Gateway.ashx HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-        ASSERT_EQ(::send(fd, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
-        slowPeers.push_back(fd);
+// Many peers that connect at once and then send nothing, or stop inside their headers, each hold a
+// connection open: a request that comes after them is answered within the client's time-out.
+TEST_F(StandinTest, IdleAndHalfOpenPeersDoNotHoldUpOthers) {
+    constexpr int kPeers = 300;
+    for (const std::string opening : {"", "POST /Gateway.ashx HTTP/1.1\r\nHost: 127.0.0.1\r\n"}) {
+        SCOPED_TRACE(opening.empty() ? "idle peers" : "half-open peers");
+        std::vector<int> peers;
+        for (int i = 0; i < kPeers; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            ASSERT_GE(fd, 0);
+            peers.push_back(fd);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(server().port()));
+            ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ASSERT_EQ(::send(fd, opening.data(), opening.size(), 0), static_cast<ssize_t>(opening.size()));
+        }
+        setReadTimeout(std::chrono::milliseconds(5000));  // the client's time-out
+        EXPECT_EQ(post(0, "GetVer").status, 200);
+        for (const int fd : peers) ::close(fd);
     }
-    setReadTimeout(std::chrono::milliseconds(5000));  // the client's time-out
-    EXPECT_EQ(post(0, "GetVer").status, 200);
-    for (const int fd : slowPeers) ::close(fd);
 }
 
 }  // namespace

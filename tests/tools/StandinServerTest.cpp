@@ -305,7 +305,10 @@ TEST(StandinStateFile, AClaimedQuestStaysClaimedAfterARestart) {
     const std::string cookie = client.enterGame(1, "nora", "Nora");
     const nlohmann::json user = client.post(1, "GetUserInfo", {}, cookie).json["User"];
     EXPECT_EQ(user["Res"]["Gold"].get<std::int64_t>(), gold) << "the reward was kept";
-    EXPECT_EQ(user["QProgress"]["QValues"], (nlohmann::json{{{"Id", 200106}}}));
+    const nlohmann::json& held = user["QProgress"]["QValues"];
+    ASSERT_EQ(held.size(), 3u) << held;
+    EXPECT_EQ(held[0], (nlohmann::json{{"Id", 200106}}));
+    EXPECT_EQ(held[1]["Id"], 200107) << "the quests after the claimed one were given";
     EXPECT_EQ(client.post(1, "CompleteQuest", {"200103"}, cookie).json.value("ECode", 0),
               ecode::players::QuestNotComplete);
     const bool kept = second.withWorld([](World& world) {

@@ -2,6 +2,8 @@
 // formation points, the NPC's name from the data set, the skip and the confirm back to the region map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "e2e/maps/MapsWorld.hpp"
 #include "libs/service/BattleService.hpp"
 #include "ui/popup/Battle.hpp"
@@ -49,9 +51,21 @@ TEST_F(BattleScreenEndToEnd, AWarReplyIsWatchedWithBothArmiesAndLeadsBackToTheRe
                 EXPECT_EQ(unit->x(), ui::popup::formationPoint(side, slot).x);
                 EXPECT_EQ(unit->xScale(), side == BattleSide::Left ? -1 : 1);
             }
-    EXPECT_EQ(units, 18);
     const auto npc = battles.getNPC(reply.value()["Data"].value("NpcId", 0));
     ASSERT_TRUE(npc);
+    // The hero's nine cells, and the NPC's formed cells ("type/count" entries with men).
+    int npcUnits = 0;
+    const std::string formation = (*npc)["milformed"].get<std::string>();
+    for (std::size_t start = 0; start <= formation.size();) {
+        const std::size_t end = std::min(formation.find(',', start), formation.size());
+        const std::string cell = formation.substr(start, end - start);
+        if (const std::size_t slash = cell.find('/');
+            slash != std::string::npos && cell.substr(slash + 1) != "0")
+            ++npcUnits;
+        start = end + 1;
+    }
+    EXPECT_GT(npcUnits, 0);
+    EXPECT_EQ(units, 9 + npcUnits);
     EXPECT_EQ(screen.heroUI(BattleSide::Right).lbName().text(), (*npc)["name"].get<std::string>());
 
     e2e.postTap(*testsupport::tapPoint(&screen.battleControl()->button(ui::control::BarButton::Stop)));

@@ -306,7 +306,8 @@ TEST_F(QuestScreens, TheTutorialTapsTheTopSlotAndItsStepChangeClosesTheDetailAnd
     ASSERT_TRUE(ui::runTutorialAction(client, 201));
     e2e.loop().advance(300);
     ASSERT_TRUE(detail->activity());
-    EXPECT_EQ(client.var.selectedQuest.quest_id, 200106) << "the top slot";
+    EXPECT_EQ(client.var.selectedQuest.quest_id, client.masterData.User["QProgress"]["QValues"].back()["Id"])
+        << "the top slot: the last progress entry";
     ASSERT_NE(client.hooks.tutorial.QuestClose, nullptr);
     client.hooks.tutorial.QuestClose();
     ASSERT_TRUE(e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == ui::Town::kSceneName; }));
@@ -353,7 +354,8 @@ TEST_F(QuestScreens, TheDetailOfACompletedQuestEndsItsStoryAndClaimsBackToTheLis
     ASSERT_TRUE(e2e.runUntil([&] { return !detail->activity(); }));
     EXPECT_TRUE(client.var.selectedRegion().bRefreshMap);
     ASSERT_TRUE(e2e.runUntil([&] { return list->tab() == 2; })) << "the only complete quest: tab 2";
-    EXPECT_EQ(ids(*list), std::vector<int>{200103});
+    EXPECT_EQ(ids(*list), (std::vector<int>{200104, 200103, 200105}))
+        << "with the quests the server gave since";
 }
 
 }  // namespace

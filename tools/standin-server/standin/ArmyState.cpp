@@ -233,4 +233,12 @@ nlohmann::json userOnly(const Character& character) {
     return {{"ECode", ecode::Ok}, {"User", clientUser(character)}};
 }
 
+void chargeAction(nlohmann::json& user, const StaticData& data, int actionId) {
+    const auto price = data.coin(actionId);
+    const std::int64_t coin = user.value("Coin", std::int64_t{0});
+    const std::int64_t cost = price ? price->coin : 0;
+    if (coin < cost) throw CommandError{ecode::NotEnoughGems};
+    user["Coin"] = coin - cost;
+}
+
 }  // namespace standin::army

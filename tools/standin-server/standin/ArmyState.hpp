@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin/GameState.hpp"
+#include "standin/StaticData.hpp"
 
 // What the hero, item, research and battle commands share: heroes, troop types, costs, and the part of a
 // character that only the server reads.
@@ -67,6 +68,10 @@ void pay(nlohmann::json& user, const Cost& cost);
 void gain(nlohmann::json& user, const Cost& amounts);
 // The `Res` block of a cost quote: negative amounts with their `...Eff` values.
 nlohmann::json costBlock(const Cost& cost);
+
+// Takes the gem price of a gem-paid action (its coin row; free without one) from `Coin`, or
+// CommandError(NotEnoughGems) leaving it untouched.
+void chargeAction(nlohmann::json& user, const StaticData& data, int actionId);
 
 // Entry `index` of a numeric list field of the user record (ResearchLv, TrainingLv), grown as needed.
 nlohmann::json& listEntry(nlohmann::json& user, const char* key, std::size_t index);

@@ -14,6 +14,8 @@
 #include "standin/Inventory.hpp"
 #include "standin/LadderRules.hpp"
 #include "standin/MailStore.hpp"
+#include "standin/RegionState.hpp"
+#include "standin/TownRules.hpp"
 
 namespace standin {
 namespace {
@@ -24,13 +26,9 @@ using battle::Side;
 constexpr int kRegions = 17;
 constexpr int kWarReport = 1;  // the system news type of a war report
 constexpr int kNoExpansion = 255;
-constexpr int kExpansionWins = 3;   // wins that take a region
-constexpr int kNpcCount = 6;        // NPC ids 1 to 6 of the shipped data
-constexpr int kGatewayStages = 10;  // the stages of a lap in the shipped data
-constexpr int kHardcoreStages = 10;
-constexpr int kGatewayReward = 2001;
-constexpr int kHardcoreReward = 2004;
-constexpr int kEnemySkill = 1;  // the NPC heroes' battle skill
+constexpr int kExpansionWins = 3;  // wins that take a region
+constexpr int kNpcCount = 6;       // NPC ids 1 to 6 of the shipped data
+constexpr int kEnemySkill = 1;     // the NPC heroes' battle skill
 
 // The hero's skill from its skill slot ({Id} or a list of them).
 int heroSkill(const nlohmann::json& hero) {
@@ -75,6 +73,30 @@ Side enemySide(const std::string& userName, const std::string& heroName, int fac
 
 Side npcSide(int npcId, int strength) {
     return enemySide("", "NPC " + std::to_string(npcId), 500 + npcId, strength);
+}
+
+// An NPC enemy and the strength its rewards follow.
+struct Enemy {
+    Side side;
+    int strength = 0;
+};
+
+// The NPC as the screens show it from its row, raised by a ladder lap: its attack, defence and formation,
+// every troop count multiplied by the lap's factor. An NPC without a row fights as a generic enemy of the
+// fallback strength.
+Enemy npcEnemy(const StaticData& data, int npcId, const LapDifficulty& lap, int fallbackStrength) {
+    const auto row = data.npc(npcId);
+    if (!row) return {npcSide(npcId, fallbackStrength), fallbackStrength};
+    Side side = npcSide(npcId, 0);
+    side.faceId = row->faceId;
+    side.attack = row->attack + lap.att;
+    side.defence = row->defence + lap.def;
+    for (std::size_t cell = 0; cell < battle::kSlots && cell < row->formation.size(); ++cell) {
+        const FormationCell& formed = row->formation[cell];
+        const auto men = static_cast<std::int64_t>(static_cast<double>(formed.men) * lap.milcnt);
+        side.army[cell] = formed.type != 0 && men > 0 ? battle::Squad{formed.type, men} : battle::Squad{};
+    }
+    return {side, std::max(1, row->lv + lap.lv)};
 }
 
 struct Rewards {
@@ -154,11 +176,21 @@ nlohmann::json war(CommandContext& ctx) {
     nlohmann::json& hero = battleHero(character, ctx.integer(0));
     const std::int64_t regionId = ctx.integer(1);
     const std::int64_t point = ctx.integer(2);
-    if (regionId < 0 || regionId >= kRegions || point < 0) throw CommandError{ecode::BadValue};
+    if (regionId < 0 || regionId >= kRegions || point < 0 ||
+        point >= static_cast<std::int64_t>(players::kRegionMapLayout.size()))
+        throw CommandError{ecode::BadValue};
     useWarOrder(character.user);
-    const int npcId = static_cast<int>(point % kNpcCount) + 1;
-    const int strength = static_cast<int>(std::min<std::int64_t>(point, 20)) + 1;
-    return fightAndApply(character, hero, npcSide(npcId, strength), npcId, winRewards(strength, 0));
+    const int region = static_cast<int>(regionId);
+    // The enemy the region's map shows on that point.
+    const int npcId =
+        region::npcAt(region, static_cast<std::size_t>(point), region::resetAt(character, region));
+    const Enemy enemy = npcEnemy(ctx.world.data, npcId, LapDifficulty{}, static_cast<int>(point) + 1);
+    nlohmann::json reply = fightAndApply(character, hero, enemy.side, npcId, winRewards(enemy.strength, 0));
+    if (reply["Data"].value("Result", 0) == battle::kResultWin) {
+        region::markBeaten(character, region, point);
+        reply["User"] = clientUser(character);
+    }
+    return reply;
 }
 
 // "WarExp": hero id. The expansion's battles; the third win takes the region.
@@ -184,25 +216,45 @@ nlohmann::json warExp(CommandContext& ctx) {
     return reply;
 }
 
-// A ladder battle against the next stage of the run under way; a win moves the run counter on, any other
-// result ends the run.
-nlohmann::json ladderBattle(Character& character, nlohmann::json& hero, const char* counter, int stages,
-                            int reward, int strengthBonus) {
+// The ladders: their stages and lap difficulties in the static rows, and the run counter of the user record.
+struct Ladder {
+    const std::vector<LadderStage>& stages;
+    std::optional<LapDifficulty> (StaticData::*difficulty)(int) const;
+    const char* counter;
+};
+
+Ladder gatewayLadder(const StaticData& data) {
+    return {data.gatewayStages(), &StaticData::gatewayDifficulty, "Challenge"};
+}
+
+Ladder hardcoreLadder(const StaticData& data) {
+    return {data.hardcoreStages(), &StaticData::hardcoreDifficulty, "BigWar"};
+}
+
+// A ladder battle against the current stage of the run under way: the stage's NPC raised by the lap's
+// difficulty, paying the stage's item for the player's race. A win moves the run counter on, any other result
+// ends the run.
+nlohmann::json ladderBattle(const StaticData& data, Character& character, nlohmann::json& hero,
+                            const Ladder& ladder) {
     nlohmann::json& user = character.user;
-    const int run = user.value(counter, ladder::kNoRun);
+    const int run = user.value(ladder.counter, ladder::kNoRun);
     if (run < 0) throw CommandError{ecode::army::NotRegistered};
-    const int stage = run % stages + 1;
-    const int lap = run / stages + 1;
-    const int strength = stage + 2 * lap + strengthBonus;
-    const int npcId = (stage - 1) % kNpcCount + 1;
+    if (ladder.stages.empty()) throw CommandError{ecode::army::Locked};
+    const int laps = static_cast<int>(ladder.stages.size());
+    const LadderStage& stage = ladder.stages[static_cast<std::size_t>(run % laps)];
+    const int lap = run / laps + 1;
+    const LapDifficulty difficulty = (data.*ladder.difficulty)(lap).value_or(LapDifficulty{});
+    const Enemy enemy = npcEnemy(data, stage.npcId, difficulty, run % laps + 1 + 2 * lap);
+    const int race = std::clamp(user.value("RaceId", 0), 0, static_cast<int>(stage.rewards.size()) - 1);
     nlohmann::json reply =
-        fightAndApply(character, hero, npcSide(npcId, strength), npcId, winRewards(strength, reward));
+        fightAndApply(character, hero, enemy.side, stage.npcId,
+                      winRewards(enemy.strength, stage.rewards[static_cast<std::size_t>(race)]));
     if (reply["Data"].value("Result", 0) == battle::kResultWin) {
-        user[counter] = run + 1;
-        if (std::string(counter) == "Challenge")
+        user[ladder.counter] = run + 1;
+        if (std::string(ladder.counter) == "Challenge")
             user["ChallengeHiScore"] = std::max(user.value("ChallengeHiScore", 0), run + 1);
     } else {
-        user[counter] = ladder::kNoRun;
+        user[ladder.counter] = ladder::kNoRun;
     }
     reply["User"] = clientUser(character);
     return reply;
@@ -233,7 +285,7 @@ nlohmann::json warBigWar(CommandContext& ctx) {
     nlohmann::json& commander = battleHero(character, ids[0]);
     ladder::payCorpsBattle(character, leadership);
     ladder::keepCorps(character, ids);
-    return ladderBattle(character, commander, "BigWar", kHardcoreStages, kHardcoreReward, 2);
+    return ladderBattle(ctx.world.data, character, commander, hardcoreLadder(ctx.world.data));
 }
 
 nlohmann::json arenaBattle(CommandContext& ctx) {
@@ -289,8 +341,8 @@ void registerBattleCommands(CommandTable& table) {
                                   [](CommandContext& ctx) {
                                       Character& character = ctx.character();
                                       nlohmann::json& hero = battleHero(character, ctx.integer(0));
-                                      return ladderBattle(character, hero, "Challenge", kGatewayStages,
-                                                          kGatewayReward, 0);
+                                      return ladderBattle(ctx.world.data, character, hero,
+                                                          gatewayLadder(ctx.world.data));
                                   },
                                   true));
     table.add("WarBigWar", armyCommand(warBigWar, true));

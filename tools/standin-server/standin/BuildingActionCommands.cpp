@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "standin/ArmyState.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
 #include "standin/PlayerErrorCode.hpp"
@@ -139,6 +140,13 @@ nlohmann::json produce(CommandContext& ctx, PlayerState& state) {
     return reply;
 }
 
+// The ends of the town's timed effects by "EFFECT" id, seconds since the epoch; saved with the character.
+nlohmann::json& townEffectEnds(Character& self) {
+    nlohmann::json& ends = army::serverState(self)["TownEffects"];
+    if (!ends.is_object()) ends = nlohmann::json::object();
+    return ends;
+}
+
 // "GetResourceReligion": the rite's cost. "Religion": the rite, which blesses the town for a while.
 nlohmann::json religionCostQuote(CommandContext& ctx, PlayerState&) {
     const Character& self = ctx.character();
@@ -150,16 +158,21 @@ nlohmann::json religion(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
     const int level = levelOf(self.user, religiousBuilding(self.user.value("RaceId", 0)));
     pay(self.user, religionCost(level));
-    state.player(ctx).townEffects[kBlessingEffect] = nowSeconds(ctx) + kBlessingSeconds;
+    state.player(ctx);
+    townEffectEnds(self)[std::to_string(kBlessingEffect)] = nowSeconds(ctx) + kBlessingSeconds;
     return userReply(self);
 }
 
 // "GetTownEffects": the active timed effects, a bare list of {Id, RemainTime}.
 nlohmann::json townEffects(CommandContext& ctx, PlayerState& state) {
     const std::int64_t now = nowSeconds(ctx);
+    state.player(ctx);
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& [id, end] : state.player(ctx).townEffects)
-        if (end > now) list.push_back({{"Id", id}, {"RemainTime", end - now}});
+    for (const auto& [id, end] : townEffectEnds(ctx.character()).items()) {
+        const std::int64_t remain = (end.is_number_integer() ? end.get<std::int64_t>() : 0) - now;
+        if (remain > 0 && id.find_first_not_of("0123456789") == std::string::npos && id.size() < 9)
+            list.push_back({{"Id", std::stoi(id)}, {"RemainTime", remain}});
+    }
     return list;
 }
 

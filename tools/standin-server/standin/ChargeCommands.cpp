@@ -48,9 +48,11 @@ void credit(const World& world, nlohmann::json& user, std::int64_t gems) {
 // or receipt does), else of the purchase the request's character started last.
 std::int64_t redeem(CommandContext& ctx, Player& player, const std::string& proof) {
     if (proof.empty()) throw CommandError{ecode::BadValue};
+    // A proof already credited is told as such, whatever purchase was started since.
+    if (ctx.world.state.proofUsed(proof)) throw CommandError{code::ProofUsed};
     const auto named = productGems(proof);
     if (!named && !player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
-    if (!ctx.world.state.useProof(proof)) throw CommandError{code::ProofUsed};
+    ctx.world.state.useProof(proof);
     if (named) return *named;
     const std::int64_t gems = productGems(*player.pendingProduct).value_or(0);
     player.pendingProduct.reset();

@@ -48,7 +48,7 @@ CommandTable makeCommandTable() {
     registerCommonCommands(table);
     registerPlayerCommands(table);
     registerArmyAndBattleCommands(table);
-    registerMapScreenCommands(table);
+    registerDailyRollover(table);
     registerQuestProgress(table);
     return table;
 }

@@ -79,10 +79,10 @@ void registerAccountCommands(CommandTable& table);
 void registerCommonCommands(CommandTable& table);
 void registerPlayerCommands(CommandTable& table);
 void registerArmyAndBattleCommands(CommandTable& table);
-// Wraps commands registered before it, so it comes last.
-void registerMapScreenCommands(CommandTable& table);
-// Wraps every command of a player: the building quests' progress follows the record. Comes after the others.
+// Wraps every command of a player: the quests' progress follows the record. Comes after the others.
 void registerQuestProgress(CommandTable& table);
+// Wraps every command of a player: the day's counts start again on a new day (DailyCounters.hpp).
+void registerDailyRollover(CommandTable& table);
 
 CommandTable makeCommandTable();
 

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "standin/ArmyErrorCode.hpp"
 #include "standin/CommandTable.hpp"
+#include "standin/DailyCounters.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/PlayerState.hpp"
 
 namespace standin {
 namespace {
@@ -74,12 +77,22 @@ nlohmann::json coinAction(CommandContext& ctx, std::optional<std::int64_t> param
     const std::int64_t actionId = ctx.integer(0);
     const auto row = ctx.world.data.coin(static_cast<int>(actionId));
     if (!row) throw CommandError{ecode::UnknownAction};
+    // The production resets of a day are counted and stop at "ProduceResetMax".
+    if (actionId == kProduceReset) {
+        const nlohmann::json& used = daily::counter(character, daily::kProduceResets, players::today(ctx));
+        if (used.value("Count", 0) >= ctx.world.data.scalar("ProduceResetMax").value_or(0))
+            throw CommandError{ecode::army::Locked};
+    }
     // Worked on a copy, so a refused action leaves the record as it was.
     nlohmann::json user = character.user;
     applyEffect(user, character.heroes, static_cast<int>(actionId), param, row->cnt);
     const int coin = user.value("Coin", 0);
     if (coin < row->coin) throw CommandError{ecode::NotEnoughGems};
     user["Coin"] = coin - row->coin;
+    if (actionId == kProduceReset) {
+        nlohmann::json& used = user["CountAct"][daily::kProduceResets];
+        used["Count"] = used.value("Count", 0) + 1;
+    }
     character.user = std::move(user);
     return {{"ECode", ecode::Ok}, {"User", clientUser(character)}, {"Heroes", character.heroes}};
 }

@@ -22,6 +22,7 @@ constexpr int kRegions = 17;
 constexpr std::array<std::int64_t, 5> kHours = {8, 12, 24, 48, 72};
 constexpr int kBonusOptions = 3;
 constexpr int kFirstOptionAction = 46;  // the gem-paid actions of options 1 to 3: 46, 47, 48
+constexpr int kFirstOptionVipRow = 14;  // the VIP rows of options 1 to 3: 14, 15, 16
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kYieldPerHour = 20;  // lumber, stone and iron each, once more for every option step
 constexpr std::array kStartRegions = {3, 7, 16};
@@ -75,6 +76,10 @@ nlohmann::json dispatchStart(CommandContext& ctx) {
         !((user.value("Regions", std::int64_t{0}) >> regionId) & 1))
         throw CommandError{ecode::army::NotOwnedRegion};
     if (duration == kHours.end() || option < 0 || option > kBonusOptions) throw CommandError{ecode::BadValue};
+    // A bonus option is open from the VIP grades its row marks with 1.
+    if (option > 0 &&
+        ctx.world.data.vip(kFirstOptionVipRow + static_cast<int>(option) - 1, user.value("Vip", 0)) != 1.0)
+        throw CommandError{ecode::army::Locked};
     const std::int64_t heroId = hero.value("Id", std::int64_t{0});
     if (heroId == user.value("DefHeroId", std::int64_t{0})) throw CommandError{ecode::army::HeroBusy};
     nlohmann::json& list = dispatchOf(user, regionId);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "standin/DailyCounters.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
 #include "standin/PlayerErrorCode.hpp"
@@ -15,30 +16,11 @@ namespace code = ecode::players;
 
 constexpr int kTabRequests = 2;
 constexpr int kTabFriends = 3;
-// Daily counters of `CountAct`: friend gifts, messenger-friend bonuses.
-constexpr std::size_t kCountGifts = 0;
-constexpr std::size_t kCountMessengerBonus = 2;
-constexpr std::size_t kDailyCounters = 6;
 constexpr int kGiftsPerDay = 100;
 constexpr int kMessengerBonusesPerDay = 30;
 // What a trade with a friend brings: a piece of silk.
 constexpr int kTradeItem = 100;
 constexpr std::int64_t kTradeAmount = 1;
-
-// The daily counter entry, the list made when the record has none; the counts start again each day.
-nlohmann::json& dailyCounter(CommandContext& ctx, Player& player, nlohmann::json& user, std::size_t index) {
-    nlohmann::json& counters = user["CountAct"];
-    if (!counters.is_array()) counters = nlohmann::json::array();
-    while (counters.size() < kDailyCounters) counters.push_back({{"Count", 0}, {"Remain", 0}});
-    const std::int64_t day = today(ctx);
-    if (player.countedOn != day) {
-        for (nlohmann::json& counter : counters)
-            if (counter.is_object()) counter["Count"] = 0;
-        player.countedOn = day;
-    }
-    if (!counters[index].is_object()) counters[index] = {{"Count", 0}, {"Remain", 0}};
-    return counters[index];
-}
 
 void addHonour(nlohmann::json& user, std::int64_t points) {
     user["Point"] = user.value("Point", std::int64_t{0}) + points;
@@ -123,7 +105,7 @@ nlohmann::json frTrade(CommandContext& ctx, PlayerState& state) {
     if (!mine.friends.contains(friendId)) throw CommandError{code::NotAFriend};
     const std::int64_t day = today(ctx);
     if (mine.giftedOn[friendId] == day) throw CommandError{code::AlreadyToday};
-    nlohmann::json& gifts = dailyCounter(ctx, mine, self.user, kCountGifts);
+    nlohmann::json& gifts = daily::counter(self, daily::kFriendGifts, today(ctx));
     if (gifts.value("Count", 0) >= kGiftsPerDay) throw CommandError{code::AlreadyToday};
     mine.giftedOn[friendId] = day;
     gifts["Count"] = gifts.value("Count", 0) + 1;
@@ -174,8 +156,8 @@ nlohmann::json frCount(CommandContext& ctx, PlayerState& state) {
 // "TPFriendGet": a messenger-friend bonus, up to 30 a day: an order of each kind and some stamina.
 nlohmann::json tpFriendGet(CommandContext& ctx, PlayerState& state) {
     Character& self = ctx.character();
-    Player& mine = state.player(ctx);
-    nlohmann::json& bonuses = dailyCounter(ctx, mine, self.user, kCountMessengerBonus);
+    state.player(ctx);
+    nlohmann::json& bonuses = daily::counter(self, daily::kMessengerBonuses, today(ctx));
     if (bonuses.value("Count", 0) >= kMessengerBonusesPerDay) throw CommandError{code::AlreadyToday};
     const nlohmann::json reward = {{"Patrol", 1}, {"Gather", 1}, {"War", 1},  {"Gold", 0},
                                    {"Lumber", 0}, {"Stone", 0},  {"Iron", 0}, {"Stamina", 5}};

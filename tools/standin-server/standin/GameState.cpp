@@ -166,9 +166,27 @@ void GameState::save(const std::filesystem::path& path) const {
         throw std::runtime_error("cannot replace state file " + path.string() +
                                  (error ? ": " + error.message() : std::string()));
     }
+    // The rename is durable once the folder that holds the name is synced too.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    if (!synced) throw std::runtime_error("cannot sync the folder of state file " + path.string());
+}
+
+void GameState::sweepTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = path.filename().string() + ".tmp.";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 GameState GameState::load(const std::filesystem::path& path) {
+    sweepTemporaries(path);
     if (!std::filesystem::exists(path)) return {};
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read state file " + path.string());

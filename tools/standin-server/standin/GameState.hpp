@@ -53,7 +53,8 @@ class GameState {
     // Ids of characters and heroes, unique in this state.
     std::int64_t nextId() { return ++lastId_; }
     // A store proof is accepted once, also across restarts of the server.
-    bool useProof(const std::string& proof) { return usedProofs_.insert(proof).second; }
+    bool proofUsed(const std::string& proof) const { return usedProofs_.contains(proof); }
+    void useProof(const std::string& proof) { usedProofs_.insert(proof); }
 
     // What a game server keeps for all its players together (the trade market), saved with the rest; an
     // empty object at first.
@@ -63,12 +64,17 @@ class GameState {
     // Throws std::runtime_error for a document of another shape.
     static GameState fromJson(const nlohmann::json& document);
 
-    // Writes the file atomically (temporary file, then rename); throws std::runtime_error on failure.
+    // Writes the file atomically (temporary file, then rename, then the folder synced); throws
+    // std::runtime_error on failure.
     void save(const std::filesystem::path& path) const;
-    // An absent file gives an empty state; an unreadable or malformed one throws std::runtime_error.
+    // Removes the temporaries of saves that were cut off, then loads the file. An absent file gives an empty
+    // state; an unreadable or malformed one throws std::runtime_error.
     static GameState load(const std::filesystem::path& path);
 
   private:
+    // The temporaries "<file>.tmp.*" beside the state file.
+    static void sweepTemporaries(const std::filesystem::path& path);
+
     std::map<std::string, Account> accounts_;                      // by guid
     std::map<std::pair<int, std::string>, Character> characters_;  // by server id and guid
     std::set<std::string> usedProofs_;

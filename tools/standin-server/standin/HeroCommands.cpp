@@ -54,11 +54,13 @@ nlohmann::json fireHero(CommandContext& ctx) {
     return army::userAndHeroes(character);
 }
 
-// "Form": the nine cells' troop type ids joined with "|", hero id. The cells take their men from the stock.
+// "Form": the nine cells' troop type ids joined with "|", hero id. The cells take their men from the stock. A
+// hero at home or registered in the arena or the race war (which it fights from home) can be formed.
 nlohmann::json form(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = army::hero(character, ctx.integer(1));
-    army::requireIdle(hero);
+    const int heroState = hero.value("State", army::kHeroIdle);
+    if (heroState != army::kHeroInArena && heroState != army::kHeroInRaceWar) army::requireIdle(hero);
     const std::string text = ctx.text(0);
     std::vector<int> types;
     std::size_t start = 0;

@@ -17,25 +17,11 @@ using army::Cost;
 constexpr int kVisitors = 3;
 constexpr std::int64_t kHireGoldPerHero = 100;  // times the heroes owned
 constexpr int kRebirthLimit = 7;
-// The shipped requirement rows: level 20 and 100 points for the first rebirth, 10 levels and 100 points
-// more for each one after it.
-constexpr int kRebirthFirstLevel = 20, kRebirthLevelStep = 10;
-constexpr std::int64_t kRebirthPointStep = 100;
 constexpr std::int64_t kRebirthStatBonus = 2;
-constexpr int kRebirthRevert = 50;  // the gem-paid action that undoes a hero's last rebirth
+constexpr int kRebirthRevert = 50;   // the gem-paid action that undoes a hero's last rebirth
+constexpr int kResetVisitHero = 17;  // the gem-paid refresh of the visitors
 constexpr const char* kRebirthUndo = "RebirthUndo";
 
-// The named heroes of the shipped data (t_SDNamedHero with its names), as the audience hands them out.
-struct NamedHero {
-    int id, raceId, classId, faceId;
-    const char* name;
-    int coin, points, challenge;
-};
-constexpr NamedHero kNamedHeroes[] = {
-    {1, 0, 1, 601, "Roland", 100, 0, 0},  {2, 0, 3, 602, "Godfrey", 0, 500, 5},
-    {3, 1, 1, 611, "Khalid", 100, 0, 0},  {4, 1, 2, 612, "Saladin", 0, 500, 5},
-    {5, 2, 2, 621, "Guan Yu", 100, 0, 0}, {6, 2, 3, 622, "Zhuge Liang", 0, 500, 5},
-};
 constexpr std::array kVisitorNames = {"Bertram", "Osric", "Leofric", "Yusuf",
                                       "Tariq",   "Zhao",  "Ming",    "Anselm"};
 
@@ -49,11 +35,14 @@ void addHero(Character& character, nlohmann::json hero) {
     character.user["HeroCnt"] = character.heroes.size();
 }
 
-// "GetVisitHeroes": "true" right after a gem-paid refresh brings new visitors; otherwise the same ones.
+// "GetVisitHeroes": "true" for a gem-paid refresh, which charges its price and brings new visitors; otherwise
+// the same ones.
 nlohmann::json visitHeroes(CommandContext& ctx) {
     Character& character = ctx.character();
+    const bool paidRefresh = ctx.text(0) == "true";
+    if (paidRefresh) army::chargeAction(character.user, ctx.world.data, kResetVisitHero);
     nlohmann::json& visitors = army::serverState(character)["Visitors"];
-    if (!visitors.is_array() || visitors.empty() || ctx.text(0) == "true") {
+    if (!visitors.is_array() || visitors.empty() || paidRefresh) {
         visitors = nlohmann::json::array();
         for (int i = 0; i < kVisitors; ++i) {
             const std::int64_t id = ctx.world.state.nextId();
@@ -83,24 +72,23 @@ nlohmann::json hireHero(CommandContext& ctx) {
     return army::userAndHeroes(character);
 }
 
-// "HireNamedHero": a named hero of the player's race not owned yet (dispatched heroes count as owned),
-// once the gateway high score has reached its challenge number; costs its gems and points.
+// "HireNamedHero": a named hero (its t_SDNamedHero row) of the player's race not owned yet (dispatched heroes
+// count as owned), once the gateway high score has reached its challenge number; costs its gems and points.
 nlohmann::json hireNamedHero(CommandContext& ctx) {
     Character& character = ctx.character();
     const std::int64_t namedId = ctx.integer(0);
-    const NamedHero* named = nullptr;
-    for (const NamedHero& entry : kNamedHeroes)
-        if (entry.id == namedId) named = &entry;
+    const auto named =
+        namedId > 0 && namedId < 1000000 ? ctx.world.data.namedHero(static_cast<int>(namedId)) : std::nullopt;
     nlohmann::json& user = character.user;
     if (!named || named->raceId != user.value("RaceId", 0)) throw CommandError{ecode::army::NoSuchHero};
     for (const auto& hero : character.heroes)
         if (hero.value("NamedId", 0) == named->id) throw CommandError{ecode::army::AlreadyRegistered};
     requireRoom(character);
     if (user.value("ChallengeHiScore", 0) < named->challenge) throw CommandError{ecode::army::Locked};
-    if (user.value("Coin", 0) < named->coin) throw CommandError{ecode::NotEnoughGems};
-    if (user.value("Point", 0) < named->points) throw CommandError{ecode::army::NotEnoughResources};
-    user["Coin"] = user.value("Coin", 0) - named->coin;
-    user["Point"] = user.value("Point", 0) - named->points;
+    if (user.value("Coin", 0) < named->price) throw CommandError{ecode::NotEnoughGems};
+    if (user.value("Point", 0) < named->pricePoint) throw CommandError{ecode::army::NotEnoughResources};
+    user["Coin"] = user.value("Coin", 0) - named->price;
+    user["Point"] = user.value("Point", 0) - named->pricePoint;
     nlohmann::json hero =
         army::makeHero(ctx.world.state.nextId(), named->name, named->classId, named->faceId);
     hero["NamedId"] = named->id;
@@ -115,8 +103,8 @@ bool wearsEquipment(const nlohmann::json& hero) {
 }
 
 // "Rebirth": a hero at home without equipment, below the limit of rebirths, at the level and with the points
-// of its next rebirth. The hero starts again at level 1 with a higher stat bonus; the record before is kept
-// for a paid revert.
+// of its next rebirth (the t_SDRebirthReq row of its class and rebirths done; none without a row). The hero
+// starts again at level 1 with a higher stat bonus; the record before is kept for a paid revert.
 nlohmann::json rebirth(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = army::hero(character, ctx.integer(0));
@@ -124,9 +112,9 @@ nlohmann::json rebirth(CommandContext& ctx) {
     const int done = hero.value("Rebirth", 0);
     if (done >= kRebirthLimit) throw CommandError{ecode::army::MaxLevel};
     if (wearsEquipment(hero)) throw CommandError{ecode::army::HeroBusy};
-    if (hero.value("Lv", 1) < kRebirthFirstLevel + kRebirthLevelStep * done)
-        throw CommandError{ecode::army::Locked};
-    const std::int64_t points = kRebirthPointStep * (done + 1);
+    const RebirthRow needed = ctx.world.data.rebirth(hero.value("ClassId", 0), done).value_or(RebirthRow{});
+    if (hero.value("Lv", 1) < needed.lv) throw CommandError{ecode::army::Locked};
+    const std::int64_t points = needed.point;
     if (character.user.value("Point", std::int64_t{0}) < points)
         throw CommandError{ecode::army::NotEnoughResources};
     character.user["Point"] = character.user.value("Point", std::int64_t{0}) - points;

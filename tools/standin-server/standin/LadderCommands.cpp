@@ -3,9 +3,11 @@
 
 #include "standin/ArmyCommands.hpp"
 #include "standin/ArmyErrorCode.hpp"
+#include "standin/DailyCounters.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
 #include "standin/LadderRules.hpp"
+#include "standin/PlayerState.hpp"
 
 namespace standin {
 namespace {
@@ -18,7 +20,7 @@ nlohmann::json startRun(CommandContext& ctx, const char* counter, std::size_t en
     nlohmann::json& user = character.user;
     if (user.value(counter, ladder::kNoRun) != ladder::kNoRun)
         throw CommandError{ecode::army::AlreadyRegistered};
-    nlohmann::json& today = ladder::entryCounter(user, entries);
+    nlohmann::json& today = daily::counter(character, entries, players::today(ctx));
     if (today.value("Count", 0) != 0) throw CommandError{ecode::army::Locked};
     today["Count"] = 1;
     user[counter] = 0;
@@ -48,8 +50,8 @@ nlohmann::json reopenEntry(CommandContext& ctx, const Handler& charge) {
     nlohmann::json reply = charge(ctx);
     if (reply.value("ECode", -1) != ecode::Ok) return reply;
     Character& character = ctx.character();
-    ladder::entryCounter(character.user, action == kGatewayEntryAct ? ladder::kGatewayEntries
-                                                                    : ladder::kHardcoreEntries)["Count"] = 0;
+    daily::counter(character, action == kGatewayEntryAct ? daily::kGatewayEntries : daily::kHardcoreEntries,
+                   players::today(ctx))["Count"] = 0;
     return army::userAndHeroes(character);
 }
 
@@ -58,11 +60,11 @@ nlohmann::json reopenEntry(CommandContext& ctx, const Handler& charge) {
 void registerLadderCommands(CommandTable& table) {
     table.add(
         "ChallengeStart",
-        armyCommand([](CommandContext& ctx) { return startRun(ctx, "Challenge", ladder::kGatewayEntries); },
+        armyCommand([](CommandContext& ctx) { return startRun(ctx, "Challenge", daily::kGatewayEntries); },
                     true));
     table.add(
         "BigWarStart",
-        armyCommand([](CommandContext& ctx) { return startRun(ctx, "BigWar", ladder::kHardcoreEntries); },
+        armyCommand([](CommandContext& ctx) { return startRun(ctx, "BigWar", daily::kHardcoreEntries); },
                     true));
     table.add("GetResourceDraftM", armyCommand(corpsCost, false));
     if (const CommandEntry* coinAction = table.find("CoinAction")) {

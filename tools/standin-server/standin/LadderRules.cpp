@@ -6,17 +6,6 @@
 
 namespace standin::ladder {
 
-namespace {
-constexpr std::size_t kDailyCounters = 6;
-}
-
-nlohmann::json& entryCounter(nlohmann::json& user, std::size_t index) {
-    nlohmann::json& counters = user["CountAct"];
-    if (!counters.is_array()) counters = nlohmann::json::array();
-    while (counters.size() < kDailyCounters) counters.push_back({{"Count", 0}, {"Remain", 0}});
-    return counters[index];
-}
-
 CorpsPrice corpsPrice(std::int64_t leadership) {
     return {army::Cost{2 * leadership, leadership, leadership, leadership, 0}, 1 + leadership / 100};
 }

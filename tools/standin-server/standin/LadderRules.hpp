@@ -9,18 +9,13 @@
 #include "standin/ArmyState.hpp"
 #include "standin/World.hpp"
 
-// The two gateway ladders: the run counters (-1 while no run is under way), the day's entry counters of
-// `CountAct`, and the price of a hardcore battle for a corps.
+// The two gateway ladders: the run counters (-1 while no run is under way) and the price of a hardcore
+// battle for a corps.
 namespace standin::ladder {
 
 inline constexpr int kNoRun = -1;
-inline constexpr std::size_t kGatewayEntries = 1;   // `CountAct` index of the gateway's day
-inline constexpr std::size_t kHardcoreEntries = 5;  // and of the hardcore gateway's
 inline constexpr int kCorpsMaterial = 3001;
 inline constexpr int kCorpsWarPoints = 3;  // as the shipped scalar "BigWarWar"
-
-// The day's entry counter, the counter list made when the record has fewer.
-nlohmann::json& entryCounter(nlohmann::json& user, std::size_t index);
 
 struct CorpsPrice {
     army::Cost resources;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "standin/DailyCounters.hpp"
+#include "standin/QuestGiving.hpp"
+
 namespace standin {
 namespace {
 
@@ -106,7 +109,7 @@ Character makeCharacter(const StaticData& data, std::int64_t id, std::int64_t he
         {"CoinChargeMax", 0},
         {"CoolTimeAct", cooltimes()},
         {"CoolTimeProduce", nlohmann::json::object()},
-        {"CountAct", 0},
+        {"CountAct", daily::freshCounters()},
         {"Heroes", nlohmann::json::array()},
         {"LogoutRes", 0},
         {"InnerBldgMax", kInnerSites},
@@ -114,7 +117,7 @@ Character makeCharacter(const StaticData& data, std::int64_t id, std::int64_t he
         {"ExpRegionId", kNoExpansion},
         {"ExpWarStatus", 0},
         {"Mil", nlohmann::json::array()},
-        {"QProgress", {{"Completed", nlohmann::json::array()}, {"QValues", nlohmann::json::array()}}},
+        {"QProgress", quests::firstQuests(data)},
         {"MaxCaravans", kCaravans},
         {"Caravans", kCaravans},
         {"ResearchLv", nlohmann::json::array()},

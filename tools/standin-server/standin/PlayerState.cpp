@@ -21,11 +21,15 @@ constexpr const char* kFriends = "Friends";
 nlohmann::json storedFriends(const Player& player) {
     nlohmann::json gifted = nlohmann::json::array();
     for (const auto& [id, day] : player.giftedOn) gifted.push_back({id, day});
-    return {{"Friends", player.friends},
-            {"Requests", player.requests},
-            {"GiftedOn", gifted},
-            {"CountedOn", player.countedOn},
-            {"Invited", player.invited}};
+    nlohmann::json invited = nlohmann::json::array();
+    for (const auto& [id, day] : player.invitedOn) invited.push_back({id, day});
+    nlohmann::json stored = {{"Friends", player.friends},
+                             {"Requests", player.requests},
+                             {"GiftedOn", gifted},
+                             {"InvitedOn", invited},
+                             {"ActionCount", player.actionCount}};
+    if (player.pendingProduct) stored["PendingProduct"] = *player.pendingProduct;
+    return stored;
 }
 
 void restoreFriends(const nlohmann::json& stored, Player& player) {
@@ -40,10 +44,15 @@ void restoreFriends(const nlohmann::json& stored, Player& player) {
     for (const nlohmann::json& pair : list("GiftedOn"))
         if (pair.is_array() && pair.size() == 2 && pair[0].is_number_integer() && pair[1].is_number_integer())
             player.giftedOn[pair[0].get<std::int64_t>()] = pair[1].get<std::int64_t>();
-    for (const nlohmann::json& id : list("Invited"))
-        if (id.is_string()) player.invited.insert(id.get<std::string>());
-    if (stored.contains("CountedOn") && stored["CountedOn"].is_number_integer())
-        player.countedOn = stored["CountedOn"].get<std::int64_t>();
+    for (const nlohmann::json& pair : list("InvitedOn"))
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_number_integer())
+            player.invitedOn[pair[0].get<std::string>()] = pair[1].get<std::int64_t>();
+    const auto number = [&stored](const char* key) {
+        return stored.contains(key) && stored[key].is_number_integer() ? stored[key].get<std::int64_t>() : 0;
+    };
+    player.actionCount = static_cast<int>(number("ActionCount"));
+    if (stored.contains("PendingProduct") && stored["PendingProduct"].is_string())
+        player.pendingProduct = stored["PendingProduct"].get<std::string>();
 }
 
 }  // namespace
@@ -135,7 +144,10 @@ Mail& PlayerState::deliver(CommandContext& ctx, std::int64_t characterId, int ki
 
 void PlayerState::keepMail(CommandContext& ctx, std::int64_t characterId) {
     Character* character = ctx.world.state.characterById(ctx.serverId, characterId);
-    if (character) store(server(ctx.serverId).players[characterId], *character);
+    ServerPlayers& onServer = server(ctx.serverId);
+    // A player not loaded yet has nothing new to keep (and an empty one would overwrite what is saved).
+    const auto player = onServer.players.find(characterId);
+    if (character && player != onServer.players.end()) store(player->second, *character);
 }
 
 void PlayerState::store(const Player& player, Character& character) {
@@ -216,8 +228,15 @@ std::vector<std::size_t> numberedPage(std::size_t count, std::int64_t page) {
 
 CommandEntry stateCommand(const std::shared_ptr<PlayerState>& state, StateHandler handler,
                           Endpoint endpoint) {
-    return CommandEntry{ServerKind::Game, endpoint, true, true,
-                        [state, handler](CommandContext& ctx) { return handler(ctx, *state); }};
+    return CommandEntry{
+        ServerKind::Game, endpoint, true, true, [state, handler](CommandContext& ctx) {
+            nlohmann::json reply = handler(ctx, *state);
+            // Whatever the command changed of its player is saved with the character.
+            if (ctx.session)
+                if (const Character* self = ctx.world.state.character(ctx.serverId, ctx.session->guid))
+                    state->keepMail(ctx, self->id);
+            return reply;
+        }};
 }
 
 nlohmann::json userReply(const Character& character) {

@@ -13,8 +13,8 @@
 
 // What the friend, mail, charge, shop, town and map commands keep besides the user record and the
 // inventory: friends, mailboxes, offers and the like. One state per server process, owned by the command
-// table's handlers and guarded by the server's lock; the mailboxes and the friends are also kept in the
-// character's saved state, so they come back with the state file.
+// table's handlers and guarded by the server's lock; all of a player's part is also kept in the character's
+// saved state after each of its commands, so it comes back with the state file.
 namespace standin::players {
 
 // Mail kinds, as the client asks for them.
@@ -53,13 +53,9 @@ struct Player {
     std::set<std::int64_t> friends;
     std::vector<std::int64_t> requests;             // characters who asked, oldest first
     std::map<std::int64_t, std::int64_t> giftedOn;  // friend id -> yyyymmdd of the last gift
-    std::int64_t countedOn = 0;                     // yyyymmdd of the daily counters in `CountAct`
     std::int64_t lastSeen = 0;                      // wire date
     std::optional<std::string> pendingProduct;      // the product of the last "CoinChargeTry"
-    std::set<int> rewardsTaken;                     // "GetReward" event types
-    std::set<std::string> invited;                  // messenger user ids
-    std::map<int, std::int64_t> townEffects;        // "EFFECT" id -> end, seconds since the epoch
-    std::map<int, std::int64_t> regionResetAt;      // region -> last reset, seconds since the epoch
+    std::map<std::string, std::int64_t> invitedOn;  // messenger user id -> day (yyyymmdd) of the invitation
     int actionCount = 0;                            // picks the outcome of arrangements, donations, patrols
 };
 

@@ -1,5 +1,5 @@
-// Quests: the claim of a completed quest, which pays the reward of its row, and the progress of the building
-// quests, brought up to date after every command of a player.
+// Quests: the claim of a completed quest, which pays the reward of its row, and the progress of the quests,
+// brought up to date (and new quests given) after every command of a player.
 
 #include <algorithm>
 #include <string>
@@ -9,6 +9,7 @@
 #include "standin/Inventory.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
+#include "standin/QuestGiving.hpp"
 #include "standin/TownRules.hpp"
 
 namespace standin {
@@ -17,62 +18,6 @@ namespace {
 namespace code = ecode::players;
 
 constexpr int kItemReward = 8, kGemReward = 15;
-constexpr const char* kClaimed = "QuestsClaimed";
-
-struct Progress {
-    nlohmann::json& quests;
-    nlohmann::json& completed;
-};
-
-// The progress lists of the record; none when it has no well-formed quest progress.
-std::optional<Progress> progressOf(nlohmann::json& user) {
-    if (!user.is_object()) return std::nullopt;
-    const auto found = user.find("QProgress");
-    if (found == user.end() || !found->is_object()) return std::nullopt;
-    const auto quests = found->find("QValues");
-    const auto completed = found->find("Completed");
-    if (quests == found->end() || completed == found->end() || !quests->is_array() || !completed->is_array())
-        return std::nullopt;
-    return Progress{*quests, *completed};
-}
-
-bool isBuildingQuest(int qtype) {
-    return qtype == 0 || qtype == 1 || qtype == 2;
-}
-
-std::int64_t highestLevel(const nlohmann::json& user, int buildingType) {
-    std::int64_t level = 0;
-    const auto buildings = user.find("Buildings");
-    if (buildings == user.end() || !buildings->is_array()) return 0;
-    for (const auto& building : *buildings)
-        if (building.is_object() && building.value("Type", -1) == buildingType)
-            level = std::max(level, building.value("MainLv", std::int64_t{0}));
-    return level;
-}
-
-// A building quest (build or raise building v1 to level v0) shows the goal as `Obj` and the level reached
-// as `V1`, and is complete once the level is reached; it stays complete. True when anything changed.
-bool trackBuildingQuests(const StaticData& data, nlohmann::json& user) {
-    const auto progress = progressOf(user);
-    if (!progress) return false;
-    bool changed = false;
-    for (std::size_t i = 0; i < progress->quests.size() && i < progress->completed.size(); ++i) {
-        nlohmann::json& entry = progress->quests[i];
-        if (!entry.is_object()) continue;
-        const auto row = data.quest(static_cast<int>(entry.value("Id", std::int64_t{0})));
-        if (!row || !isBuildingQuest(row->qtype)) continue;
-        const std::int64_t level = highestLevel(user, row->v1);
-        const nlohmann::json before = entry;
-        entry["Obj"] = row->v0;
-        entry["V1"] = level;
-        changed = changed || before != entry;
-        if (level >= row->v0 && progress->completed[i] != true) {
-            progress->completed[i] = true;
-            changed = true;
-        }
-    }
-    return changed;
-}
 
 void payReward(Character& self, const QuestRow& quest) {
     if (quest.extraType == kItemReward) army::Inventory(self).add(quest.extraId, 1);
@@ -92,7 +37,7 @@ nlohmann::json completeQuest(CommandContext& ctx, players::PlayerState& state) {
     const std::int64_t questId = ctx.integer(0);
     Character& self = ctx.character();
     state.player(ctx);
-    const auto progress = progressOf(self.user);
+    const auto progress = quests::progressOf(self.user);
     const auto quest = ctx.world.data.quest(static_cast<int>(questId));
     if (!progress || !quest) throw CommandError{code::QuestNotComplete};
     for (std::size_t i = 0; i < progress->quests.size() && i < progress->completed.size(); ++i) {
@@ -102,7 +47,7 @@ nlohmann::json completeQuest(CommandContext& ctx, players::PlayerState& state) {
         payReward(self, *quest);
         progress->quests.erase(i);
         progress->completed.erase(i);
-        nlohmann::json& claimed = self.user["ServerState"][kClaimed];
+        nlohmann::json& claimed = self.user["ServerState"][quests::kClaimed];
         if (!claimed.is_array()) claimed = nlohmann::json::array();
         claimed.push_back(questId);
         return players::userReply(self);
@@ -124,7 +69,7 @@ void registerQuestProgress(CommandTable& table) {
     for (const std::string& name : table.names()) {
         CommandEntry entry = *table.find(name);
         if (entry.server != ServerKind::Game || !entry.needsLogin) continue;
-        entry.handler = [original = entry.handler](CommandContext& ctx) {
+        entry.handler = [original = entry.handler, name](CommandContext& ctx) {
             nlohmann::json reply = original(ctx);
             if (!reply.is_object() || reply.value("ECode", -1) != 0) return reply;
             Character* self = nullptr;
@@ -133,9 +78,11 @@ void registerQuestProgress(CommandTable& table) {
             } catch (const CommandError&) {
                 return reply;
             }
-            if (trackBuildingQuests(ctx.world.data, self->user) && reply.contains("User") &&
-                reply["User"].is_object())
+            if (!quests::advance(ctx, name, reply)) return reply;
+            // Replies that carry the progress carry the new one.
+            if (reply.contains("User") && reply["User"].is_object())
                 reply["User"]["QProgress"] = self->user["QProgress"];
+            if (reply.contains("QProgress")) reply["QProgress"] = self->user["QProgress"];
             return reply;
         };
         table.add(name, std::move(entry));

@@ -1,5 +1,9 @@
 // The item shop, the one-time rewards and the messenger invitations.
 
+#include <chrono>
+#include <map>
+#include <string>
+
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
 #include "standin/PlayerErrorCode.hpp"
@@ -13,6 +17,7 @@ namespace code = ecode::players;
 
 constexpr std::int64_t kRewardGems = 10;
 constexpr std::int64_t kMaxPurchase = 99;
+constexpr std::int64_t kDaysBetweenInvitations = 7;
 
 std::int64_t amount(const nlohmann::json& user, const char* key) {
     return user.value(key, std::int64_t{0});
@@ -48,20 +53,36 @@ nlohmann::json getReward(CommandContext& ctx, PlayerState& state) {
     const std::int64_t eventType = ctx.integer(0);
     if (eventType < 0 || eventType > 30) throw CommandError{ecode::BadValue};
     Character& self = ctx.character();
-    if (!state.player(ctx).rewardsTaken.insert(static_cast<int>(eventType)).second)
-        throw CommandError{code::RewardTaken};
+    state.player(ctx);
+    if ((amount(self.user, "OneTime") >> eventType) & 1) throw CommandError{code::RewardTaken};
     self.user["Coin"] = amount(self.user, "Coin") + kRewardGems;
     self.user["OneTime"] = amount(self.user, "OneTime") | (std::int64_t{1} << eventType);
     return userReply(self);
 }
 
-// "Invite": the messenger user id of a friend who does not play yet; counted in `InviteCnt`.
+// Whole days from one yyyymmdd day to another.
+std::int64_t daysBetween(std::int64_t from, std::int64_t to) {
+    const auto day = [](std::int64_t date) {
+        return std::chrono::sys_days(
+            std::chrono::year_month_day(std::chrono::year(static_cast<int>(date / 10000)),
+                                        std::chrono::month(static_cast<unsigned>(date / 100 % 100)),
+                                        std::chrono::day(static_cast<unsigned>(date % 100))));
+    };
+    return (day(to) - day(from)).count();
+}
+
+// "Invite": the messenger user id of a friend who does not play yet; counted in `InviteCnt`. The same friend
+// can be invited again a week after the last invitation.
 nlohmann::json invite(CommandContext& ctx, PlayerState& state) {
     const std::string talpoUserId = ctx.text(0);
     if (talpoUserId.empty()) throw CommandError{ecode::BadValue};
     if (ctx.world.state.accountByTalpoId(talpoUserId)) throw CommandError{code::AlreadyPlays};
     Character& self = ctx.character();
-    if (!state.player(ctx).invited.insert(talpoUserId).second) throw CommandError{code::AlreadyInvited};
+    std::map<std::string, std::int64_t>& invitedOn = state.player(ctx).invitedOn;
+    const auto last = invitedOn.find(talpoUserId);
+    if (last != invitedOn.end() && daysBetween(last->second, today(ctx)) < kDaysBetweenInvitations)
+        throw CommandError{code::AlreadyInvited};
+    invitedOn[talpoUserId] = today(ctx);
     self.user["InviteCnt"] = amount(self.user, "InviteCnt") + 1;
     state.keepFriends(ctx, self.id);
     return userReply(self);

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "standin/ConnectionWorkers.hpp"
 #include "standin/ErrorCode.hpp"
 #include "standin/Wire.hpp"
 
@@ -18,10 +19,13 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::size_t kMaxBody = 1 << 20;
-// A peer that stops mid-request holds a worker only this long, and it takes many such peers to hold them all:
-// a request from the client (5 s time-out) is never queued behind a few slow ones.
+// A peer that stops mid-request holds its thread only this long.
 constexpr std::chrono::seconds kReadTimeout{1};
-constexpr std::size_t kWorkers = 64;
+// Each connection gets a thread of its own at once, so idle or half-open peers never hold up a request; the
+// threads beyond the first few end after a while without work.
+constexpr std::size_t kBaseWorkers = 8;
+constexpr std::size_t kWorkerLimit = 2048;
+constexpr std::chrono::seconds kWorkerIdleEnd{10};
 
 const char* endpointFile(Endpoint endpoint) {
     return endpoint == Endpoint::Msg ? "Msg.ashx" : "Gateway.ashx";
@@ -96,14 +100,15 @@ StandinServer::~StandinServer() {
 int StandinServer::start(int port) {
     http_ = std::make_unique<httplib::Server>();
     // cpp-httplib writes headers and body apart: without TCP_NODELAY each reply waits for a delayed ACK.
-    http_->set_socket_options([](socket_t socket) {
+    http_->set_socket_options([this](socket_t socket) {
+        listenSocket_ = socket;  // the only socket the server makes itself
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     });
     http_->set_payload_max_length(kMaxBody);
     http_->set_read_timeout(kReadTimeout);
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http_->new_task_queue = [] { return new ConnectionWorkers(kBaseWorkers, kWorkerLimit, kWorkerIdleEnd); };
     http_->Post(
         R"(/(Gateway|Msg)\.ashx)", [this](const httplib::Request& request, httplib::Response& response) {
             handle(request, response, 0, request.matches[1] == "Msg" ? Endpoint::Msg : Endpoint::Gateway);
@@ -140,6 +145,9 @@ int StandinServer::start(int port) {
     port_ = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("cannot bind " + std::string(kHost) + ":" + std::to_string(port));
+    // The library listens with a queue of 5 connections: past it the kernel drops new connections, whose
+    // peers try again only a second or more later. A long queue takes any burst of connections at once.
+    ::listen(listenSocket_, SOMAXCONN);
     {
         std::lock_guard lock(mutex_);
         for (ServerEntry& server : world_->servers) server.url = gameBase(server.id);

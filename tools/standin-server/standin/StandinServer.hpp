@@ -87,6 +87,7 @@ class StandinServer {
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;
 };
 
 }  // namespace standin

@@ -2,42 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <functional>
-#include <memory>
-#include <stdexcept>
+#include "standin/StaticQuery.hpp"
 
 namespace standin {
 namespace {
 
-using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-
-Database open(const std::filesystem::path& path) {
-    sqlite3* raw = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    Database db(raw, &sqlite3_close);
-    if (status != SQLITE_OK) {
-        throw std::runtime_error("cannot open static data " + path.string() + ": " + sqlite3_errmsg(raw));
-    }
-    return db;
-}
-
-void forEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string("static data query failed: ") + sqlite3_errmsg(db));
-    }
-    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
-    int status;
-    while ((status = sqlite3_step(raw)) == SQLITE_ROW) onRow(raw);
-    if (status != SQLITE_DONE) {
-        throw std::runtime_error(std::string("static data query failed: ") + sqlite3_errmsg(db));
-    }
-}
-
-std::string textColumn(sqlite3_stmt* row, int column) {
-    const auto* text = sqlite3_column_text(row, column);
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
+using query::forEachRow;
+using query::textColumn;
 
 // The requirements in columns from `first` on, as (type, id, value) triples; a NULL type is no requirement.
 std::vector<Requirement> requirements(sqlite3_stmt* row, int first, int count) {
@@ -60,7 +31,7 @@ constexpr int kOptionPlaces = 2;
 }  // namespace
 
 StaticData::StaticData(const std::filesystem::path& path) {
-    const Database db = open(path);
+    const query::Database db = query::open(path);
     forEachRow(db.get(), "SELECT name, val FROM t_SDScalar",
                [this](sqlite3_stmt* row) { scalars_[textColumn(row, 0)] = sqlite3_column_double(row, 1); });
     forEachRow(db.get(), "SELECT type, coin, cnt FROM t_SDCoin", [this](sqlite3_stmt* row) {
@@ -68,15 +39,16 @@ StaticData::StaticData(const std::filesystem::path& path) {
     });
     forEachRow(
         db.get(),
-        "SELECT id, qtype, COALESCE(v0, 0), COALESCE(v1, 0), COALESCE(r0v0, 0), COALESCE(r0v1, 0), "
+        "SELECT id, qtype, COALESCE(v0, 0), COALESCE(v1, 0), COALESCE(v2, 0), COALESCE(r0v0, 0), "
+        "COALESCE(r0v1, 0), "
         "COALESCE(r0v2, 0), COALESCE(r0v3, 0), COALESCE(r1v0, 0), COALESCE(rtype2, 0), COALESCE(r2v0, 0) "
         "FROM t_SDQuest",
         [this](sqlite3_stmt* row) {
             quests_[sqlite3_column_int(row, 0)] = QuestRow{
                 sqlite3_column_int(row, 1),   sqlite3_column_int(row, 2),   sqlite3_column_int(row, 3),
-                sqlite3_column_int64(row, 4), sqlite3_column_int64(row, 5), sqlite3_column_int64(row, 6),
-                sqlite3_column_int64(row, 7), sqlite3_column_int64(row, 8), sqlite3_column_int(row, 9),
-                sqlite3_column_int(row, 10)};
+                sqlite3_column_int(row, 4),   sqlite3_column_int64(row, 5), sqlite3_column_int64(row, 6),
+                sqlite3_column_int64(row, 7), sqlite3_column_int64(row, 8), sqlite3_column_int64(row, 9),
+                sqlite3_column_int(row, 10),  sqlite3_column_int(row, 11)};
         });
     forEachRow(db.get(), "SELECT id, COALESCE(sellprice, 0) FROM t_SDItem", [this](sqlite3_stmt* row) {
         sellPrices_[sqlite3_column_int(row, 0)] = sqlite3_column_int(row, 1);
@@ -115,6 +87,7 @@ StaticData::StaticData(const std::filesystem::path& path) {
     forEachRow(db.get(), "SELECT txt FROM t_SDYog", [this](sqlite3_stmt* row) {
         if (auto word = textColumn(row, 0); !word.empty()) forbiddenWords_.push_back(std::move(word));
     });
+    loadRuleRows(db.get());
 }
 
 std::optional<double> StaticData::scalar(const std::string& name) const {
