@@ -36,8 +36,8 @@ struct BattleScreenshot : ::testing::Test {
         battle["ItemId"] = 2001;
         client.var.battleData.data = battle;
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(t.platform().fonts, t.loop().stage().root(), "battle", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(t.platform().fonts, t.loop().stage().root(), "battle", file);
     }
 };
 

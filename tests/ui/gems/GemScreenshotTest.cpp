@@ -17,8 +17,8 @@ struct GemScreenshot : gemstest::GemsFixture {
         loop().stage().root().insert(ground);
         ground->toBack();
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(platform.fonts, loop().stage().root(), "gems", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(platform.fonts, loop().stage().root(), "gems", file);
     }
 };
 

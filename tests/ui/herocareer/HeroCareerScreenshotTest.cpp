@@ -45,9 +45,9 @@ struct HeroCareerScreenshot : herocareertest::HeroCareerFixture {
         heroes.push_back(heroNew);
         storeHeroes(heroes);
     }
-    void shoot(const std::string& file) {
+    dialogtest::Picture shoot(const std::string& file) {
         loop.advance(500);
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "hero-career", file);
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "hero-career", file);
     }
 };
 

@@ -15,9 +15,9 @@ namespace {
 using mailtest::json;
 
 struct MailScreenshot : mailtest::MailFixture {
-    void shoot(const std::string& file) {
+    dialogtest::Picture shoot(const std::string& file) {
         loop.advance(300);
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "mail", file);
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "mail", file);
     }
 };
 

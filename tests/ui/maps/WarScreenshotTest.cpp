@@ -19,8 +19,8 @@ struct WarScreenshot : mapstest::MapsFixture {
         loop.stage().root().insert(ground);
         store(user());
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "war", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "war", file);
     }
 };
 
