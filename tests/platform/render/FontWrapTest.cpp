@@ -11,13 +11,11 @@
 namespace platform {
 namespace {
 
-// Length in bytes of the UTF-8 sequence starting with this byte.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
+// Where the character after the one at `i` starts: past the continuation bytes.
+std::size_t nextCharacter(const std::string& text, std::size_t i) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
 }
 
 // The greedy wrap, measuring each candidate line whole: words with their leading spaces join a line while
@@ -38,8 +36,7 @@ std::vector<std::string> measuredWrap(const FontLibrary& fonts, const FontFace& 
             while (i < paragraph.size()) {
                 std::size_t end = i;
                 while (end < paragraph.size() && paragraph[end] == ' ') ++end;
-                while (end < paragraph.size() && paragraph[end] != ' ')
-                    end += sequenceLength(static_cast<unsigned char>(paragraph[end]));
+                while (end < paragraph.size() && paragraph[end] != ' ') end = nextCharacter(paragraph, end);
                 const std::string unit = paragraph.substr(i, end - i);
                 if (fonts.lineWidth(face, line + unit) <= maxWidth) {
                     line += unit;
@@ -49,10 +46,9 @@ std::vector<std::string> measuredWrap(const FontLibrary& fonts, const FontFace& 
                     line.clear();
                     while (i < paragraph.size() && paragraph[i] == ' ') ++i;
                 } else {
-                    std::size_t cut = i + sequenceLength(static_cast<unsigned char>(paragraph[i]));
+                    std::size_t cut = nextCharacter(paragraph, i);
                     while (cut < end) {
-                        const std::size_t next =
-                            cut + sequenceLength(static_cast<unsigned char>(paragraph[cut]));
+                        const std::size_t next = nextCharacter(paragraph, cut);
                         if (fonts.lineWidth(face, paragraph.substr(i, next - i)) > maxWidth) break;
                         cut = next;
                     }

@@ -44,11 +44,11 @@ struct BattleScreenshot : ::testing::Test {
 TEST_F(BattleScreenshot, MidBattleAndTheResult) {
     client.myLink.goBattle();
     t.loop().advance(1300 + 200 + 150);  // the unit skill's effects and texts in flight
-    shoot("battle-mid.png");
+    dialogtest::expectShows(shoot("battle-mid.png"), {"7/7", "1262/1300", "Strike", "-30"});
     t.loop().advance(1300 + 1300 - 200 - 150 + 1400);  // the hero skill's banner holds the replay
-    shoot("battle-banner.png");
+    dialogtest::expectShows(shoot("battle-banner.png"), {"6/7", "Charge"});
     t.loop().advance(8000);
-    shoot("battle-result.png");
+    dialogtest::expectShows(shoot("battle-result.png"), {"Experience : 30", "Honour : 6"});
 }
 
 }  // namespace

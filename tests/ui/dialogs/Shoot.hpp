@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -50,16 +49,12 @@ inline Picture shootInto(platform::FontLibrary& fonts, const platform::Group& ro
     recording.beginFrame();
     root.draw(recording, {root.localTransform(), 1});
     recording.endFrame();
-    if (std::getenv("DUMP_PICTURE")) {  // TEMPORARY
-        std::fprintf(stderr, "PICTURE %s\n", file.c_str());
-        for (const auto& r : recording.records()) {
-            if (r.kind == platform::DrawRecord::Kind::Text)
-                std::fprintf(stderr, "  T[%s]\n", r.text().c_str());
-            if (r.kind == platform::DrawRecord::Kind::Image)
-                std::fprintf(stderr, "  I[%s]\n", r.path.c_str());
-        }
-    }
     return {recording.records()};
+}
+
+// Every one of the texts is drawn in the picture.
+inline void expectShows(const Picture& picture, std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) EXPECT_TRUE(picture.showsText(text)) << text;
 }
 
 inline Picture shoot(platform::FontLibrary& fonts, const platform::Group& root, const std::string& file) {
