@@ -26,7 +26,7 @@ Client* currentClient = nullptr;
 Client::Client(PlatformContext context, const config::BuildSettings& settings)
     : platform(std::move(context)),
       application(config::buildApplication(settings, platform.device.model())),
-      staticDb(platform.directories.resourceDir / "data"),
+      staticDb(platform.directories.staticData()),
       text(libs::model::TextModel(staticDb, application.db.staticName)),
       masterData(platform.loop.timers(), platform.loop.clock(), hooks),
       var(masterData),

@@ -66,6 +66,7 @@ struct Application {
         std::array<std::vector<std::string>, kStoreTypes> noticeUrl;
         PerTarget noticeUrlBtn, cpiCheckOutUrl, serverNotificationUrl;
         std::string url;                                // where every command goes now
+        std::optional<int64_t> id;                      // the server list's id of the game entered, if any
         nlohmann::json list = nlohmann::json::array();  // the server list of the login server
     } server;
     nlohmann::json defaultOption;

@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     {
         platform::DeviceInfo device = platform::DeviceInfo::desktop();
         const platform::ContentConfig content = platform::selectContent(device.model());
-        const platform::Directories dirs = platform::Directories::desktop();
+        platform::Directories dirs = platform::Directories::desktop();
+        dirs.staticDataDir = CLIENT_STATIC_DATA_DIR;
         platform::createWritableDirectories(dirs);
 
         platform::RealClock clock;

@@ -14,7 +14,7 @@
 namespace platform {
 
 // The desktop stand-ins of the phone's native services, configured from the developer settings:
-// {"purchase": "complete" | "cancel" | "fail", "messenger": {...}, "bridge": {"puid", "account"},
+// {"purchase": "complete" | "cancel" | "fail" | "lost", "messenger": {...}, "bridge": {"puid", "account"},
 //  "outlineHitAreas": true to outline the touchable areas that show nothing}.
 struct DesktopServices {
     DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings);

@@ -49,6 +49,7 @@ void EnterGame::storeUser(const nlohmann::json& user) {
 }
 
 void EnterGame::saveLogin(std::optional<int64_t> serverId, const nlohmann::json& user) {
+    client_.application.server.id = serverId;
     auto& auth = client_.auth;
     if (serverId) {
         nlohmann::json& mirror = client_.application.auth;

@@ -29,7 +29,7 @@ void registerGemScreens(Client& client) {
 }
 
 void chargeKeptPayments(Client& client) {
-    popup::ChargeStore::chargeKept(client);
+    popup::ChargeStore::enterGame(client);
 }
 
 }  // namespace ui

@@ -47,7 +47,8 @@ struct HeadlessPlatform {
     }
 
     TempDir dir;
-    platform::Directories directories{CLIENT_SOURCE_DIR, dir.path() / "documents", dir.path() / "tmp"};
+    platform::Directories directories{CLIENT_SOURCE_DIR, dir.path() / "documents", dir.path() / "tmp",
+                                      std::filesystem::path(STATIC_DB_PATH).parent_path()};
     platform::ManualClock clock;
     platform::EventLoop loop{clock, 960, 640};
     platform::FontLibrary fonts;

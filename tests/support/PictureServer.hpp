@@ -26,10 +26,11 @@ class PictureServer {
         bytes << in.rdbuf();
         png_ = bytes.str();
         if (png_.empty()) throw std::runtime_error("no picture at " + pngFile);
-        http_.set_socket_options([](socket_t socket) {
+        http_.set_socket_options([this](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            listening_ = socket;
         });
         // One request a connection: a kept-alive connection would hold a worker until its time-out while the
         // client opens the next ones.
@@ -45,6 +46,11 @@ class PictureServer {
                   });
         port_ = http_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind the picture server");
+        // The library listens with a backlog of 5, and a screen opens 50 connections at once: the ones beyond
+        // the backlog would wait out TCP's retransmission back-off (seconds, and more each time). Listening
+        // again on the socket raises its backlog.
+        if (listening_ == INVALID_SOCKET || ::listen(listening_, SOMAXCONN) != 0)
+            throw std::runtime_error("cannot widen the picture server's backlog");
         thread_ = std::thread([this] { http_.listen_after_bind(); });
         while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -68,6 +74,7 @@ class PictureServer {
     httplib::Server http_;
     std::string png_;
     int port_ = 0;
+    socket_t listening_ = INVALID_SOCKET;  // the socket the server listens on
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, int> asked_;

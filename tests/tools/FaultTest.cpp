@@ -71,11 +71,14 @@ TEST(StandinStall, StopEndsAStalledRequest) {
     StandinServer server(options);
     StandinClient client(server.start(0));
     server.faults().set("GetVerC", FaultKind::Stall);
+    // The client gives up by itself long after the stop should have ended the request, so a stop that
+    // ends nothing fails here instead of waiting out the test's time limit.
+    client.setReadTimeout(std::chrono::seconds(30));
     auto held = std::async(std::launch::async, [&client] { return client.post(0, "GetVerC"); });
     ASSERT_TRUE(server.requestLog().waitForSize(1, std::chrono::seconds(10)));
     server.stop();
-    held.get();
-    SUCCEED();
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the stalled request outlived the stop";
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ class BattleLogEntry {
 
     explicit BattleLogEntry(nlohmann::json entry) : entry_(std::move(entry)) {}
 
+    // Whether the entry is a record at all; one that is not describes no action.
+    bool isRecord() const { return entry_.is_object(); }
+
     int turn() const;
     int64_t sPoint(BattleSide side) const;  // that hero's skill charge
     int attacker() const;                   // 0 left, 255 nobody, anything else right

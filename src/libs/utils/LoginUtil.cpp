@@ -127,6 +127,8 @@ void LoginUtil::goLoginPage() {
 
 void LoginUtil::resetClient() {
     client_.application.server.url = client_.application.server.loginserver;
+    client_.application.server.id.reset();
+    client_.store.leaveGame();
     client_.masterData.reset();
     callHook(client_.hooks.rebuildSoundPlayers);
     callHook(client_.hooks.removeMaps);

@@ -24,11 +24,13 @@ int MyStore::storeCode() const {
     return platformName_ == "iPhone OS" ? 1 : 2;
 }
 
-void MyStore::setRequestedProduct(std::string productId) {
-    if (screen_) screen_->productId = std::move(productId);
+void MyStore::enterGame() {
+    entered_ = true;
+    chargeUnfinished();
 }
 
 void MyStore::chargeUnfinished() {
+    if (!entered_) return;
     const auto waiting = unfinished_;
     for (const auto& [identifier, transaction] : waiting)
         if (!charging_.contains(identifier)) charge(transaction);
@@ -43,8 +45,7 @@ void MyStore::charge(const platform::Transaction& transaction) {
                              : cls::utils::jsonInt32(reply.value(), "ECode", libs::service::kNoReplyCode);
         charged(transaction, code);
     };
-    if (screen_ && screen_->chargeRequested && !screen_->productId.empty() &&
-        screen_->productId == transaction.productIdentifier) {
+    if (screen_ && screen_->chargeRequested && screen_->asked && screen_->asked(transaction)) {
         screen_->chargeRequested(transaction, std::move(done));
         return;
     }
@@ -73,7 +74,12 @@ void MyStore::storeCoinCharge(const platform::Transaction& transaction) {
             // The receipt is proof of payment: it is sent, never logged.
             log_.info("===>Transaction succuessful!",
                       {{"product", transaction.productIdentifier}, {"transaction", transaction.identifier}});
-            if (!charging_.contains(transaction.identifier)) charge(transaction);
+            if (!entered_) {
+                log_.info("charged at the next game entry", {{"transaction", transaction.identifier}});
+                unfinished_[transaction.identifier] = transaction;
+            } else if (!charging_.contains(transaction.identifier)) {
+                charge(transaction);
+            }
             return;
         case platform::TransactionState::Restored:
             log_.info("===>Transaction restored (from previous session)",
@@ -82,7 +88,7 @@ void MyStore::storeCoinCharge(const platform::Transaction& transaction) {
         case platform::TransactionState::Cancelled:
             log_.info("===>User cancelled transaction");
             if (screen_ && screen_->ended)
-                screen_->ended(transaction.state);
+                screen_->ended(transaction);
             else
                 alert_("구매가 취소 되었습니다.");
             break;
@@ -90,7 +96,7 @@ void MyStore::storeCoinCharge(const platform::Transaction& transaction) {
             log_.info("===>Transaction failed, type:",
                       {{"type", transaction.errorType}, {"error", transaction.errorString}});
             if (screen_ && screen_->ended)
-                screen_->ended(transaction.state);
+                screen_->ended(transaction);
             else
                 alert_("구매에 실패 하였습니다. [" + transaction.errorType + "]");
             break;

@@ -17,8 +17,10 @@ class MyText;
 // Turns every finished store transaction into a gem charge ("CoinCharge2") and a message to the player. A
 // purchase is finished with the store only once the server has credited it (or told that it had), so a
 // charge that fails or never answers is charged again: when the store delivers it again, and when a gem
-// purchase screen opens. While a gem purchase screen is open it shows the outcomes, and a purchase of the
-// product it asked for is charged its own way (a gift); any other purchase is charged for the player.
+// purchase screen opens. Purchases are charged only while a game is entered: one the store delivers before
+// (at the start, again, a purchase of an earlier run) waits for the next game entry. While a gem purchase
+// screen is open it shows the outcomes, and a purchase of a product it asked for is charged its own way (a
+// gift); any other purchase is charged for the player.
 class MyStore {
   public:
     // The server's answer for a receipt it has credited already.
@@ -26,11 +28,12 @@ class MyStore {
 
     // The open gem purchase screen.
     struct Screen {
-        std::string productId;  // the product it asked the store for last; "" for none
-        // Sends the charge of a purchase of `productId`; none: charged for the player.
+        // Whether it charges that transaction its own way (a product it asked for, say).
+        std::function<bool(const platform::Transaction&)> asked;
+        // Sends the charge of a purchase it asked for; none: charged for the player.
         std::function<void(const platform::Transaction&, libs::service::ServiceCallback)> chargeRequested;
-        std::function<void(int code)> charged;                        // 0: credited
-        std::function<void(platform::TransactionState state)> ended;  // cancelled or failed
+        std::function<void(int code)> charged;                    // 0: credited
+        std::function<void(const platform::Transaction&)> ended;  // cancelled or failed
     };
 
     // Sends "CoinCharge2" with the store code, the account and the receipt.
@@ -50,10 +53,13 @@ class MyStore {
     int storeCode() const;
 
     void attach(Screen screen) { screen_ = std::move(screen); }
-    void setRequestedProduct(std::string productId);
     void detach() { screen_.reset(); }
-    // Charges again every purchase whose charge has failed, unless it is on its way.
+    // A game is entered: charges every purchase not credited yet (chargeUnfinished).
+    void enterGame();
+    // While a game is entered, charges again every purchase not credited yet, unless it is on its way.
     void chargeUnfinished();
+    // Back to the login: purchases wait for the next game entry.
+    void leaveGame() { entered_ = false; }
 
   private:
     void charge(const platform::Transaction& transaction);
@@ -68,6 +74,7 @@ class MyStore {
     // Purchased transactions not finished yet, by their identifier, and those whose charge is on its way.
     std::map<std::string, platform::Transaction> unfinished_;
     std::set<std::string> charging_;
+    bool entered_ = false;
     platform::Logger log_{"MyStore"};
 };
 

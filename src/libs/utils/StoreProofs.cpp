@@ -20,8 +20,7 @@ json toJson(const StoreProofs::Proof& proof) {
             {"friendId", proof.friendId},
             {"name", proof.name},
             {"proof", proof.proof},
-            {"owner", proof.owner},
-            {"refusals", proof.refusals}};
+            {"owner", proof.owner}};
 }
 
 std::optional<StoreProofs::Proof> fromJson(const json& entry) {
@@ -34,8 +33,7 @@ std::optional<StoreProofs::Proof> fromJson(const json& entry) {
                              .friendId = jsonInt(entry, "friendId"),
                              .name = jsonText(entry, "name"),
                              .proof = jsonText(entry, "proof"),
-                             .owner = jsonText(entry, "owner"),
-                             .refusals = jsonInt32(entry, "refusals")};
+                             .owner = jsonText(entry, "owner")};
     const int recipient = jsonInt32(entry, "recipient", -1);
     if (proof.proof.empty() || recipient < 0 || recipient > static_cast<int>(StoreProofs::Recipient::Named))
         return std::nullopt;
@@ -43,10 +41,18 @@ std::optional<StoreProofs::Proof> fromJson(const json& entry) {
     return proof;
 }
 
+auto sameProof(const StoreProofs::Proof& proof) {
+    return [&proof](const StoreProofs::Proof& kept) { return kept.proof == proof.proof; };
+}
+
 }  // namespace
 
 StoreProofs::StoreProofs(platform::Files files, const libs::model::ModelContext& context)
     : files_(std::move(files)), charges_(context) {}
+
+std::string StoreProofs::ownerOf(int64_t characterId, const std::string& serverId) {
+    return std::to_string(characterId) + "@server " + serverId;
+}
 
 int StoreProofs::codeOf(const libs::service::ServiceValue& reply) {
     if (reply.isCode()) return reply.code();
@@ -54,33 +60,54 @@ int StoreProofs::codeOf(const libs::service::ServiceValue& reply) {
 }
 
 void StoreProofs::charge(Proof proof, Result result) {
-    std::vector<Proof> proofs = load();
-    const bool known = std::any_of(proofs.begin(), proofs.end(),
-                                   [&proof](const Proof& kept) { return kept.proof == proof.proof; });
-    if (!known) {
-        proofs.push_back(proof);
-        save(proofs);
+    if (onTheirWay_.contains(proof.proof)) return;  // its reply is awaited already
+    const std::vector<Proof> held = kept();
+    if (std::none_of(held.begin(), held.end(), sameProof(proof)) && !keepOnDevice(proof)) {
+        log_.error("a store proof could not be kept on the device; it is held until credited");
+        inMemory_.push_back(proof);
     }
     send(proof, std::move(result));
 }
 
-void StoreProofs::chargeKept(const std::string& owner, const Result& result) {
-    for (const Proof& proof : load())
-        if (proof.owner == owner && !onTheirWay_.contains(proof.proof)) send(proof, result);
+void StoreProofs::chargeKept(const std::vector<std::string>& owners, const Result& result) {
+    for (const Proof& proof : kept())
+        if (std::find(owners.begin(), owners.end(), proof.owner) != owners.end() &&
+            !onTheirWay_.contains(proof.proof))
+            send(proof, result);
 }
 
 std::vector<StoreProofs::Proof> StoreProofs::kept() const {
-    return load();
+    std::vector<Proof> proofs = load();
+    for (const Proof& held : inMemory_)
+        if (std::none_of(proofs.begin(), proofs.end(), sameProof(held))) proofs.push_back(held);
+    return proofs;
+}
+
+bool StoreProofs::heldInMemory(const std::string& proof) const {
+    return std::any_of(inMemory_.begin(), inMemory_.end(),
+                       [&proof](const Proof& held) { return held.proof == proof; });
+}
+
+bool StoreProofs::keepOnDevice(const Proof& proof) {
+    // A kept file that cannot be read now is never written over.
+    if (files_.exists(platform::DirectoryKind::Documents, kFileName) &&
+        !files_.read(platform::DirectoryKind::Documents, kFileName))
+        return false;
+    std::vector<Proof> proofs = load();
+    if (std::any_of(proofs.begin(), proofs.end(), sameProof(proof))) return true;
+    proofs.push_back(proof);
+    return save(proofs);
 }
 
 void StoreProofs::send(const Proof& proof, Result result) {
+    if (heldInMemory(proof.proof) && keepOnDevice(proof)) std::erase_if(inMemory_, sameProof(proof));
     onTheirWay_.insert(proof.proof);
     auto done = [this, proof, result = std::move(result)](const libs::service::ServiceValue& reply) {
         onTheirWay_.erase(proof.proof);
         const int code = codeOf(reply);
         log_.debug("store proof charged", {{"storeType", proof.storeType}, {"code", code}});
-        settle(proof, code);
-        if (result) result(proof, reply);
+        const Standing standing = settle(proof, code);
+        if (result) result(proof, reply, standing);
     };
     switch (proof.recipient) {
         case Recipient::Oneself:
@@ -96,14 +123,13 @@ void StoreProofs::send(const Proof& proof, Result result) {
     }
 }
 
-void StoreProofs::settle(const Proof& proof, int code) {
-    if (code == libs::service::kNoReplyCode) return;  // no answer: the proof stays for the next try
+StoreProofs::Standing StoreProofs::settle(const Proof& proof, int code) {
+    if (code != 0 && code != kAlreadyCredited)  // not credited: kept for the next try
+        return heldInMemory(proof.proof) ? Standing::HeldInMemory : Standing::KeptOnDevice;
+    std::erase_if(inMemory_, sameProof(proof));
     std::vector<Proof> proofs = load();
-    const auto it = std::find_if(proofs.begin(), proofs.end(),
-                                 [&proof](const Proof& kept) { return kept.proof == proof.proof; });
-    if (it == proofs.end()) return;
-    if (code == 0 || code == kAlreadyCredited || ++it->refusals >= kKeptRefusals) proofs.erase(it);
-    save(proofs);
+    if (std::erase_if(proofs, sameProof(proof)) > 0) save(proofs);
+    return Standing::Dropped;
 }
 
 std::vector<StoreProofs::Proof> StoreProofs::load() const {
@@ -122,15 +148,13 @@ std::vector<StoreProofs::Proof> StoreProofs::load() const {
     return proofs;
 }
 
-void StoreProofs::save(const std::vector<Proof>& proofs) const {
-    if (proofs.empty()) {
-        files_.remove(platform::DirectoryKind::Documents, kFileName);
-        return;
-    }
+bool StoreProofs::save(const std::vector<Proof>& proofs) const {
+    if (proofs.empty()) return files_.remove(platform::DirectoryKind::Documents, kFileName);
     json entries = json::array();
     for (const Proof& proof : proofs) entries.push_back(toJson(proof));
-    if (!files_.write(platform::DirectoryKind::Documents, kFileName, entries.dump()))
-        log_.error("the store proofs could not be kept");
+    if (files_.write(platform::DirectoryKind::Documents, kFileName, entries.dump())) return true;
+    log_.error("the store proofs could not be kept");
+    return false;
 }
 
 }  // namespace libs::utils

@@ -15,16 +15,17 @@
 namespace libs::utils {
 
 // The proofs of store payments made through the native bridge (T store, Google Play) on their way to the
-// game server. A proof is written to the device before its charge goes out and removed only once the server
-// has credited it, has told that it credited it before, or has refused it kKeptRefusals times; so a payment
-// whose charge fails, or whose process ends before the reply, is charged again at the next opening of a gem
-// purchase and at the next start. The file is owner-only, replaced atomically and never logged.
+// game server. A proof is written to the device before its charge goes out and dropped only once the server
+// has credited it or has told that it credited it before; any other answer keeps it, so a payment whose
+// charge fails, or whose process ends before the reply, is charged again at the next opening of a gem
+// purchase and at the next game entry. A proof the device cannot keep (a full disk) is held in memory and
+// charged again the same way while the process lives, and each attempt tries to write it again. The file is
+// owner-only, replaced atomically and never logged.
 class StoreProofs {
   public:
     static constexpr const char* kFileName = "store-proofs.json";
     // The server's answer for a proof it has credited already.
     static constexpr int kAlreadyCredited = -7022;
-    static constexpr int kKeptRefusals = 3;
 
     // Whom a charge credits.
     enum class Recipient { Oneself, Friend, Named };
@@ -35,31 +36,42 @@ class StoreProofs {
         int64_t friendId = 0;
         std::string name;
         std::string proof;
-        std::string owner;  // the character and server that paid
-        int refusals = 0;
+        std::string owner;  // the character and server that paid (ownerOf)
     };
+    // Where a proof stands once its charge has been answered.
+    enum class Standing { Dropped, KeptOnDevice, HeldInMemory };
     // The charge's reply as it came (kNoReplyCode when it did not decode).
-    using Result = std::function<void(const Proof& proof, const libs::service::ServiceValue& reply)>;
+    using Result =
+        std::function<void(const Proof& proof, const libs::service::ServiceValue& reply, Standing standing)>;
 
     StoreProofs(platform::Files files, const libs::model::ModelContext& context);
 
+    // The owner of a payment: the character on the server of that id (the server list's `Id`, which stays
+    // when the server moves to another address).
+    static std::string ownerOf(int64_t characterId, const std::string& serverId);
+
     // Keeps the proof, then sends its charge command; `result` gets the reply.
     void charge(Proof proof, Result result);
-    // Sends the charge of every kept proof of that owner that is not on its way already.
-    void chargeKept(const std::string& owner, const Result& result);
+    // Sends the charge of every kept proof of one of these owners that is not on its way already.
+    void chargeKept(const std::vector<std::string>& owners, const Result& result);
+    // Every proof not credited yet, on the device or in memory.
     std::vector<Proof> kept() const;
+    bool heldInMemory(const std::string& proof) const;
 
     // The reply's code: its ECode, or kNoReplyCode.
     static int codeOf(const libs::service::ServiceValue& reply);
 
   private:
     void send(const Proof& proof, Result result);
-    void settle(const Proof& proof, int code);
+    Standing settle(const Proof& proof, int code);
+    // Writes the proof among the kept ones; false when the device could not keep it.
+    bool keepOnDevice(const Proof& proof);
     std::vector<Proof> load() const;
-    void save(const std::vector<Proof>& proofs) const;
+    bool save(const std::vector<Proof>& proofs) const;
 
     platform::Files files_;
     libs::service::ChargeService charges_;
+    std::vector<Proof> inMemory_;
     std::set<std::string> onTheirWay_;
     platform::Logger log_{"StoreProofs"};
 };

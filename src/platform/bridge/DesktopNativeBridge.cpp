@@ -13,6 +13,7 @@ namespace {
 int resultFor(DesktopPurchaseOutcome outcome, bool tstore) {
     switch (outcome) {
         case DesktopPurchaseOutcome::Complete:
+        case DesktopPurchaseOutcome::Lost:
             return 0;
         case DesktopPurchaseOutcome::Cancel:
             return tstore ? -2 : 1;
@@ -98,23 +99,38 @@ void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::st
     }
     const int result = resultFor(config_.purchaseOutcome, tstore);
     const std::string product = tstore ? second : first;
-    std::string proof, signature;
-    if (result == 0 && tstore) proof = first;
+    StorePurchase taken{kind, "", ""};
+    if (result == 0 && tstore) taken.first = first;
     if (result == 0 && !tstore) {
         // Orders stay unique across runs, as a store's are.
         const std::string number =
             std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + "-" +
             std::to_string(nextTransaction_++);
-        proof = nlohmann::json{{"productId", product},
-                               {"orderId", "desktop-order-" + number},
-                               {"purchaseToken", "desktop-token-" + number}}
-                    .dump();
-        signature = "desktop-signature";
+        taken.first = nlohmann::json{{"productId", product},
+                                     {"orderId", "desktop-order-" + number},
+                                     {"purchaseToken", "desktop-token-" + number}}
+                          .dump();
+        taken.second = "desktop-signature";
     }
+    // A store keeps what it took until the app consumes it.
+    if (result == 0) taken_.push_back(taken);
     log_.debug("store dialog", {{"kind", kind}, {"product", product}, {"result", result}});
-    nextFrame_.post([callback = std::move(callback), result, proof, signature] {
-        if (callback) callback(result, proof, signature);
+    if (config_.purchaseOutcome == DesktopPurchaseOutcome::Lost) return;  // the answer never arrives
+    nextFrame_.post([callback = std::move(callback), result, taken] {
+        if (callback) callback(result, taken.first, taken.second);
     });
+}
+
+void DesktopNativeBridge::unconsumedPurchases(StorePurchasesCallback callback) {
+    nextFrame_.post([callback = std::move(callback), taken = taken_] {
+        if (callback) callback(taken);
+    });
+}
+
+void DesktopNativeBridge::consumePurchase(const std::string& kind, const std::string& first) {
+    const auto consumed = std::erase_if(
+        taken_, [&](const StorePurchase& taken) { return taken.kind == kind && taken.first == first; });
+    log_.debug("purchase consumed", {{"kind", kind}, {"known", consumed > 0}});
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ struct DesktopBridgeConfig {
 
 // The bridge on the desktop, for running the Android paths there: values from its configuration,
 // notifications kept by the local notifications, web pages in a web popup of the native UI, store dialogs
-// that end as the purchase setting says, and the messenger it is given. Answers come on the next frame.
+// that end as the purchase setting says (the payments they take kept until consumed, as a store keeps them),
+// and the messenger it is given. Answers come on the next frame.
 class DesktopNativeBridge final : public NativeBridge {
   public:
     DesktopNativeBridge(EventLoop& loop, DesktopBridgeConfig config, NativeUi& ui,
@@ -41,12 +42,16 @@ class DesktopNativeBridge final : public NativeBridge {
     std::string getRegistrationId() override { return config_.registrationId; }
     void purchaseRequest(const std::string& kind, const std::string& first, const std::string& second,
                          PurchaseCallback callback) override;
+    void unconsumedPurchases(StorePurchasesCallback callback) override;
+    void consumePurchase(const std::string& kind, const std::string& first) override;
     Messenger& talpo() override { return messenger_; }
 
     void setPurchaseOutcome(DesktopPurchaseOutcome outcome) { config_.purchaseOutcome = outcome; }
     // Hands a push message to the registered function on the next frame; false when none is registered.
     bool deliverPushMessage(const std::string& message);
     const std::vector<std::string>& storePagesOpened() const { return storePages_; }
+    // The payments taken and not consumed yet; the bridge lives as long as the device, as the store does.
+    const std::vector<StorePurchase>& unconsumed() const { return taken_; }
 
   private:
     EventLoop& loop_;
@@ -58,6 +63,7 @@ class DesktopNativeBridge final : public NativeBridge {
     PushCallback push_;
     std::map<int, NotificationId> notificationIds_;  // the bridge's ids to the local notifications' handles
     std::vector<std::string> storePages_;
+    std::vector<StorePurchase> taken_;
     int nextTransaction_ = 1;
     NextFrame nextFrame_;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,14 @@ class NativeBridge {
     // the T store's transaction id in `first`, or Google Play's signed purchase data and signature.
     using PurchaseCallback = std::function<void(const nlohmann::json& result, const std::string& first,
                                                 const std::string& second)>;
+    // A payment the store took and has not seen consumed: its kind ("tstore" or "google") and what the
+    // store dialog hands back for it (the T store's transaction id; Google Play's signed data and signature).
+    struct StorePurchase {
+        std::string kind;
+        std::string first;
+        std::string second;
+    };
+    using StorePurchasesCallback = std::function<void(const std::vector<StorePurchase>& purchases)>;
 
     virtual ~NativeBridge() = default;
 
@@ -42,6 +51,11 @@ class NativeBridge {
     // Kind "tstore" (first: transaction id, second: product id) or "google" (first: product id).
     virtual void purchaseRequest(const std::string& kind, const std::string& first, const std::string& second,
                                  PurchaseCallback callback) = 0;
+    // Asks the store for the payments it took and never saw consumed (a payment whose answer never reached
+    // the app, for one); they come on the event loop.
+    virtual void unconsumedPurchases(StorePurchasesCallback callback) = 0;
+    // Tells the store that the payment of that kind and `first` has been credited.
+    virtual void consumePurchase(const std::string& kind, const std::string& first) = 0;
     // The messenger calls the bridge carries.
     virtual Messenger& talpo() = 0;
 };

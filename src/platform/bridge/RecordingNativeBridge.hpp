@@ -51,6 +51,15 @@ class RecordingNativeBridge final : public NativeBridge {
         record("purchaseRequest", {kind, first, second});
         purchases_.push_back(std::move(callback));
     }
+    void unconsumedPurchases(StorePurchasesCallback callback) override {
+        record("unconsumedPurchases", nlohmann::json::array());
+        if (callback) callback(unconsumed);
+    }
+    void consumePurchase(const std::string& kind, const std::string& first) override {
+        record("consumePurchase", {kind, first});
+        std::erase_if(unconsumed,
+                      [&](const StorePurchase& taken) { return taken.kind == kind && taken.first == first; });
+    }
     RecordingMessenger& talpo() override { return messenger_; }
 
     bool answerWebView(const nlohmann::json& result) {
@@ -84,6 +93,8 @@ class RecordingNativeBridge final : public NativeBridge {
     std::string puid = "test-puid";
     std::string account = "test@example.com";
     std::string registrationId = "test-registration-id";
+    // What the store answers `unconsumedPurchases` with, at once; consumed purchases leave it.
+    std::vector<StorePurchase> unconsumed;
 
   private:
     void record(const char* name, nlohmann::json args) { calls_.push_back({name, std::move(args)}); }

@@ -10,6 +10,7 @@ namespace {
 TransactionState stateFor(DesktopPurchaseOutcome outcome) {
     switch (outcome) {
         case DesktopPurchaseOutcome::Complete:
+        case DesktopPurchaseOutcome::Lost:
             return TransactionState::Purchased;
         case DesktopPurchaseOutcome::Cancel:
             return TransactionState::Cancelled;
@@ -46,13 +47,25 @@ void DesktopPurchaseService::purchase(const std::vector<std::string>& productIds
             transaction.errorString = "purchase failed by the developer setting";
         }
         log_.debug("purchase requested", {{"product", productId}, {"transaction", transaction.identifier}});
+        unfinished_.push_back(transaction);
+        if (outcome_ == DesktopPurchaseOutcome::Lost) continue;  // reported only at the next start
         nextFrame_.post([this, transaction = std::move(transaction)] { deliver(transaction); });
     }
 }
 
+void DesktopPurchaseService::init(TransactionListener listener) {
+    listener_ = std::move(listener);
+    if (!listener_) return;
+    // A store reports the transactions still unfinished to the app that starts it.
+    for (const Transaction& transaction : unfinished_)
+        nextFrame_.post([this, transaction] { deliver(transaction); });
+}
+
 void DesktopPurchaseService::deliver(const Transaction& transaction) {
-    unfinished_.push_back(transaction);
-    if (listener_) listener_(transaction);
+    const bool open = std::any_of(unfinished_.begin(), unfinished_.end(), [&](const Transaction& t) {
+        return t.identifier == transaction.identifier;
+    });
+    if (open && listener_) listener_(transaction);
 }
 
 void DesktopPurchaseService::finishTransaction(const Transaction& transaction) {

@@ -13,14 +13,15 @@ namespace platform {
 class EventLoop;
 
 // A store without a store: each product asked for ends as the outcome setting says, reported to the listener
-// on the next frame with a dummy receipt. Reported transactions stay unfinished until the app finishes them.
+// on the next frame with a dummy receipt. Transactions stay unfinished until the app finishes them.
 class DesktopPurchaseService final : public PurchaseService {
   public:
     explicit DesktopPurchaseService(EventLoop& loop,
                                     DesktopPurchaseOutcome outcome = DesktopPurchaseOutcome::Complete);
 
     bool isAvailable() const override { return true; }
-    void init(TransactionListener listener) override { listener_ = std::move(listener); }
+    // Reports the unfinished transactions again on the next frame, as a store does at a start.
+    void init(TransactionListener listener) override;
     bool canMakePurchases() const override { return true; }
     void purchase(const std::vector<std::string>& productIds) override;
     void finishTransaction(const Transaction& transaction) override;

@@ -28,6 +28,20 @@ std::size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
+// The code point of the UTF-8 sequence at `i`, `length` bytes long.
+uint32_t codepointAt(std::string_view text, std::size_t i, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (length == 1) return lead;
+    uint32_t codepoint = lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
+    return codepoint;
+}
+
+// The length of the character at `i`, never past the end of the text.
+std::size_t characterLength(std::string_view text, std::size_t i) {
+    return std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+}
+
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -102,9 +116,7 @@ const FontFace* FontLibrary::faceFor(const std::string& name, double size, std::
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t length = sequenceLength(lead);
         if (lead >= 0x80 && i + length <= text.size()) {
-            uint32_t codepoint = lead & (0xFF >> (length + 1));
-            for (std::size_t k = 1; k < length; ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
-            if (!TTF_GlyphIsProvided32(named->font, codepoint)) {
+            if (!TTF_GlyphIsProvided32(named->font, codepointAt(text, i, length))) {
                 const bool bold =
                     named->name.find("Bold") != std::string::npos || named->name == kSystemBoldFont;
                 return face(bold ? "NanumGothicBold" : "NanumGothic", size);
@@ -123,45 +135,90 @@ double FontLibrary::lineWidth(const FontFace& face, std::string_view line) const
     return w;
 }
 
+double FontLibrary::advance(const FontFace& face, uint32_t codepoint) const {
+    const auto known = face.advances.find(codepoint);
+    if (known != face.advances.end()) return known->second;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, width = 0;
+    if (TTF_GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &width) != 0)
+        width = face.pixelSize / 2;
+    face.advances.emplace(codepoint, width);
+    return width;
+}
+
+// Each paragraph is measured once, glyph by glyph, into running sums of the advances. A measured width never
+// passes the sum of its advances by more than kOverhang (kerning only narrows a line), so a line whose sum
+// stays kOverhang inside the box fits, one whose sum passes the box is taken as too wide (a kerned line may
+// break a little early), and only a line whose sum lies in between is measured whole. The time grows with the
+// text, not with its square, and no line passes the box.
 std::vector<std::string> FontLibrary::wrap(const FontFace& face, std::string_view text,
                                            double maxWidth) const {
+    constexpr double kOverhang = 2;
     std::vector<std::string> result;
     for (std::string_view paragraph : splitLines(text)) {
-        if (maxWidth <= 0 || lineWidth(face, paragraph) <= maxWidth) {
+        // sums[k]: the advances of the characters before byte k (at each character's first byte).
+        std::vector<double> sums(paragraph.size() + 1, 0);
+        for (std::size_t i = 0; i < paragraph.size();) {
+            const std::size_t length = characterLength(paragraph, i);
+            sums[i + length] = sums[i] + advance(face, codepointAt(paragraph, i, length));
+            i += length;
+        }
+        const auto fits = [&](std::size_t from, std::size_t to) {
+            const double estimate = sums[to] - sums[from];
+            if (estimate + kOverhang <= maxWidth) return true;
+            if (estimate > maxWidth) return false;
+            return lineWidth(face, paragraph.substr(from, to - from)) <= maxWidth;
+        };
+        if (maxWidth <= 0 || fits(0, paragraph.size())) {
             result.emplace_back(paragraph);
             continue;
         }
-        std::string line;
-        std::size_t i = 0;
-        while (i < paragraph.size()) {
-            // The next unit is a word with its leading spaces, or one character of a word too wide for a
-            // line.
-            std::size_t end = i;
-            while (end < paragraph.size() && paragraph[end] == ' ') ++end;
-            while (end < paragraph.size() && paragraph[end] != ' ') end += sequenceLength(paragraph[end]);
-            std::string_view unit = paragraph.substr(i, end - i);
-            if (lineWidth(face, std::string(line).append(unit)) <= maxWidth) {
-                line.append(unit);
-                i = end;
+        // The last of the ends (in order, growing widths) that fits the line from `from`; none when even the
+        // first does not.
+        const auto lastFitting = [&](std::size_t from, const std::vector<std::size_t>& ends) {
+            std::size_t low = 0, high = ends.size();  // ends[0, low) fit, ends[high, ...) do not
+            while (low < high) {
+                const std::size_t mid = (low + high) / 2;
+                if (fits(from, ends[mid]))
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            return low;  // the number that fit
+        };
+        std::size_t start = 0;
+        std::vector<std::size_t> ends;
+        while (start < paragraph.size()) {
+            // The ends of the units from `start` that might fit, a word with its leading spaces each; the
+            // scan stops, inside a word if need be, where the line surely no longer fits.
+            const auto surelyTooWide = [&](std::size_t end) { return sums[end] - sums[start] > maxWidth; };
+            ends.clear();
+            std::size_t scanned = start;
+            while (scanned < paragraph.size() && !surelyTooWide(scanned)) {
+                while (scanned < paragraph.size() && paragraph[scanned] == ' ') ++scanned;
+                while (scanned < paragraph.size() && paragraph[scanned] != ' ' && !surelyTooWide(scanned))
+                    scanned += characterLength(paragraph, scanned);
+                if (scanned == paragraph.size() || paragraph[scanned] == ' ') ends.push_back(scanned);
+            }
+            if (const std::size_t fitting = lastFitting(start, ends); fitting > 0) {
+                const std::size_t end = ends[fitting - 1];
+                result.emplace_back(paragraph.substr(start, end - start));
+                start = end;
+                while (start < paragraph.size() && paragraph[start] == ' ') ++start;
                 continue;
             }
-            if (!line.empty()) {
-                result.push_back(line);
-                line.clear();
-                while (i < paragraph.size() && paragraph[i] == ' ') ++i;
-                continue;
+            // A single word wider than the box: break it between characters, one at least.
+            const std::size_t wordEnd = ends.empty() ? scanned : ends.front();
+            ends.clear();
+            for (std::size_t cut = start; cut < wordEnd;) {
+                cut += characterLength(paragraph, cut);
+                ends.push_back(cut);
+                if (surelyTooWide(cut)) break;
             }
-            // A single word wider than the box: break it between characters.
-            std::size_t cut = i;
-            while (cut < end) {
-                const std::size_t next = cut + sequenceLength(paragraph[cut]);
-                if (cut > i && lineWidth(face, paragraph.substr(i, next - i)) > maxWidth) break;
-                cut = next;
-            }
-            result.emplace_back(paragraph.substr(i, cut - i));
-            i = cut;
+            const std::size_t fitting = std::max<std::size_t>(1, lastFitting(start, ends));
+            const std::size_t cut = ends[fitting - 1];
+            result.emplace_back(paragraph.substr(start, cut - start));
+            start = cut;
         }
-        if (!line.empty()) result.push_back(line);
     }
     return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,8 @@ struct FontFace {
     std::string name;
     int pixelSize = 0;
     double lineHeight = 0;
+    // The advance of each character measured so far, by code point.
+    mutable std::unordered_map<uint32_t, int> advances;
     ~FontFace();
 };
 
@@ -37,12 +41,14 @@ class FontLibrary {
     // glyph of the text (the Helvetica stand-ins have no Korean).
     const FontFace* faceFor(const std::string& name, double size, std::string_view text);
     double lineWidth(const FontFace& face, std::string_view line) const;
-    // Breaks at "\n", then between words, and inside a word (between characters) that is wider than the box.
+    // Breaks at "\n", then between words, and inside a word (between characters) that is wider than the box;
+    // in time linear in the text.
     std::vector<std::string> wrap(const FontFace& face, std::string_view text, double maxWidth) const;
     void releaseAll() { faces_.clear(); }
 
   private:
     std::string fileFor(const std::string& name) const;
+    double advance(const FontFace& face, uint32_t codepoint) const;
 
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;
     std::map<std::string, bool> reportedUnknown_;

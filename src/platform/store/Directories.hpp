@@ -15,8 +15,15 @@ struct Directories {
     std::filesystem::path resourceDir;
     std::filesystem::path documentsDir;
     std::filesystem::path temporaryDir;
+    // Where the static database is when it is not under the resources' data/ (a development build writes
+    // it into its build tree); empty for data/ under the resources.
+    std::filesystem::path staticDataDir = {};
 
     const std::filesystem::path& of(DirectoryKind kind) const;
+    // The folder of the static database.
+    std::filesystem::path staticData() const {
+        return staticDataDir.empty() ? resourceDir / "data" : staticDataDir;
+    }
 
     /// The desktop layout: resources under `resourceDir` (by default the source tree the client was built
     /// from), documents under $XDG_DATA_HOME/vkt (or ~/.local/share/vkt), temporary files under

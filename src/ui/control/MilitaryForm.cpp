@@ -136,12 +136,15 @@ void MilitaryForm::build(json& hero) {
     json& cells = hero["MilFormed"];
     for (int slot = 1; slot <= kSlots; ++slot) {
         const auto index = static_cast<std::size_t>(slot - 1);
-        const int type = static_cast<int>(jsonInt(cells[index], "Id"));
+        json& record = cells[index];
+        if (!record.is_object())
+            log_.warn("formation cell " + std::to_string(slot) + " is no record; shown empty", record);
+        const int type = static_cast<int>(jsonInt(record, "Id"));
         std::shared_ptr<Cell> cell = type ? filledCell(slot, type, *counts[index]) : emptyCell(slot);
         if (cell->uLS)
-            cells[index]["uLS"] = *cell->uLS;
-        else
-            cells[index].erase("uLS");
+            record["uLS"] = *cell->uLS;
+        else if (record.is_object())
+            record.erase("uLS");
         if (client_.var.heroDebugMode)
             cell->insert(
                 client_.labels.create({.text = std::to_string(slot), .x = 4, .y = 4, .size = kSlotSize}));

@@ -1,5 +1,6 @@
 #include "ui/popup/AttendanceEvent.hpp"
 
+#include "cls/utils/JsonRead.hpp"
 #include "ui/popup/AttendanceWeek.hpp"
 
 namespace ui::popup {
@@ -8,9 +9,11 @@ constexpr int64_t kReminderTimeOfDay = 100'000;  // 10:00:00 as hhmmss
 }
 
 bool AttendanceEvent::keep(const nlohmann::json& mask, const nlohmann::json& serverTime) {
-    if (!mask.is_number_integer() || !serverTime.is_number()) return false;
-    attValue_ = mask.get<int64_t>();
-    serverTime_ = serverTime.get<int64_t>();
+    const auto attended = mask.is_number_integer() ? cls::utils::toInt64(mask) : std::nullopt;
+    const auto time = serverTime.is_number() ? cls::utils::toInt64(serverTime) : std::nullopt;
+    if (!attended || !time) return false;
+    attValue_ = *attended;
+    serverTime_ = *time;
     return true;
 }
 

@@ -227,6 +227,11 @@ void BattleAni::step() {
     }
     const BattleLogEntry entry = record_.logEntry(currentPos_);
     ++currentPos_;
+    if (!entry.isRecord()) {
+        log().warn("battle log entry " + std::to_string(currentPos_ - 1) + " is no record; skipped",
+                   entry.json());
+        return;
+    }
     stage_.turnText(std::to_string(kTurns - entry.turn()) + "/" + std::to_string(kTurns));
     stage_.skillGauge(BattleSide::Left, entry.sPoint(BattleSide::Left));
     stage_.skillGauge(BattleSide::Right, entry.sPoint(BattleSide::Right));

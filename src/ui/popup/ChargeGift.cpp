@@ -12,10 +12,7 @@ ChargeGift::ChargeGift(Client& client)
     : client_(client),
       overlay_(client.controls, "CHARGE"),
       store_(client, {.namedGift = true,
-                      .recipient =
-                          [this] {
-                              return ChargeStore::Recipient{StoreProofs::Recipient::Named, 0, recipient_};
-                          },
+                      .recipient = {},
                       .credited =
                           [this](const nlohmann::json*) {
                               if (onDone_) onDone_();
@@ -107,8 +104,9 @@ void ChargeGift::confirm(const std::string& name, const GemPack& pack) {
         client_.alert.confirmCancel(), [this, name, pack](int button) {
             showField(true);
             if (button != 1) return;
-            recipient_ = name;  // the gift goes to the name checked, whatever is typed later
-            store_.purchase(pack);
+            // The gift goes to the name checked, whatever is typed or confirmed before its store answers.
+            recipient_ = name;
+            store_.purchase(pack, ChargeStore::Recipient{StoreProofs::Recipient::Named, 0, name});
         });
 }
 

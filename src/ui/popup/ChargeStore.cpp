@@ -1,5 +1,7 @@
 #include "ui/popup/ChargeStore.hpp"
 
+#include <algorithm>
+
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/bridge/NativeBridge.hpp"
@@ -38,17 +40,44 @@ std::optional<int64_t> resultCode(const json& result) {
     return std::nullopt;
 }
 
-std::string proofOwner(const Client& client) {
-    return std::to_string(cls::utils::jsonInt(client.masterData.User, "Id")) + "@" +
-           client.application.server.url;
+// The server's identity: its id in the server list when the game was entered through it, else its address.
+std::string serverKey(const Client& client) {
+    const auto& server = client.application.server;
+    return server.id ? std::to_string(*server.id) : server.url;
 }
 
-// The outcome of a charge on the bridge's road: a credit stores the reply's user record.
-void showCharge(Client& client, const libs::service::ServiceValue& reply,
-                const std::function<void(const json* user)>& credited) {
+std::string proofOwner(const Client& client) {
+    return StoreProofs::ownerOf(cls::utils::jsonInt(client.masterData.User, "Id"), serverKey(client));
+}
+
+// The owners whose proofs the character playing charges: its own, and the address-keyed owner that earlier
+// builds wrote.
+std::vector<std::string> proofOwners(const Client& client) {
+    return {proofOwner(client), std::to_string(cls::utils::jsonInt(client.masterData.User, "Id")) + "@" +
+                                    client.application.server.url};
+}
+
+// The native bridge's name of a store payment, and the part of the proof that names it.
+std::optional<std::pair<std::string, std::string>> bridgePurchaseOf(const StoreProofs::Proof& proof) {
+    const std::string first = proof.proof.substr(0, proof.proof.find('\t'));
+    if (proof.storeType == kTStore) return std::make_pair(std::string("tstore"), first);
+    if (proof.storeType == kGoogle) return std::make_pair(std::string("google"), first);
+    return std::nullopt;
+}
+
+// The outcome of a charge on the bridge's road: a credit stores the reply's user record and tells the
+// store the payment is consumed; a payment left uncredited that only memory holds is said to wait.
+void showCharge(Client& client, const StoreProofs::Proof& proof, const libs::service::ServiceValue& reply,
+                StoreProofs::Standing standing, const std::function<void(const json* user)>& credited) {
+    if (standing == StoreProofs::Standing::Dropped && client.platform.nativeCode)
+        if (const auto purchase = bridgePurchaseOf(proof))
+            client.platform.nativeCode->consumePurchase(purchase->first, purchase->second);
     const int code = StoreProofs::codeOf(reply);
     if (code != 0 && code != StoreProofs::kAlreadyCredited) {
-        client.baseFunction.alert(client.text.getName("UI", "CHARGE_BUY_FAIL"));
+        std::string message = client.text.getName("UI", "CHARGE_BUY_FAIL");
+        if (standing == StoreProofs::Standing::HeldInMemory)
+            message += std::string("\n") + ChargeStore::kWaitsToBeCredited;
+        client.baseFunction.alert(message);
         return;
     }
     const json* user = cls::utils::jsonField(reply.value(), "User");
@@ -56,6 +85,12 @@ void showCharge(Client& client, const libs::service::ServiceValue& reply,
     if (user) client.masterData.update(*user);
     if (credited) credited(user);
     client.baseFunction.alert(client.text.getName("UI", "CHARGE_BUY_COMPLETION"));
+}
+
+StoreProofs::Result showingCharge(Client& client, std::function<void(const json* user)> credited) {
+    return [&client, credited = std::move(credited)](
+               const StoreProofs::Proof& proof, const libs::service::ServiceValue& reply,
+               StoreProofs::Standing standing) { showCharge(client, proof, reply, standing, credited); };
 }
 
 }  // namespace
@@ -121,10 +156,34 @@ ChargeStore::ChargeStore(Client& client, Options options)
 
 void ChargeStore::chargeKept(Client& client, const std::function<void(const json* user)>& credited) {
     client.store.chargeUnfinished();
-    client.storeProofs.chargeKept(
-        proofOwner(client),
-        [&client, credited](const StoreProofs::Proof&, const libs::service::ServiceValue& reply) {
-            showCharge(client, reply, credited);
+    client.storeProofs.chargeKept(proofOwners(client), showingCharge(client, credited));
+}
+
+void ChargeStore::enterGame(Client& client) {
+    client.store.enterGame();
+    chargeKept(client);
+    platform::NativeBridge* bridge = client.platform.nativeCode;
+    if (!bridge) return;
+    bridge->unconsumedPurchases(
+        [&client](const std::vector<platform::NativeBridge::StorePurchase>& purchases) {
+            for (const auto& purchase : purchases) {
+                const bool tstore = purchase.kind == "tstore";
+                if (!tstore && purchase.kind != "google") continue;
+                StoreProofs::Proof proof{
+                    .storeType = tstore ? kTStore : kGoogle,
+                    .account = client.deviceUtil.getGoogleEmail(),
+                    .recipient = StoreProofs::Recipient::Oneself,
+                    .friendId = 0,
+                    .name = "",
+                    .proof = tstore ? purchase.first : purchase.first + "\t" + purchase.second,
+                    .owner = proofOwner(client)};
+                const auto kept = client.storeProofs.kept();
+                if (std::any_of(kept.begin(), kept.end(), [&proof](const StoreProofs::Proof& held) {
+                        return held.proof == proof.proof;
+                    }))
+                    continue;  // charged with the kept proofs
+                client.storeProofs.charge(std::move(proof), showingCharge(client, {}));
+            }
         });
 }
 
@@ -132,17 +191,19 @@ void ChargeStore::open() {
     account_ = client_.deviceUtil.getGoogleEmail();
     if (client_.platform.purchases.isAvailable()) {
         client_.store.attach(
-            {.productId = "",
+            {.asked = [this](const platform::Transaction& transaction) { return asked(transaction); },
              .chargeRequested =
                  [this](const platform::Transaction& transaction, libs::service::ServiceCallback done) {
                      chargeRequested(transaction, std::move(done));
                  },
              .charged = [this](int code) { onAppStoreCharge(code); },
              .ended =
-                 [this](platform::TransactionState state) {
-                     show(client_.text.getName("UI", state == platform::TransactionState::Cancelled
-                                                         ? "CHARGE_BUY_CANCEL"
-                                                         : "CHARGE_BUY_ERROR"));
+                 [this](const platform::Transaction& transaction) {
+                     takeAsked(transaction.productIdentifier);
+                     show(
+                         client_.text.getName("UI", transaction.state == platform::TransactionState::Cancelled
+                                                        ? "CHARGE_BUY_CANCEL"
+                                                        : "CHARGE_BUY_ERROR"));
                  }});
     }
     chargeKept(client_, options_.credited);
@@ -150,20 +211,21 @@ void ChargeStore::open() {
 
 void ChargeStore::close() {
     client_.store.detach();
+    asked_.clear();
 }
 
-void ChargeStore::purchase(const GemPack& pack) {
+void ChargeStore::purchase(const GemPack& pack, std::optional<Recipient> bound) {
     const int storeType = client_.application.constant.STORE_TYPE;
     log_.debug("pack", {{"storeType", storeType}, {"product", pack.productId}});
     switch (storeType) {
         case kTStore:
-            tstorePurchase(pack);
+            tstorePurchase(pack, bound);
             break;
         case kGoogle:
-            googlePurchase(pack);
+            googlePurchase(pack, bound);
             break;
         case kAppStore:
-            appStorePurchase(pack);
+            appStorePurchase(pack, bound);
             break;
         default:
             break;  // the other stores sell nothing here
@@ -176,8 +238,8 @@ void ChargeStore::sendTry(int storeType, const std::string& productId, const std
     });
 }
 
-void ChargeStore::tstorePurchase(const GemPack& pack) {
-    charges_.getTId([this, pack](const libs::service::ServiceValue& reply) {
+void ChargeStore::tstorePurchase(const GemPack& pack, const Bound& bound) {
+    charges_.getTId([this, pack, bound](const libs::service::ServiceValue& reply) {
         sendTry(kTStore, pack.productId, options_.namedGift ? account_ : "");
         const std::string tid = textOf(reply.value());
         if (tid.empty() || tid.front() == '-') {
@@ -188,7 +250,7 @@ void ChargeStore::tstorePurchase(const GemPack& pack) {
             {.title = client_.text.getName("UI", "TEXT_APP_NAME"),
              .message = client_.text.getDesc("UI", "TEXT_CHARGE_CONFIRM_ALERT", {pack.price}),
              .buttons = {"Yes", "NO"},
-             .listener = [this, pack, tid](const platform::AlertEvent& event) {
+             .listener = [this, pack, tid, bound](const platform::AlertEvent& event) {
                  if (event.action != platform::AlertEvent::Action::Clicked || event.index != 0) return;
                  platform::NativeBridge* bridge = client_.platform.nativeCode;
                  if (!bridge) {
@@ -198,14 +260,14 @@ void ChargeStore::tstorePurchase(const GemPack& pack) {
                  client_.platform.nativeUi.setActivityIndicator(true);
                  bridge->purchaseRequest(
                      "tstore", tid, pack.productId,
-                     [this](const json& result, const std::string& transactionId, const std::string&) {
-                         tstoreCoinCharge(result, transactionId);
+                     [this, bound](const json& result, const std::string& transactionId, const std::string&) {
+                         tstoreCoinCharge(result, transactionId, bound);
                      });
              }});
     });
 }
 
-void ChargeStore::googlePurchase(const GemPack& pack) {
+void ChargeStore::googlePurchase(const GemPack& pack, const Bound& bound) {
     platform::NativeBridge* bridge = client_.platform.nativeCode;
     if (options_.namedGift) sendTry(kGoogle, pack.productId, account_);
     if (!bridge) {
@@ -216,14 +278,13 @@ void ChargeStore::googlePurchase(const GemPack& pack) {
     client_.platform.nativeUi.setActivityIndicator(true);
     bridge->purchaseRequest(
         "google", pack.productId, "",
-        [this](const json& result, const std::string& data, const std::string& signature) {
-            googleCoinCharge(result, data, signature);
+        [this, bound](const json& result, const std::string& data, const std::string& signature) {
+            googleCoinCharge(result, data, signature, bound);
         });
 }
 
-void ChargeStore::appStorePurchase(const GemPack& pack) {
+void ChargeStore::appStorePurchase(const GemPack& pack, const Bound& bound) {
     if (options_.namedGift) sendTry(kAppStore, pack.productId, account_);
-    client_.store.setRequestedProduct(pack.productId);
     if (!client_.platform.purchases.canMakePurchases()) {
         client_.platform.nativeUi.showAlert(
             {.title = "",
@@ -232,19 +293,40 @@ void ChargeStore::appStorePurchase(const GemPack& pack) {
              .listener = {}});
         return;
     }
+    asked_.emplace_back(pack.productId, bound);
     client_.platform.purchases.purchase({pack.productId});
+}
+
+bool ChargeStore::asked(const platform::Transaction& transaction) const {
+    return bound_.contains(transaction.identifier) ||
+           std::any_of(asked_.begin(), asked_.end(),
+                       [&](const auto& entry) { return entry.first == transaction.productIdentifier; });
+}
+
+ChargeStore::Bound ChargeStore::takeAsked(const std::string& productId) {
+    const auto it = std::find_if(asked_.begin(), asked_.end(),
+                                 [&](const auto& entry) { return entry.first == productId; });
+    if (it == asked_.end()) return std::nullopt;
+    Bound bound = it->second;
+    asked_.erase(it);
+    return bound;
+}
+
+ChargeStore::Recipient ChargeStore::recipientOf(const Bound& bound) const {
+    if (bound) return *bound;
+    return options_.recipient ? options_.recipient() : Recipient{};
 }
 
 void ChargeStore::buyFail(const json& result) {
     show(client_.text.getName("UI", "CHARGE_BUY_FAIL") + "(" + textOf(result) + ")");
 }
 
-void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transactionId) {
+void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transactionId, const Bound& bound) {
     client_.platform.nativeUi.setActivityIndicator(false);
     const auto code = resultCode(result);
     log_.debug("tstore result", result);
     if (code == 0) {
-        charge(transactionId);
+        charge(transactionId, bound);
     } else if (code == kTStoreCancelled) {
         show(client_.text.getDesc("UI", "TEXT_CHARGE_CANCEL"));
     } else {
@@ -252,34 +334,36 @@ void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transa
     }
 }
 
-void ChargeStore::googleCoinCharge(const json& result, const std::string& data,
-                                   const std::string& signature) {
+void ChargeStore::googleCoinCharge(const json& result, const std::string& data, const std::string& signature,
+                                   const Bound& bound) {
     client_.platform.nativeUi.setActivityIndicator(false);
     log_.debug("google result", result);
     if (resultCode(result) == 0)
-        charge(data + "\t" + signature);
+        charge(data + "\t" + signature, bound);
     else
         buyFail(result);
 }
 
-void ChargeStore::charge(const std::string& proof) {
-    const Recipient recipient = options_.recipient ? options_.recipient() : Recipient{};
+void ChargeStore::charge(const std::string& proof, const Bound& bound) {
+    const Recipient recipient = recipientOf(bound);
     client_.storeProofs.charge({.storeType = client_.application.constant.STORE_TYPE,
                                 .account = account_,
                                 .recipient = recipient.kind,
                                 .friendId = recipient.friendId,
                                 .name = recipient.name,
                                 .proof = proof,
-                                .owner = proofOwner(client_),
-                                .refusals = 0},
-                               [this](const StoreProofs::Proof&, const libs::service::ServiceValue& reply) {
-                                   showCharge(client_, reply, options_.credited);
-                               });
+                                .owner = proofOwner(client_)},
+                               showingCharge(client_, options_.credited));
 }
 
 void ChargeStore::chargeRequested(const platform::Transaction& transaction,
                                   libs::service::ServiceCallback done) {
-    const Recipient recipient = options_.recipient ? options_.recipient() : Recipient{};
+    // A transaction keeps the recipient of its first charge through every charge after it.
+    auto it = bound_.find(transaction.identifier);
+    if (it == bound_.end())
+        it = bound_.emplace(transaction.identifier, recipientOf(takeAsked(transaction.productIdentifier)))
+                 .first;
+    const Recipient recipient = it->second;
     switch (recipient.kind) {
         case StoreProofs::Recipient::Oneself:
             charges_.coinCharge2(client_.store.storeCode(), "", transaction.receipt, std::move(done));

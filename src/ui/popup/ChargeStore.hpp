@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ std::vector<platform::Ref<control::MyButton>> addPackButtons(Client& client, con
 // name: the store's own steps (T store and Google Play through the native bridge, the App Store through the
 // purchase service), the charge of the store's proof, and the messages of every outcome. Bridge proofs go
 // through the kept proofs, App Store purchases through the store listener; neither is lost when a charge
-// fails.
+// fails. A purchase may be bound to its recipient when it starts, so a later choice never redirects it.
 class ChargeStore {
   public:
     struct Recipient {
@@ -52,7 +53,7 @@ class ChargeStore {
         // The gift by name sends the device account with the T store's "CoinChargeTry" and sends
         // "CoinChargeTry" before the App Store purchase as well.
         bool namedGift = false;
-        // Whom the charge credits, asked when the charge is sent.
+        // Whom the charge of a purchase not bound to a recipient credits, asked when the charge is sent.
         std::function<Recipient()> recipient;
         // A credit: the reply's user record on the bridge's road, null on the App Store's. Runs before the
         // completion message.
@@ -67,8 +68,9 @@ class ChargeStore {
     // earlier charges left uncredited.
     void open();
     void close();
-    // The purchase step of the pack on the build's store.
-    void purchase(const GemPack& pack);
+    // The purchase step of the pack on the build's store; a bound purchase credits `bound` whatever
+    // happens before its store answers.
+    void purchase(const GemPack& pack, std::optional<Recipient> bound = std::nullopt);
 
     const std::string& account() const { return account_; }
 
@@ -76,15 +78,28 @@ class ChargeStore {
     // after a purchase.
     static void chargeKept(Client& client,
                            const std::function<void(const nlohmann::json* user)>& credited = {});
+    // A game is entered: the store's purchases wait no longer, the kept proofs are charged again, and the
+    // native bridge's store is asked for payments it took and never saw consumed, which are charged too.
+    static void enterGame(Client& client);
+    // What a player is told about a payment that waits to be credited while the device cannot keep it.
+    static constexpr const char* kWaitsToBeCredited =
+        "결제하신 구매가 아직 반영되지 않았습니다. 게임을 끄지 않으면 충전 화면을 열 때 다시 반영을 "
+        "요청합니다.";
 
   private:
-    void tstorePurchase(const GemPack& pack);
-    void googlePurchase(const GemPack& pack);
-    void appStorePurchase(const GemPack& pack);
-    void tstoreCoinCharge(const nlohmann::json& result, const std::string& transactionId);
-    void googleCoinCharge(const nlohmann::json& result, const std::string& data,
-                          const std::string& signature);
-    void charge(const std::string& proof);
+    using Bound = std::optional<Recipient>;
+    void tstorePurchase(const GemPack& pack, const Bound& bound);
+    void googlePurchase(const GemPack& pack, const Bound& bound);
+    void appStorePurchase(const GemPack& pack, const Bound& bound);
+    void tstoreCoinCharge(const nlohmann::json& result, const std::string& transactionId, const Bound& bound);
+    void googleCoinCharge(const nlohmann::json& result, const std::string& data, const std::string& signature,
+                          const Bound& bound);
+    void charge(const std::string& proof, const Bound& bound);
+    Recipient recipientOf(const Bound& bound) const;
+    // Whether this screen charges the transaction: one it charged before, or of a product it asked for.
+    bool asked(const platform::Transaction& transaction) const;
+    // Takes the oldest purchase asked of that product off the list: its bound recipient, if any.
+    Bound takeAsked(const std::string& productId);
     void chargeRequested(const platform::Transaction& transaction, libs::service::ServiceCallback done);
     void onAppStoreCharge(int code);
     void sendTry(int storeType, const std::string& productId, const std::string& account);
@@ -95,6 +110,10 @@ class ChargeStore {
     Options options_;
     libs::service::ChargeService charges_;
     std::string account_;
+    // The App Store purchases asked for by this opening and not delivered yet, in order.
+    std::vector<std::pair<std::string, Bound>> asked_;
+    // The recipient of every App Store transaction this screen has charged, by the transaction's id.
+    std::map<std::string, Recipient> bound_;
     platform::Logger log_{"Charge"};
 };
 

@@ -219,8 +219,9 @@ void ElixirMake::afterMaking() {
     refreshSelection(index, [this, index] {
         if (index >= entries_.size()) return;
         items_.getItemAmount(entries_[index].itemId, [this, index](const libs::service::ServiceValue& value) {
-            if (index >= entries_.size() || !value.value().is_number()) return;
-            const int64_t left = value.value().get<int64_t>();
+            const auto amount = value.value().is_number() ? cls::utils::toInt64(value.value()) : std::nullopt;
+            if (index >= entries_.size() || !amount) return;
+            const int64_t left = *amount;
             if (left > 0) {
                 entries_[index].amount = left;
                 entries_[index].amountLabel->update(left > 1 ? std::to_string(left) : "");

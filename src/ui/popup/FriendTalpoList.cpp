@@ -175,6 +175,10 @@ void FriendTalpoList::setScrollView(const json& friends, std::optional<int64_t> 
 }
 
 void FriendTalpoList::addRow(const json& entry, bool plays, int64_t today) {
+    if (!entry.is_object()) {
+        platform::Logger("FriendTalpoList").warn("a friend entry that is no record is left out", entry);
+        return;
+    }
     Row row{.entry = entry, .plays = plays, .group = platform::Group::create()};
     if (const json* id = cls::utils::jsonField(entry, "user_id"))
         row.userId = libs::utils::messengerUserIdText(*id).value_or("");

@@ -119,6 +119,7 @@ void HeroAudience::build() {
                                         context().text.getName("UI", "TEXT_CHARGE"));
     charge_->setPosition(p.x + kGemX, p.y + kChargeY);
     charge_->addTapListener([this](const platform::TapEvent&) {
+        client_.var.chargeInfo.type = var::ChargeInfo::kForOneself;
         client_.myLink.goCharge([this] { build(); });
         return true;
     });

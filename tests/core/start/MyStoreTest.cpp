@@ -38,6 +38,7 @@ struct MyStoreTest : ::testing::Test {
                 charge.coinCharge2(code, account, receipt, std::move(cb));
             },
             [this](const std::string& text) { alerts.push_back(text); });
+        store->enterGame();
     }
 
     static Transaction purchase(const std::string& id) {
@@ -71,6 +72,20 @@ TEST_F(MyStoreTest, AFailedOrUnansweredChargeStaysUnfinishedAndIsChargedAgainOnT
     purchases.deliver(purchase("t2"));  // the store hands it over again at the next start
     t.posts().answer(3, R"({"ECode":0})");
     EXPECT_EQ(purchases.finished(), (std::vector<std::string>{"t2"}));
+}
+
+TEST_F(MyStoreTest, APurchaseDeliveredOutsideAGameWaitsForTheNextGameEntry) {
+    store->leaveGame();
+    purchases.deliver(purchase("t5"));  // the store hands it over at the start, before any login
+    store->chargeUnfinished();          // a gem purchase screen opening does not charge it either
+    EXPECT_TRUE(t.posts().posts.empty());
+    EXPECT_TRUE(alerts.empty()) << "no false failure on the login screen";
+    EXPECT_TRUE(purchases.finished().empty());
+    store->enterGame();
+    ASSERT_EQ(t.posts().posts.size(), 1u);
+    EXPECT_EQ(t.posts().posts[0].body, "c=CoinCharge2,2,,receipt%2dt5");
+    t.posts().answer(0, R"({"ECode":0})");
+    EXPECT_EQ(purchases.finished(), (std::vector<std::string>{"t5"}));
 }
 
 TEST_F(MyStoreTest, OtherStatesShowTheirMessageSendNothingAndFinish) {

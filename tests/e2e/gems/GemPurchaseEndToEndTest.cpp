@@ -1,9 +1,11 @@
 // A gem purchase on the T store against the stand-in server: the desktop bridge pays, the charge whose reply
-// is lost is charged again at the next opening, and the gems are credited exactly once.
+// is lost is charged again at the next opening, a payment whose answer never reached the client is charged
+// at the next game entry, and the gems are credited exactly once.
 #include <gtest/gtest.h>
 
 #include "e2e/town/TownWorld.hpp"
 #include "platform/native/DesktopNativeUi.hpp"
+#include "ui/GemScenes.hpp"
 #include "ui/popup/Charge.hpp"
 
 namespace {
@@ -70,6 +72,32 @@ TEST_F(GemPurchaseEndToEndTest, AChargeWhoseReplyIsLostIsCreditedOnceAtTheNextOp
     EXPECT_EQ(logOf("CoinCharge2").size(), 2u) << "nothing more to charge";
     EXPECT_EQ(gemsOnServer(), before + 30);
     close();
+}
+
+TEST_F(GemPurchaseEndToEndTest, APaymentWhoseAnswerNeverCameIsCreditedOnceAtTheNextGameEntry) {
+    client.application.constant.STORE_TYPE = 2;
+    charge = std::make_unique<ui::popup::Charge>(client);
+    const int64_t before = gemsOnServer();
+    auto& bridge = e2e.platform().services.bridge;
+    bridge.setPurchaseOutcome(platform::DesktopPurchaseOutcome::Lost);
+    open();
+    buyFirstPack();
+    e2e.loop().advance(100);
+    ASSERT_EQ(bridge.unconsumed().size(), 1u) << "the store took the payment";
+    EXPECT_TRUE(logOf("CoinCharge2").empty()) << "the client never heard of it";
+    close();
+
+    ui::chargeKeptPayments(client);  // the next game entry
+    ASSERT_TRUE(waitFor("CoinCharge2"));
+    ASSERT_TRUE(e2e.runUntil([&] { return bridge.unconsumed().empty(); }));
+    EXPECT_EQ(gemsOnServer(), before + 30);
+    EXPECT_EQ(client.masterData.User["Coin"], before + 30);
+    EXPECT_TRUE(client.storeProofs.kept().empty());
+
+    ui::chargeKeptPayments(client);
+    e2e.loop().advance(100);
+    EXPECT_EQ(logOf("CoinCharge2").size(), 1u) << "credited once";
+    EXPECT_EQ(gemsOnServer(), before + 30);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The repository's road script, played on a fresh headless client against the stand-in server: from the
 // splash through the account login and character creation to the town and its HUD buttons, writing a
-// screenshot per screen to screenshots/road/ in the test's working directory.
+// screenshot per screen into a folder of the run's own (road/ under $UI_SCREENSHOT_DIR when set, to be looked
+// at).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,12 +14,12 @@
 #include "platform/render/Screenshot.hpp"
 #include "platform/render/SdlRenderer.hpp"
 #include "support/EndToEnd.hpp"
+#include "support/TempDir.hpp"
 #include "ui/Scenes.hpp"
 
 namespace {
 
 constexpr const char* kRoadScript = CLIENT_SOURCE_DIR "/scripts/tour/login-road.script";
-const std::filesystem::path kShots = "screenshots/road";
 
 std::string readScript() {
     std::ifstream in(kRoadScript);
@@ -37,8 +39,10 @@ TEST(LoginRoadScript, WalksAFreshHomeThroughLoginAndCharacterCreationToTheTown) 
     Main main(client);
     auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
     ASSERT_NE(renderer, nullptr);
-    std::filesystem::remove_all(kShots);
-    std::filesystem::create_directories(kShots);
+    const testsupport::TempDir scratch;
+    const char* outside = std::getenv("UI_SCREENSHOT_DIR");
+    const std::filesystem::path shotsDir = outside ? std::filesystem::path(outside) / "road" : scratch.path();
+    std::filesystem::create_directories(shotsDir);
     std::vector<std::string> shots;
     std::map<std::string, std::string> sceneAt;
     platform::InputScriptPlayer player(e2e.loop(), script.steps, [&](const std::string& name) {
@@ -46,7 +50,7 @@ TEST(LoginRoadScript, WalksAFreshHomeThroughLoginAndCharacterCreationToTheTown) 
         renderer->beginFrame();
         root.draw(*renderer, {root.localTransform(), 1});
         renderer->endFrame();
-        EXPECT_TRUE(platform::saveScreenshot(*renderer, kShots / (name + ".png"))) << name;
+        EXPECT_TRUE(platform::saveScreenshot(*renderer, shotsDir / (name + ".png"))) << name;
         shots.push_back(name);
         sceneAt[name] = e2e.loop().scenes().currentSceneName();
     });
@@ -75,7 +79,7 @@ TEST(LoginRoadScript, WalksAFreshHomeThroughLoginAndCharacterCreationToTheTown) 
         [](standin::World& world) { return world.state.characterByName(1, "Wanderer") != nullptr; });
     EXPECT_TRUE(created);
     EXPECT_EQ(alerts.size(), 1u);  // the refused name
-    for (const auto& name : shots) EXPECT_TRUE(std::filesystem::exists(kShots / (name + ".png"))) << name;
+    for (const auto& name : shots) EXPECT_TRUE(std::filesystem::exists(shotsDir / (name + ".png"))) << name;
 }
 
 }  // namespace

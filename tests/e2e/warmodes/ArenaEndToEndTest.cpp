@@ -4,10 +4,7 @@
 // screen go to $UI_SCREENSHOT_DIR.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "WarModesWorld.hpp"
-#include "cls/utils/CFormat.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/service/ArenaService.hpp"
 #include "standin/CombatModes.hpp"
@@ -86,18 +83,17 @@ TEST_F(ArenaEndToEnd, TheCloseDoesNothingUntilTheListHasArrived) {
 TEST_F(ArenaEndToEnd, AnOpenRowShowsTheWholeMinutesLeftPlusOne) {
     struct Case {
         int minute, second;
-        int64_t minutes;
+        const char* status;  // the shipped "ARENA_IN_PROGRESS" text filled with the minutes
     };
     // Type 0 ends at 13:00: 1, 60 and 119 seconds left.
-    for (const Case& c : {Case{59, 59, 1}, Case{59, 0, 2}, Case{58, 1, 2}}) {
-        SCOPED_TRACE(c.minutes);
+    for (const Case& c : {Case{59, 59, "In progress: 1 min left"}, Case{59, 0, "In progress: 2 min left"},
+                          Case{58, 1, "In progress: 2 min left"}}) {
+        SCOPED_TRACE(c.status);
         e2e.setServerTime(12, c.minute, c.second);
         stepOut();
         openList();
         ASSERT_FALSE(list().list().rows().empty());
-        const std::array<int64_t, 1> minutes{c.minutes};
-        EXPECT_EQ(list().list().rows()[0].content.status,
-                  cls::utils::fillConversions(client.text.getName("UI", "ARENA_IN_PROGRESS"), minutes));
+        EXPECT_EQ(list().list().rows()[0].content.status, c.status);
     }
 }
 

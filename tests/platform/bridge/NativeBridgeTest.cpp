@@ -94,6 +94,38 @@ INSTANTIATE_TEST_SUITE_P(Stores, DesktopBridgePurchaseTest,
                                            StoreCase{"unknown", DesktopPurchaseOutcome::Complete, -1,
                                                      false}));
 
+TEST_F(DesktopNativeBridgeTest, APaymentIsKeptUntilConsumedAndALostAnswerLeavesItWithTheStore) {
+    int answers = 0;
+    const auto count = [&](const json&, const std::string&, const std::string&) { ++answers; };
+    bridge.purchaseRequest("tstore", "TID-1", "gem_100", count);
+    bridge.setPurchaseOutcome(DesktopPurchaseOutcome::Lost);
+    bridge.purchaseRequest("google", "gem_100", "", count);
+    bridge.setPurchaseOutcome(DesktopPurchaseOutcome::Cancel);
+    bridge.purchaseRequest("tstore", "TID-3", "gem_100", count);
+    loop.runFrame();
+    EXPECT_EQ(answers, 2) << "the lost payment is never answered";
+
+    std::vector<NativeBridge::StorePurchase> listed;
+    bool asked = false;
+    bridge.unconsumedPurchases([&](const std::vector<NativeBridge::StorePurchase>& purchases) {
+        asked = true;
+        listed = purchases;
+    });
+    EXPECT_FALSE(asked) << "the answer comes on the event loop";
+    loop.runFrame();
+    ASSERT_EQ(listed.size(), 2u) << "the paid ones, not the cancelled one";
+    EXPECT_EQ(listed[0].kind, "tstore");
+    EXPECT_EQ(listed[0].first, "TID-1");
+    EXPECT_EQ(listed[1].kind, "google");
+    EXPECT_EQ(json::parse(listed[1].first)["productId"], "gem_100");
+    EXPECT_EQ(listed[1].second, "desktop-signature");
+
+    bridge.consumePurchase("tstore", "TID-1");
+    bridge.consumePurchase("google", "not a payment");
+    ASSERT_EQ(bridge.unconsumed().size(), 1u);
+    EXPECT_EQ(bridge.unconsumed()[0].kind, "google");
+}
+
 TEST_F(DesktopNativeBridgeTest, TheWebViewIsAPopupWhoseClosingIsReported) {
     std::optional<json> result;
     bridge.webView("https://platform.example/page?authToken=secret", [&](const json& r) { result = r; });

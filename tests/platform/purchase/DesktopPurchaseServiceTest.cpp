@@ -75,5 +75,29 @@ TEST(DesktopPurchaseServiceStartTest, APurchaseBeforeTheStoreIsStartedIsRefusedA
     EXPECT_EQ(seen[1].state, TransactionState::Cancelled);
 }
 
+TEST(DesktopPurchaseServiceStartTest, ALostPurchaseStaysUnfinishedAndIsReportedWhenTheStoreStartsAgain) {
+    ManualClock clock;
+    EventLoop loop(clock, 960, 640);
+    DesktopPurchaseService store(loop, *parseDesktopPurchaseOutcome("lost"));
+    std::vector<Transaction> seen;
+    store.init([&](const Transaction& t) { seen.push_back(t); });
+    store.purchase({"gem_pack_100"});
+    loop.runFrame();
+    EXPECT_TRUE(seen.empty()) << "the app ended before the store reported it";
+    ASSERT_EQ(store.unfinished().size(), 1u);
+
+    store.init({});  // the app ends
+    store.init([&](const Transaction& t) { seen.push_back(t); });
+    EXPECT_TRUE(seen.empty());
+    loop.runFrame();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].state, TransactionState::Purchased);
+    EXPECT_FALSE(seen[0].receipt.empty());
+    store.finishTransaction(seen[0]);
+    store.init([&](const Transaction& t) { seen.push_back(t); });
+    loop.runFrame();
+    EXPECT_EQ(seen.size(), 1u) << "a finished transaction is never reported again";
+}
+
 }  // namespace
 }  // namespace platform

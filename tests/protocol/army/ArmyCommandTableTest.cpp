@@ -20,15 +20,21 @@ using nlohmann::json;
 constexpr int kHero = 7, kHero2 = 8, kHero3 = 9, kVisitor = 21, kRegion = 3, kNewRegion = 0;
 constexpr int kEquip = 31, kEquip2 = 32, kElixir = 33, kRecipe = 34, kConsumable = 35, kMaterial = 36;
 constexpr int kCompSlot1 = 41, kCompSlot2 = 42;
-const std::map<std::string, std::string> kPlaceholders = {
-    {"$hero", "7"},          {"$hero2", "8"},
-    {"$hero3", "9"},         {"$visitor", "21"},
-    {"$region", "3"},        {"$newregion", "0"},
-    {"$equip", "31"},        {"$equip2", "32"},
-    {"$elixir", "33"},       {"$recipe", "34"},
-    {"$consumable", "35"},   {"$material", "36"},
-    {"$compslots", "41|42"}, {"$mids", "1|11|0|0|12|0|0|0|0"},
-    {"$corps", "7|8|9"}};
+const std::map<std::string, std::string> kPlaceholders = {{"$hero", "7"},
+                                                          {"$hero2", "8"},
+                                                          {"$hero3", "9"},
+                                                          {"$visitor", "21"},
+                                                          {"$region", "3"},
+                                                          {"$newregion", "0"},
+                                                          {"$equip", "31"},
+                                                          {"$equip2", "32"},
+                                                          {"$elixir", "33"},
+                                                          {"$recipe", "34"},
+                                                          {"$consumable", "35"},
+                                                          {"$material", "36"},
+                                                          {"$compslots", "41%7c42"},
+                                                          {"$mids", "1%7c11%7c0%7c0%7c12%7c0%7c0%7c0%7c0"},
+                                                          {"$corps", "7%7c8%7c9"}};
 
 // What the callback must get, by the service's value kind.
 enum class Kind {
@@ -179,10 +185,12 @@ std::string wireValue(const std::string& value) {
     return it == kPlaceholders.end() ? value : it->second;
 }
 
+// The body as it goes on the wire: the values of the table are digits and letters, which go as they are, or
+// placeholders, whose wire form (with "|" sent as "%7c") is stated above.
 std::string expectedBody(const armycases::CommandCase& shared) {
     std::string body = "c=" + shared.command + ",";
     for (std::size_t i = 0; i < shared.values.size(); ++i)
-        body += (i ? "," : "") + libs::model::escapeValue(wireValue(shared.values[i]));
+        body += (i ? "," : "") + wireValue(shared.values[i]);
     return body;
 }
 

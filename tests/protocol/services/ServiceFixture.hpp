@@ -21,7 +21,7 @@
 namespace services_test {
 
 inline std::filesystem::path shippedData() {
-    return std::filesystem::path(CLIENT_SOURCE_DIR) / "data";
+    return std::filesystem::path(STATIC_DB_PATH).parent_path();
 }
 
 // The request layer on a fake poster, the static data of a folder (the shipped data by default) and a user

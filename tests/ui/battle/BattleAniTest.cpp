@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "libs/enum/BattleType.hpp"
+#include "platform/log/LogCapture.hpp"
 #include "ui/battle/BattleFixture.hpp"
 
 namespace {
@@ -204,6 +205,18 @@ TEST(BattleAniSkip, ABannerEndingAfterTheSkipOpensNoSecondResult) {
     EXPECT_TRUE(replay.ani.resultShown());
 }
 
+// A unit that retreats without losing a man leaves its side's count once its hit animation ends.
+TEST(BattleAniReplay, ARetreatWithoutLossRecountsTheRightPanel) {
+    Replay replay(record({{.turn = 1, .retreat = {{1, 1}}}}));
+    replay.ani.start();
+    replay.advance(1200);
+    EXPECT_EQ(replay.stage.leadership[1].back(), "1300/1300");
+    replay.advance(1000);  // the entry at 1300 ms, the hit animation 250 ms
+    EXPECT_EQ(replay.ani.unit(BattleSide::Right, 1)->nowTotal, 0);
+    EXPECT_EQ(replay.stage.leadership[1].back(), "1200/1300") << "the 100 men of type 1 are gone";
+    EXPECT_EQ(replay.stage.leadership[0].back(), "1300/1300");
+}
+
 TEST(BattleAniReplay, TheReplayRestoresEveryUnitAndStartsAgainFromEntryOne) {
     Replay replay(record({{.turn = 1, .damage = {{1, 1, 100}}, .retreat = {{1, 1}}, .sPoint = {2, 0}}}));
     replay.ani.start();
@@ -230,6 +243,22 @@ TEST(BattleAniReplay, TheReplayRestoresEveryUnitAndStartsAgainFromEntryOne) {
     EXPECT_EQ(replay.stage.leadership[1].back(), "1300/1300");
     replay.advance(2000);
     EXPECT_EQ(replay.stage.results, 2);
+}
+
+// An entry of the log that is no record acts for nobody: the left front unit attacks only in the records.
+TEST(BattleAniBadRecords, AnEntryThatIsNoRecordIsSkippedWithALogLineAndActsForNobody) {
+    json battle = record(plainAttacks(2));
+    battle["BLog"].insert(battle["BLog"].begin() + 1, json(7));
+    platform::LogCapture logs;
+    Replay replay(battle);
+    replay.ani.start();
+    replay.advance(8000);
+    EXPECT_EQ(hitTimes(replay.stage), (std::vector<std::string>{"1300", "3900", "5200 result"}))
+        << "the second period shows nothing";
+    EXPECT_EQ(std::count_if(replay.stage.trace.begin(), replay.stage.trace.end(),
+                            [](const std::string& l) { return l.find(" anim L1 ") != std::string::npos; }),
+              2);
+    EXPECT_TRUE(logs.contains("battle log entry 2 is no record; skipped", platform::LogLevel::Warn));
 }
 
 // Records the replay cannot fully show still end on the result panel.

@@ -36,19 +36,19 @@ struct BattleScreenshot : ::testing::Test {
         battle["ItemId"] = 2001;
         client.var.battleData.data = battle;
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(t.platform().fonts, t.loop().stage().root(), "battle", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(t.platform().fonts, t.loop().stage().root(), "battle", file);
     }
 };
 
 TEST_F(BattleScreenshot, MidBattleAndTheResult) {
     client.myLink.goBattle();
     t.loop().advance(1300 + 200 + 150);  // the unit skill's effects and texts in flight
-    shoot("battle-mid.png");
+    dialogtest::expectShows(shoot("battle-mid.png"), {"7/7", "1262/1300", "Strike", "-30"});
     t.loop().advance(1300 + 1300 - 200 - 150 + 1400);  // the hero skill's banner holds the replay
-    shoot("battle-banner.png");
+    dialogtest::expectShows(shoot("battle-banner.png"), {"6/7", "Charge"});
     t.loop().advance(8000);
-    shoot("battle-result.png");
+    dialogtest::expectShows(shoot("battle-result.png"), {"Experience : 30", "Honour : 6"});
 }
 
 }  // namespace

@@ -210,7 +210,8 @@ TEST_F(TooltipTest, PictureOfAComparisonOverAScreen) {
     loop.stage().root().insert(ground);
     const json worn = {{"id", 900}};
     show(tooltip->item(sword(901, 1, 2), false, std::nullopt, &worn));
-    dialogtest::shoot(fonts, loop.stage().root(), "tooltip.png");
+    dialogtest::expectShows(dialogtest::shoot(fonts, loop.stage().root(), "tooltip.png"),
+                            {"Sword 900", "Sword 901", "Attack-3", "Defence+3", "Wear", "Sell"});
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST(AttendanceEventTest, ReminderCountsTodayOnlyBeforeTen) {
     EXPECT_FALSE(attendance.getPushAlert(20260107093000)) << "no mask kept yet";
     EXPECT_FALSE(attendance.keep(nullptr, 20260107093000));
     EXPECT_FALSE(attendance.keep(5, "20260107093000"));
+    EXPECT_FALSE(attendance.keep(5, 1e300)) << "a time no integer holds";
+    EXPECT_FALSE(attendance.keep(5, 20260107093000.5)) << "a fraction of a time";
     ASSERT_TRUE(attendance.keep(5, 20260107093000));
     EXPECT_TRUE(attendance.getPushAlert(20260107093000));
     EXPECT_FALSE(attendance.getPushAlert(20260107100500));

@@ -3,6 +3,7 @@
 // limit, friend requests and invitations.
 #include <gtest/gtest.h>
 
+#include "platform/log/LogCapture.hpp"
 #include "platform/messenger/RecordingMessenger.hpp"
 #include "platform/store/OptionStore.hpp"
 #include "support/FakePoster.hpp"
@@ -151,6 +152,19 @@ TEST_F(FriendTalpoListTest, AnIdThatIsNotDigitsIsRefusedEverywhere) {
     EXPECT_TRUE(tab->rows()[0].userId.empty());
     EXPECT_TRUE(tab->rows()[0].bonus->getDisabled());
     EXPECT_TRUE(pictureUrls().empty());
+}
+
+TEST_F(FriendTalpoListTest, AnEntryThatIsNoRecordIsLeftOutWithALogLine) {
+    platform::LogCapture logs;
+    FriendTalpoList* tab = open(friendList(
+        json::array({7, messengerFriend(11, false, "http://pictures.test/11.png"), "Bob", nullptr}),
+        json::array({json::array({1}), messengerFriend(21)})));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->rows().size(), 2u);
+    EXPECT_EQ(tab->rows()[0].userId, "11");
+    EXPECT_EQ(tab->rows()[1].userId, "21");
+    EXPECT_TRUE(logs.contains("a friend entry that is no record is left out", platform::LogLevel::Warn));
+    EXPECT_EQ(pictureUrls(), std::vector<std::string>{"http://pictures.test/11.png"});
 }
 
 TEST_F(FriendTalpoListTest, PicturesLoadFiftyRowsAtATimeAsTheListScrolls) {

@@ -109,6 +109,48 @@ TEST_F(ChargeGiftTest, TheGiftGoesToTheNameCheckedEvenWhenTheFieldChangesAfterwa
     EXPECT_EQ(alerts.back(), ui("CHARGE_BUY_COMPLETION"));
 }
 
+// Two gifts confirmed before the first store answers: each payment credits the name confirmed for it.
+TEST_F(ChargeGiftTest, ASecondGiftConfirmedBeforeTheFirstStoreAnswerDoesNotRedirectTheFirst) {
+    const auto confirmGift = [this](const std::string& name, std::size_t typed) {
+        erase(typed);
+        type(name);
+        gift->tapPack(0);
+        answer("GetUserId", 12);
+        pressDialog(1);
+    };
+    open(2);
+    confirmGift("Bob", 0);
+    answer("GetTId", "TID5");
+    ASSERT_TRUE(tapSystemAlert(0));
+    confirmGift("Cat", 3);
+    answer("GetTId", "TID6");
+    ASSERT_TRUE(tapSystemAlert(0));
+    ASSERT_TRUE(bridge.answerPurchase(0, "TID5", ""));
+    loop().advance(20);
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {2, bridge.account, "Bob", "TID5"}));
+    ASSERT_TRUE(bridge.answerPurchase(0, "TID6", ""));
+    loop().advance(20);
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {2, bridge.account, "Cat", "TID6"}));
+    gift->close();
+    loop().advance(250);
+
+    open(1);
+    confirmGift("Bob", 0);
+    confirmGift("Cat", 3);
+    ASSERT_EQ(store.purchases().size(), 2u);
+    store.deliver(
+        {"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", ""});
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g1", "", "Bob"}));
+    answer("CoinChargeName", {{"ECode", -1}});
+    store.deliver(
+        {"g2", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g2", "", ""});
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g2", "", "Cat"}));
+    store.deliver(
+        {"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", ""});
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g1", "", "Bob"}))
+        << "charged again, to the name it was bought for";
+}
+
 TEST_F(ChargeGiftTest, OnTheAppStoreTheTryGoesFirstAndTheChargeCarriesReceiptEmptyTextAndName) {
     open(1);
     type("Bob");

@@ -3,6 +3,8 @@
 // after credit).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "libs/model/Wire.hpp"
 #include "libs/utils/StoreProofs.hpp"
 #include "platform/store/Files.hpp"
@@ -278,10 +280,12 @@ TEST_P(LostPurchaseTest, ThePaymentIsChargedAgainUntilCreditedAndThenNoMore) {
         loop().advance(250);
         charge_.reset();
         restart(c.storeType);
-        if (c.storeType == 1)  // the store hands an unfinished transaction over again at the start
+        if (c.storeType == 1) {  // the store hands an unfinished transaction over again at the start
             store.deliver({"t1", TransactionState::Purchased, "standin.gem30.s1", "receipt-1", "", ""});
-        else
-            ui::chargeKeptPayments(client());
+            EXPECT_EQ(poster.posts.size(), first + 1) << "nothing is charged on the login screen";
+            EXPECT_TRUE(alerts.empty());
+        }
+        ui::chargeKeptPayments(client());  // the game is entered
     } else {
         charge().close();
         loop().advance(250);
@@ -323,18 +327,116 @@ INSTANTIATE_TEST_SUITE_P(StoreTypes, LostPurchaseTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(ChargeTest, AProofTheServerSaysItCreditedBeforeIsDroppedAndOneRefusedThreeTimesToo) {
+TEST_F(ChargeTest, AProofIsDroppedOnlyWhenCreditedOrCreditedBeforeAndEveryOtherRefusalKeepsIt) {
+    using libs::utils::StoreProofs;
     open(2);
     payOnTStore(0, "TID1");
-    answer("CoinCharge2", {{"ECode", libs::utils::StoreProofs::kAlreadyCredited}});
+    answer("CoinCharge2", {{"ECode", -7022}});  // credited before
     EXPECT_TRUE(kept().empty());
+    EXPECT_EQ(alerts.back(), ui("CHARGE_BUY_COMPLETION"));
+
     payOnTStore(0, "TID2");
-    for (int attempt = 1; attempt <= libs::utils::StoreProofs::kKeptRefusals; ++attempt) {
-        ASSERT_EQ(kept().size(), 1u) << attempt;
-        answer("CoinCharge2", {{"ECode", -102}});
+    // An expired session, maintenance, a refusal of the proof, an unknown code: none loses the payment.
+    for (const int refusal : {-1, -2, -7021, -105, -3, -9999, -4}) {
+        SCOPED_TRACE(refusal);
+        answer("CoinCharge2", {{"ECode", refusal}});
+        ASSERT_EQ(kept().size(), 1u);
+        EXPECT_EQ(alerts.back(), ui("CHARGE_BUY_FAIL"));
         ui::chargeKeptPayments(client());
+        EXPECT_EQ(poster.posts.back().body, buildBody("CoinCharge2", {2, bridge.account, "TID2"}));
     }
+    answer("CoinCharge2", credited(80));
     EXPECT_TRUE(kept().empty());
+    EXPECT_EQ(bridge.callsNamed("consumePurchase").back().args, json({"tstore", "TID2"}))
+        << "the store is told the payment is consumed";
+}
+
+TEST_F(ChargeTest, AProofTheDeviceCannotKeepIsHeldAndChargedAgainUntilCreditedAndKeptOnceItCanBe) {
+    using libs::utils::StoreProofs;
+    const platform::Files files(platform.directories);
+    // A kept-proofs file that cannot be written: the full disk of a device.
+    const std::filesystem::path path = platform.directories.documentsDir / StoreProofs::kFileName;
+    std::filesystem::create_directories(path);
+    open(2);
+    payOnTStore(0, "TID3");
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinCharge2", {2, bridge.account, "TID3"}))
+        << "charged all the same";
+    answer("CoinCharge2", {{"ECode", -105}});
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_TRUE(client().storeProofs.heldInMemory("TID3"));
+    EXPECT_EQ(alerts.back(), ui("CHARGE_BUY_FAIL") + "\n" + ui::popup::ChargeStore::kWaitsToBeCredited);
+
+    open(2);  // the next opening charges it again, still held in memory only
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinCharge2", {2, bridge.account, "TID3"}));
+    answerText("CoinCharge2", "<html>busy</html>");
+    EXPECT_TRUE(client().storeProofs.heldInMemory("TID3"));
+
+    std::filesystem::remove(path);  // room again: the next attempt keeps it on the device
+    ui::chargeKeptPayments(client());
+    EXPECT_FALSE(client().storeProofs.heldInMemory("TID3"));
+    ASSERT_TRUE(files.read(platform::DirectoryKind::Documents, StoreProofs::kFileName));
+    answer("CoinCharge2", credited(80));
+    EXPECT_TRUE(kept().empty());
+    EXPECT_FALSE(files.exists(platform::DirectoryKind::Documents, StoreProofs::kFileName));
+    EXPECT_EQ(client().masterData.User["Coin"], 80);
+}
+
+TEST_F(ChargeTest, AKeptProofIsChargedOnTheSameServerReachedAtAnotherAddressAndNotOnAnotherServer) {
+    client().application.server.id = 3;
+    open(2);
+    payOnTStore(0, "TID4");
+    answer("CoinCharge2", {{"ECode", -105}});
+    charge().close();
+    loop().advance(250);
+    charge_.reset();
+
+    restart(2);
+    client().application.server.url = "http://moved.game.test/";
+    client().application.server.id = 4;
+    ui::chargeKeptPayments(client());
+    EXPECT_EQ(postsOf("CoinCharge2"), 1u) << "server 4 does not charge what was paid on server 3";
+    client().application.server.id = 3;
+    ui::chargeKeptPayments(client());
+    ASSERT_EQ(postsOf("CoinCharge2"), 2u);
+    EXPECT_EQ(poster.posts.back().url, "http://moved.game.test/Msg.ashx");
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinCharge2", {2, bridge.account, "TID4"}));
+}
+
+TEST_F(ChargeTest, AProofKeptByAddressByAnEarlierBuildIsStillCharged) {
+    using libs::utils::StoreProofs;
+    const platform::Files files(platform.directories);
+    ASSERT_TRUE(files.write(platform::DirectoryKind::Documents, StoreProofs::kFileName,
+                            json::array({{{"storeType", 2},
+                                          {"account", ""},
+                                          {"recipient", 0},
+                                          {"friendId", 0},
+                                          {"name", ""},
+                                          {"proof", "TID-OLD"},
+                                          {"owner", "7@http://game.test/"},
+                                          {"refusals", 2}}})
+                                .dump()));
+    ui::chargeKeptPayments(client());
+    EXPECT_EQ(poster.posts.back().body, buildBody("CoinCharge2", {2, "", "TID-OLD"}));
+}
+
+TEST_F(ChargeTest, APaymentTheStoreTookButNeverReportedIsChargedAtTheNextGameEntryOnce) {
+    bridge.unconsumed = {{"tstore", "TID8", ""}, {"google", "data8", "sig8"}, {"unknown", "x", ""}};
+    restart(2);
+    EXPECT_EQ(postsOf("CoinCharge2"), 0u) << "not before a game is entered";
+    ui::chargeKeptPayments(client());
+    EXPECT_EQ(bodies(),
+              (std::vector<std::string>{buildBody("CoinCharge2", {2, bridge.account, "TID8"}),
+                                        buildBody("CoinCharge2", {5, bridge.account, "data8\tsig8"})}));
+    EXPECT_EQ(kept().size(), 2u) << "kept like any proof until credited";
+    ui::chargeKeptPayments(client());
+    EXPECT_EQ(postsOf("CoinCharge2"), 2u) << "a charge on its way is not sent twice";
+    poster.answer(0, credited(80).dump());
+    poster.answer(1, credited(110).dump());
+    loop().advance(20);
+    EXPECT_TRUE(kept().empty());
+    ASSERT_EQ(bridge.unconsumed.size(), 1u) << "both store payments are consumed";
+    EXPECT_EQ(bridge.unconsumed[0].kind, "unknown");
+    EXPECT_EQ(client().masterData.User["Coin"], 110);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ struct GemScreenshot : gemstest::GemsFixture {
         loop().stage().root().insert(ground);
         ground->toBack();
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(platform.fonts, loop().stage().root(), "gems", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(platform.fonts, loop().stage().root(), "gems", file);
     }
 };
 
@@ -26,10 +26,11 @@ TEST_F(GemScreenshot, TheGemPurchase) {
     ui::popup::Charge charge(client());
     charge.open();
     loop().advance(300);
-    shoot("charge.png");
+    dialogtest::expectShows(shoot("charge.png"), {"50", "30", "1100", "3300", "33000"});
     charge.tapPack(1);
     answer("GetTId", "TID1");
-    shoot("charge-tstore-confirm.png");
+    dialogtest::expectShows(shoot("charge-tstore-confirm.png"),
+                            {"Pay 3300 for this pack of magic gems?", "Yes", "NO"});
     tapSystemAlert(1);
     charge.close();
     loop().advance(300);
@@ -40,7 +41,7 @@ TEST_F(GemScreenshot, TheOrderRefill) {
     ui::popup::ProclamationCharge orders(client());
     orders.open(36, {});
     loop().advance(300);
-    shoot("order-refill.png");
+    dialogtest::expectShows(shoot("order-refill.png"), {"Refill your War orders with magic gems."});
     orders.close();
     loop().advance(300);
 }
@@ -48,7 +49,8 @@ TEST_F(GemScreenshot, TheOrderRefill) {
 TEST_F(GemScreenshot, TheItemShop) {
     client().myLink.goShop();
     loop().advance(500);
-    shoot("shop.png");
+    dialogtest::expectShows(shoot("shop.png"),
+                            {"Town items", "Stamina Potion", "Buy a stamina potion.", "80"});
 }
 
 TEST_F(GemScreenshot, TheVipScreen) {
@@ -58,7 +60,7 @@ TEST_F(GemScreenshot, TheVipScreen) {
     client().masterData.update(record);
     client().myLink.goVip();
     loop().advance(500);
-    shoot("vip.png");
+    dialogtest::expectShows(shoot("vip.png"), {"현재 VIP2 등급", "650젬/900젬", "VIP3 효과"});
 }
 
 }  // namespace

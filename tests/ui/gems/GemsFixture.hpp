@@ -24,8 +24,8 @@ namespace gemstest {
 using nlohmann::json;
 
 // A client on the manual clock whose store and native bridge are recording fakes, with the gem screens
-// bound; posts are answered by hand and error boxes are recorded. `restart` ends the client and makes a new
-// one on the same device (its documents stay).
+// bound, inside a game; posts are answered by hand and error boxes are recorded. `restart` ends the client
+// and makes a new one on the same device (its documents stay), not yet inside a game.
 struct GemsFixture : ::testing::Test {
     testsupport::HeadlessPlatform platform;
     testsupport::FakePoster poster;
@@ -41,7 +41,7 @@ struct GemsFixture : ::testing::Test {
     platform::EventLoop& loop() { return platform.loop; }
     platform::DesktopNativeUi& nativeUi() { return platform.services.nativeUi; }
 
-    void start(int storeType = 2) {
+    void start(int storeType = 2, bool inGame = true) {
         owned.reset();
         owned = std::make_unique<Client>(
             PlatformContext{platform.loop, platform.fonts, platform.images, platform.device,
@@ -56,10 +56,11 @@ struct GemsFixture : ::testing::Test {
         };
         ui::registerGemScreens(client());
         client().masterData.update(user(50));
+        if (inGame) client().store.enterGame();
     }
     void restart(int storeType) {
         alerts.clear();
-        start(storeType);
+        start(storeType, false);
     }
 
     static json user(int64_t coin, const json& res = json::object()) {

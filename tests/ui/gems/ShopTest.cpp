@@ -79,6 +79,26 @@ TEST_F(ShopTest, AGemShortageOffersTheChargeAndSendsNothing) {
         << "the purchase opened for oneself";
 }
 
+// Holding exactly the price is enough, in gems and in honour points.
+TEST_F(ShopTest, ExactlyThePriceBuys) {
+    client().masterData.update(user(35));
+    shop().showTab(3);  // 35 gems
+    buyConfirmed();
+    EXPECT_EQ(poster.posts.back().body, libs::model::buildBody("Purchase", {9005, 1}));
+    answer("Purchase", {{"ECode", 0}, {"Coin", 0}, {"QProgress", {{"QValues", json::array()}}}});
+    EXPECT_EQ(shop().coinText(), "0");
+
+    json record = client().masterData.User;
+    record["Point"] = 50;
+    client().masterData.update(record);
+    shop().showTab(2);  // 50 honour points
+    buyConfirmed();
+    EXPECT_EQ(poster.posts.back().body, libs::model::buildBody("Purchase", {9004, 1}));
+    answer("Purchase", {{"ECode", 0}, {"Coin", 0}, {"QProgress", {{"QValues", json::array()}}}});
+    EXPECT_EQ(client().masterData.User["Point"], 0);
+    EXPECT_EQ(postsOf("Purchase"), 2u);
+}
+
 TEST_F(ShopTest, APointPurchaseLowersThePointsAndTakesTheGemsFromTheReply) {
     shop().showTab(2);  // 50 honour points
     buyConfirmed();

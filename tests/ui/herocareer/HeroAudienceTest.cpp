@@ -75,4 +75,17 @@ TEST_F(HeroAudienceTest, ARecruitmentSendsTheIdAndRebuildsTheListWithoutTheHero)
     EXPECT_EQ(postsOf("HireNamedHero"), 1u);
 }
 
+// After a gem gift from the friend list, the charge button buys for the player again.
+TEST_F(HeroAudienceTest, TheChargeButtonOpensTheGemPurchaseForThePlayer) {
+    ASSERT_NE(screen, nullptr);
+    auto& info = client.var.chargeInfo;
+    info.type = ui::var::ChargeInfo::kForFriend;
+    info.friendId = 12;
+    bool opened = false;
+    client.myLink.goCharge.bind([&](std::function<void()>) { opened = true; });
+    tapCentre(*screen->chargeButton());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(info.type, 1);
+}
+
 }  // namespace

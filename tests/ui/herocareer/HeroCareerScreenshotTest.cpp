@@ -45,9 +45,9 @@ struct HeroCareerScreenshot : herocareertest::HeroCareerFixture {
         heroes.push_back(heroNew);
         storeHeroes(heroes);
     }
-    void shoot(const std::string& file) {
+    dialogtest::Picture shoot(const std::string& file) {
         loop.advance(500);
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "hero-career", file);
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "hero-career", file);
     }
 };
 
@@ -62,30 +62,30 @@ TEST_F(HeroCareerScreenshot, TheHiringScreen) {
         visitors.push_back(h);
     }
     answer("GetVisitHeroes", {{"ECode", 0}, {"Heroes", visitors}});
-    shoot("hiring.png");
+    dialogtest::expectShows(shoot("hiring.png"), {"Hero 21", "Heroes : 3/5", "Hiring cost : 300"});
 }
 
 TEST_F(HeroCareerScreenshot, TheNamedHeroAudience) {
     open<ui::popup::HeroAudience>(&libs::utils::MyLink::goHeroAudience);
-    shoot("audience.png");
+    dialogtest::expectShows(shoot("audience.png"), {"Roland", "Roland, a hero of renown.", "등용"});
 }
 
 TEST_F(HeroCareerScreenshot, TheRebirthScreen) {
     client.var.selectedHero.ListNumber = 2;
     open<ui::popup::HeroRebirth>(&libs::utils::MyLink::goHeroRebirth);
-    shoot("rebirth.png");
+    dialogtest::expectShows(shoot("rebirth.png"), {"Hero 2", "Attack  :22(+2)", "0/7"});
 }
 
 TEST_F(HeroCareerScreenshot, TheDispatchOverview) {
     open<ui::popup::Dispatch>(&libs::utils::MyLink::goDispatch);
-    shoot("dispatch.png");
+    dialogtest::expectShows(shoot("dispatch.png"), {"Greece", "Lv.12 Hero 9", "01:30:00", "Syria"});
 }
 
 TEST_F(HeroCareerScreenshot, TheHeroDispatchOfARunningDispatch) {
     client.var.selectedWorld().D_selMapId = 0;
     client.var.selectedWorld().D_previousScene = "Dispatch";
     open<ui::popup::HeroDispatch>(&libs::utils::MyLink::goHeroDispatch);
-    shoot("hero-dispatch.png");
+    dialogtest::expectShows(shoot("hero-dispatch.png"), {"Greece", "Hero 9", "Dispatched: 01:30:00 left"});
 }
 
 TEST_F(HeroCareerScreenshot, TheDispatchConfirmation) {
@@ -95,7 +95,7 @@ TEST_F(HeroCareerScreenshot, TheDispatchConfirmation) {
     client.var.selectedWorld().D_selMapId = 5;
     open<ui::popup::HeroDispatch>(&libs::utils::MyLink::goHeroDispatch);
     client.myLink.goDispatchAlert({{"heroId", 2}, {"regionId", 5}, {"hour", 8}}, {});
-    shoot("dispatch-confirmation.png");
+    dialogtest::expectShows(shoot("dispatch-confirmation.png"), {"Syria", "Hero 3", "8h", "12h", "24h"});
 }
 
 }  // namespace

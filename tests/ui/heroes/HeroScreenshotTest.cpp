@@ -43,7 +43,9 @@ TEST_F(HeroScreenshot, TheCarouselOverTheFormationEditor) {
     loop.stage().root().insert(form);
     form->fnUpdate(client.masterData.Heroes[face->selHero() - 1]);
     loop.advance(300);
-    dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "heroes", "carousel-formation.png");
+    dialogtest::expectShows(
+        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "heroes", "carousel-formation.png"),
+        {"20", "10", "8"});
 }
 
 TEST_F(HeroScreenshot, TheRecruitingOverlayWithAQuote) {
@@ -60,7 +62,9 @@ TEST_F(HeroScreenshot, TheRecruitingOverlayWithAQuote) {
             {"Items", json::array({{{"Id", 3001}, {"Amount", 1}, {"Able", true}}})},
             {"Mil", json::array({{{"Id", 1}, {"Count", 10}}, {{"Id", 11}, {"Count", 32}}})}});
     loop.advance(300);
-    dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "heroes", "recruiting.png");
+    dialogtest::expectShows(
+        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "heroes", "recruiting.png"),
+        {"Also needed", "Militia", "Spearman", "+10"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "libs/enum/MyColorCode.hpp"
+#include "platform/log/LogCapture.hpp"
 #include "ui/control/MilitaryForm.hpp"
 #include "ui/heroes/HeroesFixture.hpp"
 #include "ui/popup/MilitarySelect.hpp"
@@ -122,6 +123,20 @@ TEST_F(MilitaryFormTest, ABuildShowsTheCountsInTheirColoursAndTheLeadershipUsed)
     EXPECT_EQ(cells()[2]["uLS"], 10);
     EXPECT_FALSE(cells()[3].contains("uLS"));
     EXPECT_EQ(leadershipRefreshes, 1);
+}
+
+TEST_F(MilitaryFormTest, ACellThatIsNoRecordIsShownEmptyWithALogLine) {
+    cells()[1] = 7;
+    cells()[3] = "eleven";
+    platform::LogCapture logs;
+    EXPECT_NO_THROW(form->fnRefresh());
+    EXPECT_TRUE(logs.contains("formation cell 2 is no record", platform::LogLevel::Warn));
+    EXPECT_TRUE(logs.contains("formation cell 4 is no record", platform::LogLevel::Warn));
+    EXPECT_EQ(cell(1).count.get()->text(), "20");
+    EXPECT_EQ(cell(3).count.get()->text(), "20") << "the stock goes to the cells that are records";
+    EXPECT_EQ(cells()[1], 7) << "the record stays as the server sent it";
+    EXPECT_EQ(form->leadershipUsed(), 40);
+    EXPECT_NO_THROW(dragSlot(2, 1));
 }
 
 TEST_F(MilitaryFormTest, ADropASwapAndATwoTapExchangeEachMarkTheFormationUnsent) {

@@ -39,9 +39,10 @@ TEST_F(CommUITest, TheScheduleExtrapolatesFromTheHourlyRatesWithTheirCaps) {
     const struct {
         int64_t untilMs;
         double lumber, stone, iron, gold, stamina;
-    } steps[] = {{10'000, 101, 104, 105, 105, 100},
-                 {20'000, 102, 105, 105, 106, 100},
-                 {60'000, 105, 105, 105, 110, 100}};
+        const char* goldShown;
+    } steps[] = {{10'000, 101, 104, 105, 105, 100, "105"},
+                 {20'000, 102, 105, 105, 106, 100, "106"},
+                 {60'000, 105, 105, 105, 110, 100, "110"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.untilMs);
         loop.advance(step.untilMs - loop.nowMs());
@@ -52,7 +53,7 @@ TEST_F(CommUITest, TheScheduleExtrapolatesFromTheHourlyRatesWithTheirCaps) {
         EXPECT_DOUBLE_EQ(res["Gold"].get<double>(), step.gold) << "gold has no cap";
         EXPECT_DOUBLE_EQ(res["Stamina"].get<double>(), step.stamina);
         EXPECT_EQ(bar.gauge(ResBar::kLumber).value(), step.lumber);
-        EXPECT_EQ(bar.label(ResBar::kGold).text(), cls::utils::numberText(step.gold));
+        EXPECT_EQ(bar.label(ResBar::kGold).text(), step.goldShown);
     }
 }
 

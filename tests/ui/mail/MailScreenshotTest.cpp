@@ -15,9 +15,9 @@ namespace {
 using mailtest::json;
 
 struct MailScreenshot : mailtest::MailFixture {
-    void shoot(const std::string& file) {
+    dialogtest::Picture shoot(const std::string& file) {
         loop.advance(300);
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "mail", file);
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "mail", file);
     }
 };
 
@@ -28,7 +28,8 @@ TEST_F(MailScreenshot, TheSystemTabWithAWarReportOpen) {
     auto* news = dynamic_cast<ui::popup::NewsSystem*>(loop.scenes().scene(ui::popup::NewsSystem::kSceneName));
     ASSERT_NE(news, nullptr);
     tap(centreOf(*news->rows()[0].group));
-    shoot("mail-system.png");
+    dialogtest::expectShows(shoot("mail-system.png"),
+                            {"System news", "Victory over Goblins", "You beat Goblins."});
 }
 
 TEST_F(MailScreenshot, TheItemTabWithAnAttachment) {
@@ -39,13 +40,14 @@ TEST_F(MailScreenshot, TheItemTabWithAnAttachment) {
     auto* items = dynamic_cast<ui::popup::NewsItem*>(loop.scenes().scene(ui::popup::NewsItem::kSceneName));
     ASSERT_NE(items, nullptr);
     tap(centreOf(*items->rows()[0].group));
-    shoot("mail-item.png");
+    dialogtest::expectShows(shoot("mail-item.png"), {"Item mail", "You received Leather Cap x3.",
+                                                     "Leather Cap x3 is attached to this mail."});
 }
 
 TEST_F(MailScreenshot, TheLetterWriterWithAReply) {
     client.var.selectedReply = {"Re: Hello", "Bob", true};
     go(&libs::utils::MyLink::goNewsWrite);
-    shoot("letter-writer.png");
+    dialogtest::expectShows(shoot("letter-writer.png"), {"Write a letter", "Bob", "Re: Hello"});
 }
 
 TEST_F(MailScreenshot, TheChatWithLinesOfEveryChannel) {
@@ -65,14 +67,14 @@ TEST_F(MailScreenshot, TheChatWithLinesOfEveryChannel) {
     chat->selectTab(0);
     loop.advance(300);
     tap({480, 290});  // the panel below the raised input row lowers the window
-    shoot("chat.png");
+    dialogtest::expectShows(shoot("chat.png"), {"Hello everyone", "To Bob", "see you at the gate"});
 }
 
 TEST_F(MailScreenshot, TheSettings) {
     client.option.init();
     client.option.setBGM(false);
     go(&libs::utils::MyLink::goOption);
-    shoot("settings.png");
+    dialogtest::expectShows(shoot("settings.png"), {"Settings", "BGM", "PUSH", "Log off"});
 }
 
 }  // namespace

@@ -76,13 +76,15 @@ TEST_F(MailWindowTest, PagingTakesOnlyAPageWithEntriesAndNeverSendsBesideAPendin
 TEST_F(MailWindowTest, TheDetailPanelPushesTheRowsBelowAndOnlyOneIsOpen) {
     NewsSystem* news = openSystem(threeEntries());
     const double second = news->rows()[1].group->y(), third = news->rows()[2].group->y();
+    // The panel, 291 high, opens 5 below its 60-high row and pushes the rows below by 296.
+    constexpr double kShift = 296, kBelowRow = 65;
     tap(centreOf(*news->rows()[1].group));
-    EXPECT_DOUBLE_EQ(news->rows()[2].group->y(), third + NewsList::kPanelShift);
-    EXPECT_DOUBLE_EQ(news->panel()->y(), second + NewsSystem::kRowHeight + NewsList::kPanelGap);
+    EXPECT_DOUBLE_EQ(news->rows()[2].group->y(), third + kShift);
+    EXPECT_DOUBLE_EQ(news->panel()->y(), second + kBelowRow);
     tap(centreOf(*news->rows()[0].group));  // closes the open one first
     EXPECT_EQ(news->openRow(), 0u);
-    EXPECT_DOUBLE_EQ(news->rows()[1].group->y(), second + NewsList::kPanelShift);
-    EXPECT_DOUBLE_EQ(news->rows()[2].group->y(), third + NewsList::kPanelShift);
+    EXPECT_DOUBLE_EQ(news->rows()[1].group->y(), second + kShift);
+    EXPECT_DOUBLE_EQ(news->rows()[2].group->y(), third + kShift);
     const std::size_t sounds = postCount();
     tap(centreOf(*news->rows()[2].group));  // scrolled out of the list's view: no reaction
     EXPECT_EQ(news->openRow(), 0u);
@@ -117,7 +119,7 @@ TEST_F(MailWindowTest, DeleteAllAsksThenSendsThePageIdsAndShowsTheNewestPage) {
     tap(centreOf(*news->afterButton()));
     answerLast(json::array({entry(9, 5, ""), entry(8, 5, "")}));
     tap(centreOf(*news->deleteAllButton()));
-    EXPECT_EQ(dialogText(), NewsList::kDeleteAllQuestion);
+    EXPECT_EQ(dialogText(), "현재 페이지에 있는 우편들을 모두 삭제하시겠습니까?");
     pressDialog(2);
     EXPECT_EQ(lastBody(), "c=GetNews,0,10,1");  // cancel sends nothing
     tap(centreOf(*news->deleteAllButton()));

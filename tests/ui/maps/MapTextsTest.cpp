@@ -8,7 +8,7 @@
 namespace {
 
 struct MapTextsTest : ::testing::Test {
-    libs::model::StaticDatabase db{std::filesystem::path(CLIENT_SOURCE_DIR) / "data"};
+    libs::model::StaticDatabase db{std::filesystem::path(STATIC_DB_PATH).parent_path()};
     libs::utils::MyText text{libs::model::TextModel(db, "static")};
 
     void expectText(const std::string& type, const nlohmann::json& id) {

@@ -19,8 +19,8 @@ struct WarScreenshot : mapstest::MapsFixture {
         loop.stage().root().insert(ground);
         store(user());
     }
-    void shoot(const std::string& file) {
-        dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "war", file);
+    dialogtest::Picture shoot(const std::string& file) {
+        return dialogtest::shootInto(t.platform().fonts, loop.stage().root(), "war", file);
     }
 };
 
@@ -28,7 +28,8 @@ TEST_F(WarScreenshot, TheWarMenu) {
     loop.scenes().registerScene(ui::popup::Soldier::kSceneName,
                                 [this] { return std::make_unique<ui::popup::Soldier>(client); });
     go(&libs::utils::MyLink::goSoldier, 300);
-    shoot("war-menu.png");
+    dialogtest::expectShows(shoot("war-menu.png"),
+                            {"Training war", "Conquest war", "Arena", "Expansion war"});
 }
 
 TEST_F(WarScreenshot, TheHostileForcesList) {
@@ -40,13 +41,13 @@ TEST_F(WarScreenshot, TheHostileForcesList) {
                               {{"PType", 1000}, {"Id", 2}, {"State", 0}},
                               {{"PType", 1001}, {"Id", 3}, {"State", 0}}}}});
     loop.advance(100);
-    shoot("hostile-forces.png");
+    dialogtest::expectShows(shoot("hostile-forces.png"), {"Bandit Chief", "Rebel Captain"});
 }
 
 TEST_F(WarScreenshot, TheReconChooser) {
     client.myLink.goReconSelect();
     loop.advance(300);
-    shoot("recon-select.png");
+    dialogtest::expectShows(shoot("recon-select.png"), {"정찰", "일부정찰", "전체정찰"});
 }
 
 }  // namespace

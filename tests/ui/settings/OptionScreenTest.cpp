@@ -105,8 +105,10 @@ TEST_F(OptionScreenTest, EntryAppliesTheStoredSwitchesAndAMissingFileOffersTheDo
     EXPECT_FALSE(client->option.getBGM());
     EXPECT_TRUE(downloads.requests().empty());
 
+    ASSERT_TRUE(option->isOn(Option::Push)) << "push is on by default";
     option->toggle(Option::Push);
-    EXPECT_EQ(client->option.getPUSH(), option->isOn(Option::Push));
+    EXPECT_FALSE(option->isOn(Option::Push));
+    EXPECT_FALSE(client->option.getPUSH()) << "stored off";
     tap(*option->switchRow(Option::Sound));  // anywhere on the row
     EXPECT_TRUE(option->isOn(Option::Sound));
     EXPECT_TRUE(client->option.getSOUND());
