@@ -52,11 +52,14 @@ void PopupScene::willEnter(platform::Group& view, const platform::SceneParams& p
     runInLife([&] { content_.with([&](BasePopup& frame) { refresh(frame, params); }); });
 }
 
-void PopupScene::enter(platform::Group&, const platform::SceneParams&) {
+void PopupScene::enter(platform::Group&, const platform::SceneParams& params) {
     if (options_.openSound == OpenSound::OnEnter) context_.effects.play(EffectType::C_OPEN);
-    content_.with([](BasePopup& frame) {
-        frame.tabToFront();
-        frame.toFrontCloseButton();
+    runInLife([&] {
+        content_.with([&](BasePopup& frame) {
+            frame.tabToFront();
+            frame.toFrontCloseButton();
+            entered(frame, params);
+        });
     });
 }
 

@@ -50,6 +50,11 @@ class PopupScene : public platform::Scene {
         (void)frame;
         (void)params;
     }
+    // Every entry, once its transition has ended: the lists a screen loads only when it stands.
+    virtual void entered(BasePopup& frame, const platform::SceneParams& params) {
+        (void)frame;
+        (void)params;
+    }
     // On leaving: stop countdowns and timers, release text fields and web views.
     virtual void stopRunning(BasePopup& frame) { (void)frame; }
     // The scene change back: to the town, by the current map, or to the hero screens' origin.

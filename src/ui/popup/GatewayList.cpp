@@ -47,7 +47,7 @@ void GatewayList::buildContent(control::BasePopup& frame, const platform::SceneP
     frame.insert(rank_);
 }
 
-void GatewayList::refresh(control::BasePopup& frame, const platform::SceneParams&) {
+void GatewayList::entered(control::BasePopup& frame, const platform::SceneParams&) {
     const platform::Rows stages = ladder_.stages(service_);
     const auto stageCount = static_cast<int64_t>(stages.size());
     const json& user = client_.masterData.User;

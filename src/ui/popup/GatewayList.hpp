@@ -46,7 +46,7 @@ class GatewayList : public control::PopupScene {
 
   protected:
     void buildContent(control::BasePopup& frame, const platform::SceneParams& params) override;
-    void refresh(control::BasePopup& frame, const platform::SceneParams& params) override;
+    void entered(control::BasePopup& frame, const platform::SceneParams& params) override;
     void goBack() override;
 
   private:

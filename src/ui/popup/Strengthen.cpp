@@ -102,6 +102,9 @@ void Strengthen::buildContent(control::BasePopup& frame, const platform::ScenePa
 
 void Strengthen::refresh(control::BasePopup& frame, const platform::SceneParams&) {
     frame.refreshBuilding();
+}
+
+void Strengthen::entered(control::BasePopup&, const platform::SceneParams&) {
     updateView();
 }
 

@@ -75,6 +75,7 @@ class Strengthen : public control::PopupScene {
   protected:
     void buildContent(control::BasePopup& frame, const platform::SceneParams& params) override;
     void refresh(control::BasePopup& frame, const platform::SceneParams& params) override;
+    void entered(control::BasePopup& frame, const platform::SceneParams& params) override;
     void stopRunning(control::BasePopup& frame) override;
     void goBack() override;
 
