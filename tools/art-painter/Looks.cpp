@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace artpainter {
 
@@ -190,12 +191,28 @@ void paintTerrain(const ArtEntry& e, Canvas& canvas, Fonts& fonts, bool withBlob
             {255, 255, 255, 200});
 }
 
+// A region of the world map: a pale ellipse (the map tints it) with the region's name across it, broken into
+// lines at each "|" so that a narrow region still carries a legible name.
 void paintArea(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const double hue = paintkit::hueOf(e.path);
     const SDL_Rect box = whole(canvas);
     canvas.ellipse(box, fromHsv(hue, 0.6, 0.3, 200));
     canvas.ellipse({box.w / 20, box.h / 20, box.w * 9 / 10, box.h * 9 / 10}, fromHsv(hue, 0.5, 0.75, 150));
-    caption(canvas, fonts, e.label, {box.w / 6, box.h / 3, box.w * 2 / 3, box.h / 3}, 24);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = e.label.find('|', from);
+        lines.push_back(e.label.substr(from, bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    constexpr int kLineHeight = 22;
+    const int top = (box.h - kLineHeight * static_cast<int>(lines.size())) / 2;
+    int size = kLineHeight;
+    for (const std::string& line : lines)
+        size = std::min(size, Canvas::fittingSize(fonts, line, box.w - 6, kLineHeight, kLineHeight, 7));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        caption(canvas, fonts, lines[i], {0, top + kLineHeight * static_cast<int>(i), box.w, kLineHeight},
+                size);
 }
 
 void paintBar(const ArtEntry& e, Canvas& canvas, Fonts&) {
@@ -218,6 +235,15 @@ void paintPicture(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     canvas.border(whole(canvas), 2, fromHsv(hue, 0.3, 0.8));
     caption(canvas, fonts, e.label.empty() ? fileStem(e.path) : e.label,
             {0, canvas.height() / 3, canvas.width(), canvas.height() / 3}, 28);
+}
+
+// A result headline laid over a panel: a ribbon across the top carrying the word, see-through below it,
+// where the panel puts the hero's portrait.
+void paintHeadline(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    const double hue = paintkit::hueOf(e.path);
+    const int w = canvas.width(), band = canvas.height() / 3;
+    canvas.roundedBox({0, band / 6, w, band * 2 / 3}, band / 6, fromHsv(hue, 0.6, 0.45), 3, kGold);
+    caption(canvas, fonts, e.label, {w / 12, band / 6, w * 5 / 6, band * 2 / 3}, 48, kChosen);
 }
 
 void paintBackdrop(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
@@ -363,6 +389,7 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"area", paintArea},
         {"bar", paintBar},
         {"picture", paintPicture},
+        {"headline", paintHeadline},
         {"backdrop", paintBackdrop},
         {"box", paintBox},
         {"marker", paintMarker},

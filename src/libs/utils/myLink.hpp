@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ class OverlayOpenerInfo {
     virtual ~OverlayOpenerInfo() = default;
     const char* name() const { return name_; }
     virtual bool isBound() const = 0;
+    // Opens the overlay with plain arguments (zeros, empty records, no callbacks), as a tour of every screen
+    // does; nothing while unbound.
+    virtual void openPlain() const = 0;
 
   protected:
     const char* name_;
@@ -63,6 +67,9 @@ class OverlayOpener : public OverlayOpenerInfo {
     OverlayOpener& operator=(const OverlayOpener&) = delete;
     void bind(std::function<void(Args...)> open) { open_ = std::move(open); }
     bool isBound() const override { return static_cast<bool>(open_); }
+    void openPlain() const override {
+        if (open_) open_(plainArgument<std::decay_t<Args>>()...);
+    }
     void operator()(Args... args) const {
         if (open_)
             open_(std::forward<Args>(args)...);
@@ -71,6 +78,18 @@ class OverlayOpener : public OverlayOpenerInfo {
     }
 
   private:
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class T>
+    struct IsShared<std::shared_ptr<T>> : std::true_type {};
+    template <class T>
+    static T plainArgument() {
+        if constexpr (IsShared<T>::value)
+            return std::make_shared<typename T::element_type>();
+        else
+            return T{};
+    }
+
     std::function<void(Args...)> open_;
 };
 
