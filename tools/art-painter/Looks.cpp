@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -210,6 +211,20 @@ void paintArea(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     int size = kLineHeight;
     for (const std::string& line : lines)
         size = std::min(size, Canvas::fittingSize(fonts, line, box.w - 6, kLineHeight, kLineHeight, 7));
+    if (size == 0) return;
+    // A dark plate under the name keeps it legible through the tint and the map's transparency.
+    TTF_Font* font = fonts.at(size);
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        const std::lock_guard<std::mutex> hold(paintkit::fontLock());
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+    }
+    const int plateWidth = std::min(box.w, widest + 8);
+    canvas.roundedBox(
+        {(box.w - plateWidth) / 2, top, plateWidth, kLineHeight * static_cast<int>(lines.size())}, 5,
+        {20, 16, 12, 210});
     for (std::size_t i = 0; i < lines.size(); ++i)
         caption(canvas, fonts, lines[i], {0, top + kLineHeight * static_cast<int>(i), box.w, kLineHeight},
                 size);

@@ -55,20 +55,20 @@ TEST_F(EveryScreenArt, EverySceneAndOverlayFindsArtForEachImage) {
     settle("town");
     expectNoneMissing("ui.Town");
 
-    platform::SceneManager& scenes = e2e.loop().scenes();
-    for (const std::string& name : scenes.registeredNames()) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(scenes.gotoScene(name));
-        settle(name);
-        expectNoneMissing(name);
-    }
-    enterTown();
+    // The overlays first, while the character is logged in (the way in among the scenes logs it out).
     for (const libs::utils::OverlayOpenerInfo* opener : client.myLink.overlayOpeners()) {
         if (!opener->isBound()) continue;
         SCOPED_TRACE(opener->name());
         opener->openPlain();
         settle(opener->name());
         expectNoneMissing(opener->name());
+    }
+    platform::SceneManager& scenes = e2e.loop().scenes();
+    for (const std::string& name : scenes.registeredNames()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(scenes.gotoScene(name));
+        settle(name);
+        expectNoneMissing(name);
     }
 }
 
