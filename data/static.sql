@@ -130,7 +130,7 @@ INSERT INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'TROOP', 'Troops', NULL, NULL),
   ('UI', 'ITEM', 'Items', NULL, NULL),
   ('UI', 'EXPANSIONWAR', 'Dispatch', NULL, NULL),
-  ('UI', 'TOWN_INFO', 'Information', NULL, NULL),
+  ('UI', 'TOWN_INFO', 'Town', NULL, NULL),
   ('UI', 'TOWN_BUFF', 'Buffs', NULL, NULL),
   ('UI', 'VIP', 'VIP', NULL, NULL),
   ('UI', 'MAIL_FRIEND', 'News', NULL, NULL),

@@ -63,14 +63,27 @@ SDL_Rect whole(const Canvas& canvas) {
 
 // A glyph for the buttons whose art is a symbol rather than a caption.
 std::string buttonGlyph(const std::string& stem) {
-    static const std::array<std::pair<const char*, const char*>, 19> glyphs{{
-        {"close", "X"},        {"left_end", "|<"},   {"right_end", ">|"},
-        {"left", "<"},         {"right", ">"},       {"plus", "+"},
-        {"minus", "-"},        {"help", "?"},        {"delete", "X"},
-        {"cart", "$"},         {"battle_play", ">"}, {"battle_stop", "||"},
-        {"stamina_plus", "+"}, {"event", "Event"},   {"friend_btn", "Friends"},
-        {"zeb", "Zeb"},        {"check", "V"},       {"shield", "Shield"},
+    static const std::array<std::pair<const char*, const char*>, 20> glyphs{{
+        {"close", "X"},
+        {"left_end", "|<"},
+        {"right_end", ">|"},
+        {"left", "<"},
+        {"right", ">"},
+        {"plus", "+"},
+        {"minus", "-"},
+        {"help", "?"},
+        {"delete", "X"},
+        {"cart", "$"},
+        {"battle_play", ">"},
+        {"battle_stop", "||"},
+        {"stamina_plus", "+"},
+        {"event", "Event"},
+        {"friend_btn", "Friends"},
+        {"zeb", "Zeb"},
+        {"check", "V"},
+        {"shield", "Shield"},
         {"secede", "Leave"},
+        {"cooltime_reset", "Reset"},
     }};
     for (const auto& [prefix, glyph] : glyphs)
         if (stem.rfind(prefix, 0) == 0) return glyph;

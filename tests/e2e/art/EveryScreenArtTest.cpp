@@ -3,10 +3,12 @@
 // check (tools/art-painter/art-tour) runs this walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "e2e/town/TownWorld.hpp"
 
@@ -55,7 +57,7 @@ TEST_F(EveryScreenArt, EverySceneAndOverlayFindsArtForEachImage) {
     settle("town");
     expectNoneMissing("ui.Town");
 
-    // The overlays first, while the character is logged in (the way in among the scenes logs it out).
+    // The overlays over the town.
     for (const libs::utils::OverlayOpenerInfo* opener : client.myLink.overlayOpeners()) {
         if (!opener->isBound()) continue;
         SCOPED_TRACE(opener->name());
@@ -63,8 +65,13 @@ TEST_F(EveryScreenArt, EverySceneAndOverlayFindsArtForEachImage) {
         settle(opener->name());
         expectNoneMissing(opener->name());
     }
+    // The game's screens, then the way in (which leaves the character's session behind).
     platform::SceneManager& scenes = e2e.loop().scenes();
-    for (const std::string& name : scenes.registeredNames()) {
+    std::vector<std::string> names = scenes.registeredNames();
+    std::stable_partition(names.begin(), names.end(), [](const std::string& name) {
+        return name.starts_with("ui.popup.") || name == "ui.Town" || name == "ui.Region" || name == "ui.World";
+    });
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(scenes.gotoScene(name));
         settle(name);
