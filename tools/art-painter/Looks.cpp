@@ -63,7 +63,7 @@ SDL_Rect whole(const Canvas& canvas) {
 
 // A glyph for the buttons whose art is a symbol rather than a caption.
 std::string buttonGlyph(const std::string& stem) {
-    static const std::array<std::pair<const char*, const char*>, 20> glyphs{{
+    static const std::array<std::pair<const char*, const char*>, 21> glyphs{{
         {"close", "X"},
         {"left_end", "|<"},
         {"right_end", ">|"},
@@ -84,6 +84,7 @@ std::string buttonGlyph(const std::string& stem) {
         {"shield", "Shield"},
         {"secede", "Leave"},
         {"cooltime_reset", "Reset"},
+        {"combo", "v"},
     }};
     for (const auto& [prefix, glyph] : glyphs)
         if (stem.rfind(prefix, 0) == 0) return glyph;
@@ -284,6 +285,13 @@ void paintBackdrop(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     caption(canvas, fonts, e.label, {0, h * 3 / 8, w, h / 4}, 96, {255, 255, 255, 230});
 }
 
+// A light plate for dark text laid over it (a counter of the HUD).
+void paintPlate(const ArtEntry&, Canvas& canvas, Fonts&) {
+    const SDL_Rect box = whole(canvas);
+    canvas.roundedBox(box, std::max(2, box.h / 4), {236, 226, 200, 255}, std::max(1, box.h / 12),
+                      {120, 100, 70, 255});
+}
+
 void paintBox(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     canvas.fill(whole(canvas), kWhite);
     caption(canvas, fonts, e.label, whole(canvas), 20, kInk);
@@ -420,6 +428,7 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"headline", paintHeadline},
         {"backdrop", paintBackdrop},
         {"box", paintBox},
+        {"plate", paintPlate},
         {"marker", paintMarker},
         {"corner", paintCorner},
         {"edge", paintEdge},

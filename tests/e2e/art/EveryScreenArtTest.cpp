@@ -69,7 +69,8 @@ TEST_F(EveryScreenArt, EverySceneAndOverlayFindsArtForEachImage) {
     platform::SceneManager& scenes = e2e.loop().scenes();
     std::vector<std::string> names = scenes.registeredNames();
     std::stable_partition(names.begin(), names.end(), [](const std::string& name) {
-        return name.starts_with("ui.popup.") || name == "ui.Town" || name == "ui.Region" || name == "ui.World";
+        return name.starts_with("ui.popup.") || name == "ui.Town" || name == "ui.Region" ||
+               name == "ui.World";
     });
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

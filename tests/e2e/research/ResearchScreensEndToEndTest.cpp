@@ -113,6 +113,7 @@ TEST_F(ResearchScreens, ResearchListRowsAndTheirDialog) {
     screen->tapRow(static_cast<std::size_t>(siege - rows.begin()));
     ui::popup::ResearchUpgrade& dialog = *dialogs.research;
     ASSERT_TRUE(dialog.activity());
+    EXPECT_FALSE(screen->content()->closeButton()->isVisible()) << "the dialog's close button stands alone";
     EXPECT_EQ(client.hooks.tutorial.ResearchClose != nullptr, true);
     ASSERT_TRUE(quoted(dialog));
     EXPECT_EQ(logOf("GetResourceRsch").back().values, std::vector<std::string>{"6"});
@@ -130,6 +131,7 @@ TEST_F(ResearchScreens, ResearchListRowsAndTheirDialog) {
     ASSERT_TRUE(waitFor("Research"));
     EXPECT_EQ(logOf("Research").back().values, std::vector<std::string>{"6"});
     ASSERT_TRUE(e2e.runUntil([&] { return !dialog.activity(); }));
+    EXPECT_TRUE(screen->content()->closeButton()->isVisible());
     EXPECT_TRUE(played(libs::enum_::EffectType::RESEARCH));
     ASSERT_TRUE(waitFor("GetResearchable", listRequests + 1)) << "the opener's entry asks for the list again";
     ASSERT_TRUE(e2e.runUntil([&] {
