@@ -72,7 +72,8 @@ void stroke(paintkit::Canvas& sheet, double x0, double y0, double x1, double y1,
 // see-through ground so what it points at stays in sight.
 void paintPointer(paintkit::Canvas& sheet, SDL_Rect box) {
     const double tipX = box.x + box.w * kPointerTipX, tipY = box.y + box.h * kPointerTipY;
-    const double unit = std::min(box.w, box.h) / 10.0;
+    // The hand reaches 6.9 units right of the tip and 8.3 above it: it stays inside its drawing.
+    const double unit = box.w * (1 - kPointerTipX) / 6.9;
     const double knuckleX = tipX + 2.2 * unit, knuckleY = tipY - 3.4 * unit;
     const double palmX = knuckleX + 1.2 * unit, palmY = knuckleY - 1.6 * unit;
     const paintkit::Rgb outline{90, 50, 20, 255}, skin{255, 214, 170, 255}, nail{255, 240, 225, 255};
@@ -122,8 +123,13 @@ void paintUnit(paintkit::Canvas& sheet, const Label& label, SDL_Rect box, double
                          static_cast<int>(width / 4), body, 1, dark);
         sheet.disc(cx, ground - height * 0.83, height * 0.12, skin);
         const double radians = swing * M_PI / 180, handX = cx + width * 0.45, handY = bodyTop + height * 0.12;
-        stroke(sheet, handX, handY, handX + std::sin(radians + M_PI / 2) * height * 0.45,
-               handY - std::cos(radians + M_PI / 2) * height * 0.45, std::max(1.0, width * 0.07), steel);
+        // The blade ends inside the drawing, so that it never reaches into its neighbour on the sheet.
+        const double edge = std::max(1.0, width * 0.07);
+        const double tipX = std::clamp(handX + std::sin(radians + M_PI / 2) * height * 0.45, box.x + edge,
+                                       box.x + box.w - 1 - edge);
+        const double tipY = std::clamp(handY - std::cos(radians + M_PI / 2) * height * 0.45, box.y + edge,
+                                       box.y + box.h - 1 - edge);
+        stroke(sheet, handX, handY, tipX, tipY, edge, steel);
     }
 }
 
