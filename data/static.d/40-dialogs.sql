@@ -35,7 +35,7 @@ INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('UI', 'RESULT_FAILED', 'Failed', 'Failed', NULL),
   ('UI', 'RESULT_COMPOSITION', 'Composition', 'Composition', NULL),
   ('UI', 'RESULT_COMPOSITION_FAILED', 'Composition failed', 'The materials were used up without a result.', NULL),
-  ('UI', 'TEXT_DECOMPOSITION', 'Decompose', NULL, NULL),
+  ('UI', 'TEXT_DECOMPOSITION', 'Salvage', NULL, NULL),
   ('UI', 'RESULT_ELIXIREMAKE', 'Elixir making', 'Elixir making', NULL),
   ('UI', 'RESULT_ELIXIRUSE', 'Elixir applied', 'The elixir took hold of the item.', NULL),
   ('UI', 'RESULT_ELIXIRUSE_FAIL', 'Elixir failed', 'The elixir did not take hold:', NULL),
