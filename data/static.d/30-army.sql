@@ -17,6 +17,7 @@ INSERT INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('ERROR', '-5013', 'Error', 'That is not open to you yet.', NULL),
   ('ERROR', '-5014', 'Error', 'Not enough items.', NULL),
   ('TRAIN', '0', 'Shield Drill', 'Shield Drill.', 'Shield Drill: +{0}%'),
+  ('HEROSKILL', '0', 'No skill', 'This hero has not learnt a skill yet.', NULL),
   ('HEROSKILL', '101', 'Strike', 'Strike.', 'A strike that reaches two units.'),
   ('HEROSKILL', '102', 'Counter', 'Counter.', 'Strikes back when hit.'),
   ('HEROSKILL', '9500', 'First Aid', 'First Aid.', 'Heals a wounded unit.');

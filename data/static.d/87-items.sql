@@ -43,20 +43,20 @@ INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
 INSERT OR REPLACE INTO t_SDItem (id, type, grade, lv, img, effect1, effect2, effect3, sellprice) VALUES
   (8001, 101, 2, 1, 4001, NULL, NULL, NULL, 15),
   (8002, 101, 2, 1, 4001, NULL, NULL, NULL, 15),
-  (8101, 102, 2, 1, 5001, 1, NULL, NULL, 40),
-  (8102, 102, 2, 2, 5001, 1, NULL, NULL, 60),
-  (8103, 102, 3, 3, 5001, 1, NULL, NULL, 80),
-  (8104, 102, 3, 4, 5001, 1, NULL, NULL, 100),
-  (8105, 102, 4, 5, 5001, 1, NULL, NULL, 120),
-  (8301, 102, 2, 1, 5002, 2, NULL, NULL, 40),
-  (8302, 102, 2, 2, 5002, 2, NULL, NULL, 60),
-  (8303, 102, 3, 3, 5002, 2, NULL, NULL, 80),
-  (8304, 102, 3, 4, 5002, 2, NULL, NULL, 100),
-  (8305, 102, 4, 5, 5002, 2, NULL, NULL, 120);
+  (8101, 102, 2, 1, 5001, 101, NULL, NULL, 40),
+  (8102, 102, 2, 2, 5001, 102, NULL, NULL, 60),
+  (8103, 102, 3, 3, 5001, 103, NULL, NULL, 80),
+  (8104, 102, 3, 4, 5001, 104, NULL, NULL, 100),
+  (8105, 102, 4, 5, 5001, 105, NULL, NULL, 120),
+  (8301, 102, 2, 1, 5002, 201, NULL, NULL, 40),
+  (8302, 102, 2, 2, 5002, 202, NULL, NULL, 60),
+  (8303, 102, 3, 3, 5002, 203, NULL, NULL, 80),
+  (8304, 102, 3, 4, 5002, 204, NULL, NULL, 100),
+  (8305, 102, 4, 5, 5002, 205, NULL, NULL, 120);
 
 INSERT OR REPLACE INTO t_SDElixir (id, enchantlv, effect) VALUES
-  (8101, 1, 1), (8102, 2, 1), (8103, 3, 1), (8104, 4, 1), (8105, 5, 1),
-  (8301, 1, 2), (8302, 2, 2), (8303, 3, 2), (8304, 4, 2), (8305, 5, 2);
+  (8101, 1, 101), (8102, 2, 102), (8103, 3, 103), (8104, 4, 104), (8105, 5, 105),
+  (8301, 1, 201), (8302, 2, 202), (8303, 3, 203), (8304, 4, 204), (8305, 5, 205);
 
 INSERT OR REPLACE INTO t_SDRecipe (id, stuff1, stuff2, stuff3, amount1, amount2, amount3) VALUES
   (8001, 100, 101, NULL, 2, 1, NULL),

@@ -22,10 +22,17 @@ INSERT INTO t_SDResearch (raceid, id, lv, reqtype0, reqid0, reqvalue0, reqtype1,
   (1, 6, 1, 0, 11, 2, 1, 1, 1, 2, 3001, 3, 3, 0, 5, 9, 0, 0, 0.05),
   (2, 6, 1, 0, 11, 2, 1, 1, 1, 2, 3001, 3, 3, 0, 5, 9, 0, 0, 0.05);
 
-WITH RECURSIVE node(id) AS (SELECT 100 UNION ALL SELECT id + 1 FROM node WHERE id < 129)
+-- The specializations of the tree, by id.
+WITH node(id, name) AS (VALUES
+    (100, 'Fortification'), (101, 'Siege Defence'), (102, 'Field Craft'), (103, 'Drill Mastery'),
+    (104, 'Supply Lines'), (105, 'Forged Arms'), (106, 'Horse Breeding'), (107, 'Caravan Routes'),
+    (108, 'Tax Reform'), (109, 'Iron Discipline'), (110, 'War Banners'), (111, 'Trade Guilds'),
+    (112, 'Harbour Rights'), (113, 'Desert Riders'), (114, 'Scholarship'), (115, 'Holy Law'),
+    (116, 'Stonework'), (117, 'Granaries'), (118, 'Bowyery'), (119, 'Silk Roads'), (120, 'Imperial Exams'),
+    (121, 'Great Wall'), (122, 'Crusader Vows'), (123, 'Spice Markets'), (124, 'Rice Terraces'),
+    (125, 'Gunpowder'), (126, 'Jade Seals'), (127, 'Porcelain'), (128, 'Tea Trade'), (129, 'Iron Ships'))
 INSERT INTO t_SDText (type, id, name, desc1, desc2)
-  SELECT 'RSCH', CAST(id AS TEXT), 'Specialty ' || (id - 99), 'Specialty ' || (id - 99) || ' of the tree.',
-         'Specialty ' || (id - 99) || ': +{0}%'
+  SELECT 'RSCH', CAST(id AS TEXT), name, name || ' of the tree.', name || ': +{0}%'
   FROM node;
 
 -- The specialization tree: node, its ids for races 0, 1 and 2, and the nodes of which one must be raised first.

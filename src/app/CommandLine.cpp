@@ -20,7 +20,8 @@ bool parseSize(std::string_view text, platform::Size& size) {
 const char* commandLineUsage() {
     return "usage: client [--headless] [--screenshot-dir DIR] [--script FILE] [--quit-after-ms N]\n"
            "              [--server URL] [--window-size WxH] [--frame-log FILE]\n"
-           "       client --list-screens\n";
+           "       client --list-screens\n"
+           "       client --help\n";
 }
 
 CommandLineResult parseCommandLine(int argc, char** argv) {
@@ -31,6 +32,8 @@ CommandLineResult parseCommandLine(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
         } else if (arg == "--list-screens") {
             o.listScreens = true;
         } else if (arg == "--screenshot-dir" && hasValue) {

@@ -11,6 +11,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool listScreens = false;  // print the registered scenes and overlay openers, then exit
+    bool help = false;         // print the usage, then exit
     std::string screenshotDir;
     std::string scriptFile;
     std::string

@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::commandLineUsage(), stdout);
+        return 0;
+    }
 
     std::vector<platform::ScriptStep> script;
     if (!options.scriptFile.empty()) {

@@ -58,8 +58,10 @@ TEST_F(PlayerRulesTest, BuildingCostsAndLevelsAreThoseOfTheBuildingTables) {
         EXPECT_EQ(row[1], "3");
         EXPECT_EQ(num(row[2]), requiredTownLevel(static_cast<int>(num(row[0]))));
     }
+    // The data holds the level after the top one as well: the upgrade screen of a building at the top reads
+    // it.
     EXPECT_EQ(rows("SELECT MAX(mainlv) FROM t_SDBuilding WHERE id <> 1")[0][0],
-              std::to_string(kBuildingMaxLevel));
+              std::to_string(kBuildingMaxLevel + 1));
     for (const auto& row : rows("SELECT grade, innerbldgmax FROM t_SDGrade"))
         EXPECT_EQ(innerSites(static_cast<int>(num(row[0]))), num(row[1])) << row[0];
 }
@@ -81,7 +83,8 @@ TEST_F(PlayerRulesTest, ActionYieldsAreThoseOfTheBuildingRows) {
                                     std::to_string(rule->building)))
             EXPECT_EQ(gatherYield(static_cast<int>(num(row[0]))), num(row[1]));
     }
-    for (const auto& row : rows("SELECT mainlv, efvalue1 FROM t_SDBuilding WHERE id = 16"))
+    for (const auto& row : rows("SELECT mainlv, efvalue1 FROM t_SDBuilding WHERE id = 16 AND mainlv <= " +
+                                std::to_string(kBuildingMaxLevel)))
         EXPECT_NEAR(exchangeRate(static_cast<int>(num(row[0]))), std::stod(row[1]), 1e-9);
     for (const auto& row : rows("SELECT mainlv, val4 FROM t_SDBuilding WHERE id = 101"))
         EXPECT_EQ(arrangement(0, static_cast<int>(num(row[0]))).amount, num(row[1]));

@@ -270,7 +270,9 @@ TEST_F(StaticDb, RowsOfEveryTableHaveTheirTexts) {
     expectTextsFor("ITEM", "SELECT id FROM t_SDItem");
     expectTextsFor("NPC", "SELECT id FROM t_SDNpc");
     expectTextsFor("MTYPE", "SELECT id FROM t_SDMilitary");
-    expectTextsFor("MTYPE", "SELECT DISTINCT val2 FROM t_SDBuilding WHERE id IN (12, 13)");
+    // A level that opens no new troop type has none.
+    expectTextsFor("MTYPE",
+                   "SELECT DISTINCT val2 FROM t_SDBuilding WHERE id IN (12, 13) AND val2 IS NOT NULL");
     expectTextsFor("RSCH", "SELECT DISTINCT id FROM t_SDResearch");
     expectTextsFor("TRAIN", "SELECT DISTINCT id FROM t_SDTraining");
     expectTextsFor("TUTORIAL", "SELECT tutid FROM t_SDTutorial");

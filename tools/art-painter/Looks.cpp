@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace artpainter {
 
@@ -61,14 +63,28 @@ SDL_Rect whole(const Canvas& canvas) {
 
 // A glyph for the buttons whose art is a symbol rather than a caption.
 std::string buttonGlyph(const std::string& stem) {
-    static const std::array<std::pair<const char*, const char*>, 19> glyphs{{
-        {"close", "X"},        {"left_end", "|<"},   {"right_end", ">|"},
-        {"left", "<"},         {"right", ">"},       {"plus", "+"},
-        {"minus", "-"},        {"help", "?"},        {"delete", "X"},
-        {"cart", "$"},         {"battle_play", ">"}, {"battle_stop", "||"},
-        {"stamina_plus", "+"}, {"event", "Event"},   {"friend_btn", "Friends"},
-        {"zeb", "Zeb"},        {"check", "V"},       {"shield", "Shield"},
+    static const std::array<std::pair<const char*, const char*>, 21> glyphs{{
+        {"close", "X"},
+        {"left_end", "|<"},
+        {"right_end", ">|"},
+        {"left", "<"},
+        {"right", ">"},
+        {"plus", "+"},
+        {"minus", "-"},
+        {"help", "?"},
+        {"delete", "X"},
+        {"cart", "$"},
+        {"battle_play", ">"},
+        {"battle_stop", "||"},
+        {"stamina_plus", "+"},
+        {"event", "Event"},
+        {"friend_btn", "Friends"},
+        {"zeb", "Zeb"},
+        {"check", "V"},
+        {"shield", "Shield"},
         {"secede", "Leave"},
+        {"cooltime_reset", "Reset"},
+        {"combo", "v"},
     }};
     for (const auto& [prefix, glyph] : glyphs)
         if (stem.rfind(prefix, 0) == 0) return glyph;
@@ -190,12 +206,42 @@ void paintTerrain(const ArtEntry& e, Canvas& canvas, Fonts& fonts, bool withBlob
             {255, 255, 255, 200});
 }
 
+// A region of the world map: a pale ellipse (the map tints it) with the region's name across it, broken into
+// lines at each "|" so that a narrow region still carries a legible name.
 void paintArea(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const double hue = paintkit::hueOf(e.path);
     const SDL_Rect box = whole(canvas);
     canvas.ellipse(box, fromHsv(hue, 0.6, 0.3, 200));
     canvas.ellipse({box.w / 20, box.h / 20, box.w * 9 / 10, box.h * 9 / 10}, fromHsv(hue, 0.5, 0.75, 150));
-    caption(canvas, fonts, e.label, {box.w / 6, box.h / 3, box.w * 2 / 3, box.h / 3}, 24);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = e.label.find('|', from);
+        lines.push_back(e.label.substr(from, bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    constexpr int kLineHeight = 22;
+    const int top = (box.h - kLineHeight * static_cast<int>(lines.size())) / 2;
+    int size = kLineHeight;
+    for (const std::string& line : lines)
+        size = std::min(size, Canvas::fittingSize(fonts, line, box.w - 6, kLineHeight, kLineHeight, 7));
+    if (size == 0) return;
+    // A dark plate under the name keeps it legible through the tint and the map's transparency.
+    TTF_Font* font = fonts.at(size);
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        const std::lock_guard<std::mutex> hold(paintkit::fontLock());
+        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+    }
+    const int plateWidth = std::min(box.w, widest + 8);
+    canvas.roundedBox(
+        {(box.w - plateWidth) / 2, top, plateWidth, kLineHeight * static_cast<int>(lines.size())}, 5,
+        {20, 16, 12, 210});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        caption(canvas, fonts, lines[i], {0, top + kLineHeight * static_cast<int>(i), box.w, kLineHeight},
+                size);
 }
 
 void paintBar(const ArtEntry& e, Canvas& canvas, Fonts&) {
@@ -220,6 +266,15 @@ void paintPicture(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
             {0, canvas.height() / 3, canvas.width(), canvas.height() / 3}, 28);
 }
 
+// A result headline laid over a panel: a ribbon across the top carrying the word, see-through below it,
+// where the panel puts the hero's portrait.
+void paintHeadline(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
+    const double hue = paintkit::hueOf(e.path);
+    const int w = canvas.width(), band = canvas.height() / 3;
+    canvas.roundedBox({0, band / 6, w, band * 2 / 3}, band / 6, fromHsv(hue, 0.6, 0.45), 3, kGold);
+    caption(canvas, fonts, e.label, {w / 12, band / 6, w * 5 / 6, band * 2 / 3}, 48, kChosen);
+}
+
 void paintBackdrop(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const double hue = 200 + std::fmod(paintkit::hueOf(e.path), 80.0);  // blues to violets
     canvas.verticalGradient(whole(canvas), fromHsv(hue, 0.55, 0.45), fromHsv(hue + 30, 0.6, 0.12));
@@ -228,6 +283,13 @@ void paintBackdrop(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
         canvas.ellipse({-w / 4 + i * w / 3, h * 3 / 5 + i * h / 20, w * 2 / 3, h * 3 / 4},
                        fromHsv(hue + 10 * i, 0.45, 0.16 + 0.05 * i));
     caption(canvas, fonts, e.label, {0, h * 3 / 8, w, h / 4}, 96, {255, 255, 255, 230});
+}
+
+// A light plate for dark text laid over it (a counter of the HUD).
+void paintPlate(const ArtEntry&, Canvas& canvas, Fonts&) {
+    const SDL_Rect box = whole(canvas);
+    canvas.roundedBox(box, std::max(2, box.h / 4), {236, 226, 200, 255}, std::max(1, box.h / 12),
+                      {120, 100, 70, 255});
 }
 
 void paintBox(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
@@ -363,8 +425,10 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"area", paintArea},
         {"bar", paintBar},
         {"picture", paintPicture},
+        {"headline", paintHeadline},
         {"backdrop", paintBackdrop},
         {"box", paintBox},
+        {"plate", paintPlate},
         {"marker", paintMarker},
         {"corner", paintCorner},
         {"edge", paintEdge},

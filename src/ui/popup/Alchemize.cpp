@@ -16,8 +16,11 @@ namespace MyColorCode = libs::enum_::MyColorCode;
 using nlohmann::json;
 
 constexpr std::array<const char*, Alchemize::kCosts> kIcons{"stamina", "lumber", "ingot", "stone", "gold"};
-constexpr double kDescTop = 64, kDescHeight = 120, kCostsTop = 200, kCostStep = 44, kCostLeft = 40;
-constexpr double kLowerTop = 430, kButtonBottom = 20;
+constexpr double kDescTop = 64, kDescHeight = 120, kCostsTop = 196, kCostStep = 42, kCostLeft = 40;
+// The stamina plus button stands right of the stamina amount; the lower box sits between the last cost row
+// and the execution button.
+constexpr double kStaminaLeft = 240, kStaminaTop = kCostsTop + 2;
+constexpr double kLowerTop = 410, kButtonBottom = 20;
 
 }  // namespace
 
@@ -40,9 +43,10 @@ void Alchemize::buildContent(control::BasePopup& frame, const platform::ScenePar
                                                                 .size = 24,
                                                                 .color = MyColorCode::get("default")}));
     }
-    frame.add(
-        client_.magicGem.newStaminaBtn({p.x + kCostLeft + 200, p.y + kCostsTop - 4}, [this] { quote(); }));
-    auto lower = action_layout::addDescription(client_, frame, kLowerTop - 90, 0);
+    frame.add(client_.magicGem.newStaminaBtn({p.x + kStaminaLeft - control::UseMagicGem::kStaminaOffsetX,
+                                              p.y + kStaminaTop - control::UseMagicGem::kStaminaOffsetY},
+                                             [this] { quote(); }));
+    auto lower = action_layout::addDescription(client_, frame, kLowerTop, 0);
     lower->update(client_.text.getName("UI", "ALCHEMIZE_DESC"));
     execute_ = action_layout::addActionButton(client_, frame, client_.text.getName("UI", "BUTTON_EXECUTION"),
                                               kButtonBottom, [this] {

@@ -7,6 +7,7 @@
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "ui/popup/DialogOverList.hpp"
 
 namespace ui::popup {
 
@@ -173,7 +174,8 @@ void BuildingList::tapRow(std::size_t index) {
         [&scenes] {
             if (auto* list = dynamic_cast<BuildingList*>(scenes.scene(kSceneName))) list->close();
         },
-        [&scenes] {
+        [&scenes, showClose = hideListCloseUnderDialog(scenes, kSceneName)] {
+            showClose();
             if (auto* list = dynamic_cast<BuildingList*>(scenes.scene(kSceneName))) list->playOpening();
         });
 }

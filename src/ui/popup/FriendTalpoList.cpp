@@ -142,7 +142,11 @@ void FriendTalpoList::updateView() {
 
 void FriendTalpoList::proTalpoFriend(const std::string& text) {
     json friends = json::parse(text, nullptr, false);
-    if (!friends.is_object() || cls::utils::jsonInt(friends, "status", -1) != 0) return;
+    if (!friends.is_object() || cls::utils::jsonInt(friends, "status", -1) != 0) {
+        // The messenger has no list to give: end the wait so the window stays usable.
+        client_.platform.nativeUi.setActivityIndicator(false);
+        return;
+    }
     service_.getServerTime(whileAlive([this, friends = std::move(friends)](const ServiceValue& reply) {
         setScrollView(friends, serverDay(reply.value()));
     }));

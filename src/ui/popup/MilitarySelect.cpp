@@ -40,10 +40,8 @@ void MilitarySelect::open(std::shared_ptr<json> formation, int slot, std::functi
     slot_ = slot;
     rows_.clear();
     owned_.clear();
-    const json mil = client_.masterData.User.value("Mil", json::array());
-    if (mil.is_array())
-        for (const auto& entry : mil)
-            if (entry.is_object()) owned_[static_cast<int>(jsonInt(entry, "Id"))] += jsonInt(entry, "Count");
+    for (const auto& entry : cls::utils::jsonArray(client_.masterData.User, "Mil"))
+        if (entry.is_object()) owned_[static_cast<int>(jsonInt(entry, "Id"))] += jsonInt(entry, "Count");
     auto frame = overlay_.open(
         [this](control::BasePopup& built, const std::function<void()>& close) { build(built, close); },
         [this, onClose = std::move(onClose)] {

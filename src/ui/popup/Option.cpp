@@ -107,8 +107,8 @@ void Option::addSwitchRow(Switch row, double top) {
                                           .size = kRowTextSize}));
     r.on = control::CheckBox::create(context(), "ON", kBoxTextSize, std::nullopt, {}, true);
     r.off = control::CheckBox::create(context(), "OFF", kBoxTextSize, std::nullopt, {}, true);
-    r.on->setPosition(kOnX, (kRowHeight - kIcon) / 2);
-    r.off->setPosition(kOffX, (kRowHeight - kIcon) / 2);
+    r.on->setPosition(kOnX + kIcon / 2, kRowHeight / 2);
+    r.off->setPosition(kOffX + kIcon / 2, kRowHeight / 2);
     r.area->insert(r.on);
     r.area->insert(r.off);
     r.area->addTapListener([this, row](const platform::TapEvent&) {

@@ -3,6 +3,7 @@
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/EffectType.hpp"
+#include "ui/popup/DialogOverList.hpp"
 #include "ui/popup/LevelUpgrade.hpp"
 
 namespace ui::popup {
@@ -76,8 +77,12 @@ void Research::tapRow(std::size_t index) {
     selected.data = nullptr;
     selected.target = kFromResearchList;
     Client& client = client_;
-    client_.myLink.goResearchUpgrade(LevelUpgrade::entryHandlerOf(client_, kSceneName),
-                                     [&client] { client.effects.play(ET::C_OPEN); });
+    client_.myLink.goResearchUpgrade(
+        LevelUpgrade::entryHandlerOf(client_, kSceneName),
+        [&client, showClose = hideListCloseUnderDialog(client_.platform.loop.scenes(), kSceneName)] {
+            showClose();
+            client.effects.play(ET::C_OPEN);
+        });
 }
 
 void Research::goBack() {

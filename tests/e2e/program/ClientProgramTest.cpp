@@ -25,11 +25,12 @@ std::string readAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the client with its documents and temporary files in `dir`; its exit status, or -1.
+// Runs the client with its documents and temporary files in `dir`, its standard output to out.txt and its
+// errors to err.txt; its exit status, or -1.
 int runClient(const fs::path& dir, const std::string& arguments) {
     const std::string command = "XDG_DATA_HOME='" + (dir / "data").string() + "' TMPDIR='" + dir.string() +
                                 "' '" CLIENT_PROGRAM_PATH "' " + arguments + " >'" +
-                                (dir / "out.txt").string() + "' 2>&1";
+                                (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -45,7 +46,7 @@ TEST(ClientProgram, RunsItsScriptHeadlessAgainstTheServerAndWritesTheScreenshots
         runClient(dir.path(), "--headless --server http://127.0.0.1:" + std::to_string(port) +
                                   "/ --script '" + (dir.path() / "run.script").string() +
                                   "' --screenshot-dir '" + dir.path().string() + "' --quit-after-ms 60000");
-    EXPECT_EQ(status, 0) << readAll(dir.path() / "out.txt");
+    EXPECT_EQ(status, 0) << readAll(dir.path() / "out.txt") << readAll(dir.path() / "err.txt");
     for (const char* shot : {"splash.png", "notice.png", "final.png"}) {
         const std::string png = readAll(dir.path() / shot);
         ASSERT_GT(png.size(), 8u) << shot;
@@ -58,7 +59,7 @@ TEST(ClientProgram, ABadScriptLineStopsItBeforeItStarts) {
     testsupport::TempDir dir;
     std::ofstream(dir.path() / "bad.script") << "wait 10\ntap 5\n";
     EXPECT_EQ(runClient(dir.path(), "--headless --script '" + (dir.path() / "bad.script").string() + "'"), 2);
-    EXPECT_NE(readAll(dir.path() / "out.txt").find("line 2: tap needs 2 numbers"), std::string::npos);
+    EXPECT_NE(readAll(dir.path() / "err.txt").find("line 2: tap needs 2 numbers"), std::string::npos);
 }
 
 TEST(ClientProgram, ListsTheRegisteredScreensAndExits) {
@@ -67,6 +68,20 @@ TEST(ClientProgram, ListsTheRegisteredScreensAndExits) {
     const std::string out = readAll(dir.path() / "out.txt");
     for (const char* line : {"ui.Town\n", "ui.Login\n", "ui.popup.CheckOutWebView\n", "goEnemyAlert bound\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+}
+
+TEST(ClientProgram, HelpPrintsTheUsageAndExitsWell) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(runClient(dir.path(), "--help"), 0);
+    EXPECT_EQ(readAll(dir.path() / "out.txt").rfind("usage: client", 0), 0u)
+        << readAll(dir.path() / "out.txt");
+    EXPECT_EQ(readAll(dir.path() / "err.txt"), "");
+}
+
+TEST(ClientProgram, AnUnknownArgumentPrintsTheUsageAsAnError) {
+    testsupport::TempDir dir;
+    EXPECT_EQ(runClient(dir.path(), "--nonsense"), 2);
+    EXPECT_NE(readAll(dir.path() / "err.txt").find("usage: client"), std::string::npos);
 }
 
 }  // namespace

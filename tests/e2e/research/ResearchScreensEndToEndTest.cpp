@@ -113,6 +113,7 @@ TEST_F(ResearchScreens, ResearchListRowsAndTheirDialog) {
     screen->tapRow(static_cast<std::size_t>(siege - rows.begin()));
     ui::popup::ResearchUpgrade& dialog = *dialogs.research;
     ASSERT_TRUE(dialog.activity());
+    EXPECT_FALSE(screen->content()->closeButton()->isVisible()) << "the dialog's close button stands alone";
     EXPECT_EQ(client.hooks.tutorial.ResearchClose != nullptr, true);
     ASSERT_TRUE(quoted(dialog));
     EXPECT_EQ(logOf("GetResourceRsch").back().values, std::vector<std::string>{"6"});
@@ -130,6 +131,7 @@ TEST_F(ResearchScreens, ResearchListRowsAndTheirDialog) {
     ASSERT_TRUE(waitFor("Research"));
     EXPECT_EQ(logOf("Research").back().values, std::vector<std::string>{"6"});
     ASSERT_TRUE(e2e.runUntil([&] { return !dialog.activity(); }));
+    EXPECT_TRUE(screen->content()->closeButton()->isVisible());
     EXPECT_TRUE(played(libs::enum_::EffectType::RESEARCH));
     ASSERT_TRUE(waitFor("GetResearchable", listRequests + 1)) << "the opener's entry asks for the list again";
     ASSERT_TRUE(e2e.runUntil([&] {
@@ -243,7 +245,7 @@ TEST_F(ResearchScreens, SpecializationTreeRaisesNodesAndResets) {
     // The first tap on node 3 only selects it; the second opens the dialog.
     tree->tapNode(3);
     EXPECT_FALSE(dialogs.research->activity());
-    EXPECT_NE(tree->note()->text().find("Specialty 3"), std::string::npos);
+    EXPECT_NE(tree->note()->text().find("Field Craft"), std::string::npos);
     tree->tapNode(3);
     ui::popup::ResearchUpgrade& dialog = *dialogs.research;
     ASSERT_TRUE(dialog.activity());
@@ -268,7 +270,7 @@ TEST_F(ResearchScreens, SpecializationTreeRaisesNodesAndResets) {
     tree->tapNode(7);
     tree->tapNode(7);
     ASSERT_TRUE(quoted(dialog));
-    EXPECT_EQ(dialog.conditionLabel()->text(), "Academy(Lv.1),Specialty 3(Lv.1) or Specialty 4(Lv.1)");
+    EXPECT_EQ(dialog.conditionLabel()->text(), "Academy(Lv.1),Field Craft(Lv.1) or Drill Mastery(Lv.1)");
     tapOn(dialog.actionButton());
     ASSERT_TRUE(e2e.runUntil([&] { return tree->nodeLevels()[7] == 1; }));
     ASSERT_EQ(tree->connectors().size(), 1u);

@@ -52,7 +52,7 @@ inline json entry(const EntrySpec& spec) {
 inline json record(const std::vector<EntrySpec>& log, int result = 2) {
     json entries = json::array();
     for (const EntrySpec& spec : log) entries.push_back(entry(spec));
-    return {{"FaceId", {1201, 1202}},
+    return {{"FaceId", {1, 501}},
             {"UserName", {"Ann", ""}},
             {"HeroName", {"Aldo", "NPC 1"}},
             {"Leadership", {1300, 1300}},

@@ -36,6 +36,11 @@ TEST_F(WidgetsTest, CheckBoxReportsItsTapAndPassesItOnOnlyWhenAsked) {
     passing->setPosition(300, 0);
     ASSERT_NE(swallowing->label(), nullptr);
     EXPECT_DOUBLE_EQ(onScreen(*swallowing->label()).x, 36);
+    // The group's origin is the box's centre: the label starts clear of the box, on the box's middle line.
+    const platform::Rect box = swallowing->btn().contentBounds(),
+                         label = swallowing->label()->contentBounds();
+    EXPECT_GT(label.x, box.right());
+    EXPECT_NEAR(label.y + label.height / 2, box.y + box.height / 2, 1);
     EXPECT_EQ(passing->label(), nullptr);
 
     tap(20, 20);

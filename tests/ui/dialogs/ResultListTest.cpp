@@ -45,12 +45,12 @@ TEST_F(ResultListTest, DecompositionShowsSuccessOnlyForMaterialsAndTheFailureTha
         const char* line;  // the description line, for the failures
     };
     const Case cases[] = {
-        {{{"ItemId", 8101}, {"amount", 2}}, "Decomposition Succeeded!", nullptr},
-        {{{"ItemId", 8999}}, "Decomposition Succeeded!", nullptr},
-        {{{"ItemId", 8100}, {"amount", 2}}, "Decomposition Failure", "Only 2 x"},
-        {{{"ItemId", 9000}, {"amount", 1}}, "Decomposition Failure", "Only 1 x"},
-        {{{"ItemId", 8500}, {"fromLv", 5}, {"toLv", 4}}, "Decomposition Failure", "from level 5 to level 4"},
-        {{{"ItemId", 0}}, "Decomposition Failure", "Nothing came back."},
+        {{{"ItemId", 8101}, {"amount", 2}}, "Salvage Succeeded!", nullptr},
+        {{{"ItemId", 8999}}, "Salvage Succeeded!", nullptr},
+        {{{"ItemId", 8100}, {"amount", 2}}, "Salvage Failure", "Only 2 x"},
+        {{{"ItemId", 9000}, {"amount", 1}}, "Salvage Failure", "Only 1 x"},
+        {{{"ItemId", 8500}, {"fromLv", 5}, {"toLv", 4}}, "Salvage Failure", "from level 5 to level 4"},
+        {{{"ItemId", 0}}, "Salvage Failure", "Nothing came back."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result.dump());
@@ -85,7 +85,7 @@ TEST_F(ResultListTest, AlchemyRunsItsFollowUpTwoHundredMillisecondsAfterEvenAFai
 
 TEST_F(ResultListTest, ElixirUseWithAnEffectValueOfZeroShowsLevelZero) {
     EXPECT_EQ(results.levelText(5001, 0), "Lv.0");
-    EXPECT_EQ(results.levelText(5001, nullptr), "Lv.1 (" + t.client().text.getDesc("EFFECT", 1) + ")");
+    EXPECT_EQ(results.levelText(5001, nullptr), "Lv.1 (" + t.client().text.getDesc("EFFECT", 101) + ")");
     EXPECT_EQ(results.levelText(777, 3), "Lv.0");
     auto panel = results.USEELIXIR({{"Result", 0}, {"ItemId", 1003}, {"elixirId", 5001}, {"effValue", 0}});
     EXPECT_TRUE(shows(*panel, "Elixir : Lv.0"));

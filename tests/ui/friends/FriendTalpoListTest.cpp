@@ -268,6 +268,22 @@ TEST_F(FriendTalpoListTest, ABonusAnsweredAfterARebuildNeverLandsOnTheFriendNowI
     EXPECT_FALSE(client->option.getFRIENDBONUS().contains("12"));
 }
 
+TEST_F(FriendTalpoListTest, AMessengerWithoutAListEndsTheWaitAndAsksNothing) {
+    for (const char* answer : {R"({"status":-1})", "not json"}) {
+        SCOPED_TRACE(answer);
+        client->myLink.goFriendTalpoList();
+        platform.loop.advance(250);
+        EXPECT_TRUE(platform.services.nativeUi.activityIndicatorShown());
+        const std::size_t sent = posts.posts.size();
+        EXPECT_TRUE(messenger.answerFriend(answer));
+        platform.loop.advance(16);
+        EXPECT_FALSE(platform.services.nativeUi.activityIndicatorShown());
+        EXPECT_EQ(posts.posts.size(), sent);
+        client->myLink.goMap(client->currentMap);
+        platform.loop.advance(250);
+    }
+}
+
 TEST(FriendTalpoRewardTest, TheRewardTextHasAPartPerKindAboveZero) {
     EXPECT_EQ(FriendTalpoList::rewardParts({{"Gold", 100}, {"Patrol", 2}, {"War", 0}}),
               (std::vector<std::string>{"순찰령 2개", "금화 100"}));

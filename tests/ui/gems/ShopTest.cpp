@@ -55,7 +55,7 @@ TEST_F(ShopTest, TheTabsShowTheirCategoriesWithTheFirstRowSelectedAndDescribed) 
     const auto& text = client().text;
     EXPECT_EQ(s.description(), ui("TEXT_SLAT") + " : " + text.getName("HEROSLOT", 2) + "\n" +
                                    ui("TEXT_WEAR_LEVER") + " : 1\n" + ui("TEXT_EFFECT") + " : " +
-                                   text.getDesc("EFFECT", 1));
+                                   text.getDesc("EFFECT", 11));  // the short sword's
 }
 
 TEST_F(ShopTest, TheTutorialStepsShowTheirTabs) {

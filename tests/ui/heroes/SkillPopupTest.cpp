@@ -16,7 +16,7 @@ TEST_F(SkillPopupTest, ItShowsTheSkillsTexts) {
     ASSERT_NE(popup.open(1), nullptr);
     EXPECT_EQ(popup.nameLabel()->text(), "Charge");
     EXPECT_EQ(popup.descLabel()->text(), "Charge.");
-    EXPECT_EQ(popup.desc2Label()->text(), "Charge for {0} turns.");
+    EXPECT_EQ(popup.desc2Label()->text(), "Charge for 2 turns.");
 }
 
 TEST_F(SkillPopupTest, ASkillWithoutARowShowsTheFallbackIconAndBlankTexts) {

@@ -171,6 +171,33 @@ TEST_F(CraftingScreensTest, ElixirMakingListsOnlyTheScrollsInsideTheBounds) {
     EXPECT_TRUE(screen->noScrollShown());
 }
 
+// The alchemy panel's texts and buttons (its close button aside, which sits on the corner) lie on the panel,
+// and the lower box starts below the last cost row.
+TEST_F(CraftingScreensTest, AlchemyKeepsItsPartsOnThePanelAndApart) {
+    auto* screen = open<ui::popup::Alchemize>(&libs::utils::MyLink::goAlchemize);
+    ASSERT_NE(screen, nullptr);
+    const ui::control::BasePopup& frame = *screen->content();
+    const auto& p = frame.getPos();
+    const cls::utils::Label* lower = nullptr;
+    int buttons = 0;
+    for (const auto& child : frame.children()) {
+        const auto* label = dynamic_cast<const cls::utils::Label*>(child.get());
+        const auto* button = dynamic_cast<const ui::control::MyButton*>(child.get());
+        if (!label && (!button || button == frame.closeButton())) continue;
+        buttons += button ? 1 : 0;
+        const platform::Rect r = child->contentBounds();
+        EXPECT_GE(r.x, p.x);
+        EXPECT_LE(r.right(), p.x + p.w);
+        EXPECT_LE(r.bottom(), p.y + p.h);
+        if (label && label->text() == client.text.getName("UI", "ALCHEMIZE_DESC")) lower = label;
+    }
+    EXPECT_EQ(buttons, 2) << "the stamina plus and the execution button";
+    ASSERT_NE(lower, nullptr);
+    EXPECT_GE(lower->contentBounds().y,
+              screen->amount(ui::popup::Alchemize::kCosts - 1)->contentBounds().bottom());
+    EXPECT_LE(lower->contentBounds().bottom(), screen->executeButton()->contentBounds().y);
+}
+
 TEST_F(CraftingScreensTest, AlchemyColoursAShortageAndEnablesTheButtonAfterThePanel) {
     store(2, {{"Stamina", 9}, {"Lumber", 500}, {"Iron", 500}, {"Stone", 500}, {"Gold", 1000}});
     auto* screen = open<ui::popup::Alchemize>(&libs::utils::MyLink::goAlchemize);

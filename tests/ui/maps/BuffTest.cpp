@@ -57,7 +57,7 @@ TEST_F(BuffTest, TownEffectsCountDownFromTheReplyAndAnEndedOneStands) {
     EXPECT_FALSE(screen.selector(Buff::kRegionFeatureButton)->isActivity());
     ASSERT_EQ(items(screen).size(), 4u);
     EXPECT_EQ(items(screen)[0], "Time left :   01:05");
-    EXPECT_EQ(items(screen)[1], "AttackAttack +{0}");
+    EXPECT_EQ(items(screen)[1], "AttackAttack +10%");
     EXPECT_EQ(items(screen)[2], "Time left :   00:00");
     loop.advance(1000);
     EXPECT_EQ(items(screen)[0], "Time left :   01:04");

@@ -96,8 +96,11 @@ TEST_F(BuildingListTest, AConstructionClosesTheListBackToTheTown) {
                                                       {"id", 101},
                                                       {"MainLv", 0},
                                                       {"name", "Warehouse"}}));
+    EXPECT_FALSE(list->content()->closeButton()->isVisible())
+        << "the construction's close button stands alone";
     closed();  // the overlay closed without building: the list stays
     EXPECT_EQ(loop.scenes().currentSceneName(), BuildingList::kSceneName);
+    EXPECT_TRUE(list->content()->closeButton()->isVisible());
     built();
     loop.advance(250);
     EXPECT_EQ(loop.scenes().currentSceneName(), ui::Town::kSceneName);
