@@ -13,6 +13,8 @@ namespace {
 // Larger than any screen, and finite so that rectangles stay comparable.
 constexpr double kFar = 1e7;
 constexpr Rect kEverywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
+// How far past its bounds a group's drawing may reach (text running past its box, strokes, margins).
+constexpr double kReach = 100;
 
 DrawState rootState(const Group& root) {
     return {root.localTransform(), root.alpha()};
@@ -39,9 +41,16 @@ Rect StagePainter::place(DisplayObject& object, const Affine& parent, double par
             auto& group = static_cast<Group&>(object);
             const Rect inner =
                 group.mask_ ? clip.intersect(transform.mapBounds(group.mask_->localRect())) : clip;
-            for (const auto& child : group.children_) {
-                const Rect r = place(*child, transform, alpha, inner, moved || self);
-                if (!r.empty()) now = now.empty() ? r : now.unite(r);
+            // A group placed afresh wholly outside its clip (a row a list's mask hides) shows nothing: what
+            // is under it is placed when it moves into view.
+            const bool outside =
+                (moved || self) &&
+                transform.mapBounds(group.childBounds()).grown(kReach).intersect(inner).empty();
+            if (!outside) {
+                for (const auto& child : group.children_) {
+                    const Rect r = place(*child, transform, alpha, inner, moved || self);
+                    if (!r.empty()) now = now.empty() ? r : now.unite(r);
+                }
             }
         } else if (const auto bounds = object.drawnBounds()) {
             now = transform.mapBounds(*bounds).grown(kMargin).intersect(clip);

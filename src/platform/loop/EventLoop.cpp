@@ -113,8 +113,9 @@ void EventLoop::run() {
         bool moved = drawChanges();
         observe(start, moved);
         for (int wakes = 0; !quit_ && wakes < kMaxWakesPerFrame; ++wakes) {
-            const int64_t left = sleepMs(start, moved);
-            if (left <= 0 || waitForWork(left) != SocketWait::Ready) break;
+            // A frame that used up its time still looks at the sockets before the next one begins.
+            const int64_t left = std::max<int64_t>(0, sleepMs(start, moved));
+            if (waitForWork(left) != SocketWait::Ready) break;
             const int64_t woke = clock_.nowMs();
             runPollers();
             const bool drew = drawChanges();
