@@ -23,9 +23,11 @@ namespace {
 
 constexpr int kIdleFrames = 3 * 1000 / platform::EventLoop::kFrameMs;  // three seconds
 
-double threadCpuMs() {
+// The process's processor time: the loop's thread and the rasteriser's threads of a window's renderer (the
+// stand-in server's threads sleep meanwhile).
+double processCpuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -67,10 +69,10 @@ void idleTown(benchmark::State& state, bool window) {
     for (auto _ : state) {
         for (int i = 0; i < kIdleFrames; ++i) {
             e2e.platform().clock.advance(platform::EventLoop::kFrameMs);
-            const double start = threadCpuMs();
+            const double start = processCpuMs();
             loop.runFrame();
             const bool drew = loop.drawChanges();
-            const double spent = threadCpuMs() - start;
+            const double spent = processCpuMs() - start;
             idleCpuMs += spent;
             ++frames;
             if (!drew) continue;

@@ -86,6 +86,21 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether an OpenGL renderer's driver rasterises on the processor (Mesa's llvmpipe and softpipe).
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string driver(reinterpret_cast<const char*>(name));
+    return driver.find("llvmpipe") != std::string::npos || driver.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size logical,
@@ -108,6 +123,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size lo
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (renderer && rasterisesInSoftware(renderer)) {
+        // Copying the whole kept frame to the window each frame costs such a driver more than drawing it all
+        // with SDL's own software renderer, whose window surface keeps its pixels.
+        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(std::lround(size.width)),
+                                  static_cast<int>(std::lround(size.height)), flags);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        if (!window) {
+            log.error("cannot open a window", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+    }
     if (!renderer) {
         log.warn("no accelerated renderer, drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -154,6 +186,8 @@ SdlRenderer::SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, S
       prescaled_(renderer),
       scaleMode_(hintedScaleMode()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     screen_ = Screen(logical_, outputSize());
     clips_.assign(1, screen_.viewport());
 }
@@ -196,7 +230,8 @@ void SdlRenderer::startFrame() {
         screen_ = Screen(logical_, output);
         kept_ = false;
     }
-    if (window_ && (resized || !canvas_)) {
+    // A software renderer's window surface keeps its pixels: it needs no canvas.
+    if (window_ && !software_ && (resized || !canvas_)) {
         if (canvas_) SDL_DestroyTexture(canvas_);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
@@ -220,7 +255,7 @@ void SdlRenderer::beginFrame() {
 
 bool SdlRenderer::beginPartialFrame() {
     startFrame();
-    if (!kept_ || (window_ && !canvas_)) return false;
+    if (!kept_ || (window_ && !canvas_ && !software_)) return false;
     applyClip();
     return true;
 }

@@ -112,6 +112,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* canvas_ = nullptr;
     // The last frame was presented at the current output size, so its pixels can be drawn over.
     bool kept_ = false;
+    bool software_ = false;  // SDL's software renderer, into a surface or a window's surface
     TextureCache images_;
     TextureCache lines_;
     PrescaledImages prescaled_;
