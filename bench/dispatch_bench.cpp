@@ -1,5 +1,5 @@
-// Update and touch dispatch over a large display tree: one frame of timers, transitions and per-frame
-// listeners, and hit-testing touches, over 5,000 nodes.
+// Update and touch dispatch over a large display tree: one frame of timers, transitions and per-frame listeners,
+// and hit-testing touches, over 5,000 nodes.
 #include <benchmark/benchmark.h>
 
 #include "platform/display/Shapes.hpp"
@@ -21,12 +21,11 @@ struct Tree {
             group->setPosition((g % 10) * 96.0, (g / 10) * 64.0);
             for (int i = 0; i < kLeavesPerGroup; ++i) {
                 auto leaf = group->add(platform::Shape::rect((i % 7) * 13.0, (i / 7) * 9.0, 12, 8));
-                if (i % 5 == 0)
-                    leaf->addTouchListener([this](const platform::TouchEvent&) { return ++touches > 0; });
-                if (i % 10 == 0) loop.transitions().to(leaf, {.timeMs = 1'000'000, .x = leaf->x() + 1.0});
+                if (i % 5 == 0) leaf->addTouchListener([this](const platform::TouchEvent&) { return ++touches > 0; });
+                if (i % 10 == 0)
+                    loop.transitions().to(leaf, {.timeMs = 1'000'000, .x = leaf->x() + 1.0});
             }
-            loop.timers().schedule(
-                100, [](int) {}, platform::Timers::kForever);
+            loop.timers().schedule(100, [](int) {}, platform::Timers::kForever);
         }
     }
 };
