@@ -1,53 +1,23 @@
 // One frame of the battle replay: 18 units animating, both effect pools busy and floating texts in flight,
-// timers, transitions and sprites updated and the stage drawn through the recording renderer. The goal is at
-// most 1 ms a frame.
+// timers, transitions and sprites updated and the stage drawn through the recording renderer (the replay's
+// logic); and the frame a player gets, rasterised by the software renderer as the client draws it (only what
+// changed), against a plain SDL2 loop drawing the same draw list, the two interleaved frame by frame.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "PlainSdlLoop.hpp"
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/render/RecordingRenderer.hpp"
+#include "platform/render/SdlRenderer.hpp"
+#include "support/LongBattle.hpp"
 #include "support/TestClient.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/popup/Battle.hpp"
 
 namespace {
-
-using nlohmann::json;
-
-// A long battle in which every entry hits all nine units of the other side, so that the effect pools stay
-// full and every unit keeps playing.
-json longBattle() {
-    const std::vector<int> types{1, 11, 12, 101, 102, 111, 112, 113, 121};
-    json log = json::array();
-    for (int i = 0; i < 400; ++i) {
-        json damage = json::array({json(std::vector<int>(9, 0)), json(std::vector<int>(9, 0))});
-        const int target = i % 2 == 0 ? 1 : 0;
-        for (int slot = 0; slot < 9; ++slot) damage[target][slot] = 1;
-        log.push_back({{"Turn", i / 60},
-                       {"SPoint", {i % 4, i % 3}},
-                       {"Attacker", i % 2},
-                       {"AttFormId", i % 9},
-                       {"AttSkillId", i % 3 == 0 ? 101 : 0},
-                       {"Damage", damage},
-                       {"DefSkillId", std::vector<int>(9, 0)},
-                       {"Retreat", {std::vector<bool>(9, false), std::vector<bool>(9, false)}}});
-    }
-    return {{"FaceId", {1201, 1202}},
-            {"UserName", {"Ann", "Bob"}},
-            {"HeroName", {"Aldo", "Brand"}},
-            {"Leadership", {99999, 99999}},
-            {"AttDef", {{10, 8}, {9, 7}}},
-            {"SkillId", {1, 3}},
-            {"MType", {types, types}},
-            {"Total", {std::vector<int>(9, 5000), std::vector<int>(9, 5000)}},
-            {"NpcId", 0},
-            {"BLog", log},
-            {"Result", 2},
-            {"HeroExp", {1, 0}},
-            {"BPoint", {1, 0}},
-            {"ResDelta", {1, 1, 1, 1}},
-            {"ItemId", 0}};
-}
 
 void BM_BattleReplayFrame(benchmark::State& state) {
     testsupport::TestClient t;
@@ -55,7 +25,7 @@ void BM_BattleReplayFrame(benchmark::State& state) {
     platform::RecordingRenderer renderer;
     t.loop().setRenderer(&renderer);
     ui::registerScenes(client);
-    client.var.battleData.data = longBattle();
+    client.var.battleData.data = testsupport::longBattle();
     client.myLink.goBattle();
     t.loop().advance(500);
     // Into the battle, past the first entries, so that everything is in flight.
@@ -71,6 +41,48 @@ void BM_BattleReplayFrame(benchmark::State& state) {
     t.loop().setRenderer(nullptr);
 }
 BENCHMARK(BM_BattleReplayFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+template <class F>
+double timedUs(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_BattleRasterFrame(benchmark::State& state) {
+    testsupport::TestClient t;
+    Client& client = t.client();
+    auto renderer = platform::SdlRenderer::headless(t.platform().fonts, {960, 640});
+    t.loop().setRenderer(renderer.get());
+    ui::registerScenes(client);
+    client.var.battleData.data = testsupport::longBattle();
+    client.myLink.goBattle();
+    t.loop().advance(500);
+    t.loop().advance(3 * 1300 + 300);
+    t.loop().draw();
+    bench::CapturingRenderer capture;
+    bench::PlainSdlLoop plain(960, 640);
+    const auto& root = t.loop().stage().root();
+    double partialUs = 0, treeUs = 0, plainUs = 0;
+    for (auto _ : state) {
+        t.clock().advance(platform::EventLoop::kFrameMs);
+        t.loop().runFrame();
+        // As the client draws it, then the whole frame, the same list the plain loop draws.
+        partialUs += timedUs([&] { t.loop().drawChanges(); });
+        treeUs += timedUs([&] { t.loop().draw(); });
+        capture.beginFrame();
+        root.draw(capture, {root.localTransform(), root.alpha()});
+        plain.prepare(capture.draws);
+        plainUs += timedUs([&] { plain.frame(capture.draws); });
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["plain_us"] = plainUs / frames;
+    state.counters["tree_us"] = treeUs / frames;
+    state.counters["partial_us"] = partialUs / frames;
+    state.counters["ratio"] = treeUs / plainUs;
+    t.loop().setRenderer(nullptr);
+}
+BENCHMARK(BM_BattleRasterFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

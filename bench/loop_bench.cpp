@@ -1,6 +1,7 @@
 // The event loop on the real clock against a loopback HTTP server: a chain of four commands, each sent from
-// the completion of the one before, as the login road does, next to the round trip of one request; and a
-// loop with nothing to do, whose frames must cost nothing.
+// the completion of the one before, as the login road does, next to the round trip of one request; a reply
+// sent while the loop draws an animation (as the running client does, on the software renderer), from send to
+// callback; and a loop with nothing to do, whose frames must cost nothing.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -14,9 +15,14 @@
 #include <string>
 #include <thread>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/display/Shapes.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/net/CurlHttpTransport.hpp"
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/SdlRenderer.hpp"
 #include "platform/store/Directories.hpp"
 #include "platform/store/Files.hpp"
 
@@ -93,6 +99,50 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoopbackRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Requests sent one at a time, at every phase of a frame (from timers), while the loop keeps drawing a screen
+// of 2,000 nodes with a blinking button; each reply's time from send to callback. The bare round trip is
+// BM_LoopbackRoundTrip's.
+void BM_ReplyWhileDrawing(benchmark::State& state) {
+    constexpr int kReplies = 200;
+    EchoServer server;
+    LoopWithHttp l;
+    platform::FontLibrary fonts;
+    auto renderer = platform::SdlRenderer::headless(fonts, {960, 640});
+    l.loop.setRenderer(renderer.get());
+    auto& root = l.loop.stage().root();
+    for (int i = 0; i < 2000; ++i) root.add(platform::Shape::rect(i * 7 % 900, i * 13 % 600, 60, 40));
+    auto button = root.add(platform::Shape::rect(880, 60, 44, 48));
+    std::function<void(double)> blink = [&](double to) {
+        l.loop.transitions().to(button,
+                                {.timeMs = 1000, .alpha = to, .onComplete = [&, to] { blink(1 - to); }});
+    };
+    blink(0);
+    std::vector<double> replyMs;
+    std::function<void()> sendOne = [&] {
+        const auto sent = std::chrono::steady_clock::now();
+        l.http.send(platform::HttpRequest::post(server.url(), R"({"cmd":"bench"})"),
+                    [&, sent](const platform::HttpResponse&) {
+                        replyMs.push_back(
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                                .count());
+                        if (replyMs.size() % kReplies == 0) {
+                            l.loop.quit();
+                            return;
+                        }
+                        l.loop.timers().after(static_cast<int64_t>(replyMs.size() % 17), sendOne);
+                    });
+    };
+    for (auto _ : state) {
+        sendOne();
+        l.loop.run();
+    }
+    std::sort(replyMs.begin(), replyMs.end());
+    state.counters["reply_ms"] = replyMs[replyMs.size() / 2];
+    state.counters["reply_p90_ms"] = replyMs[replyMs.size() * 9 / 10];
+    l.loop.setRenderer(nullptr);
+}
+BENCHMARK(BM_ReplyWhileDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // One second of a loop over 5,000 unchanging nodes: the CPU time it takes is what an idle screen costs.
 void BM_IdleSecond(benchmark::State& state) {

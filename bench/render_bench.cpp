@@ -1,6 +1,7 @@
 // One frame of 500 images, 200 texts, 40 framed boxes and a full-screen curtain on a 960x640 software
 // surface: drawn by hand with SDL2, and through the display tree and SdlRenderer. scripts/bench prints the
-// ratio.
+// ratio. And a frame of the same tree in which one 48x32 image fades, drawn as the client draws it (only what
+// changed).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -18,6 +19,7 @@
 #include "platform/display/Group.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Shapes.hpp"
+#include "platform/display/StagePainter.hpp"
 #include "platform/display/Text.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/ImageLibrary.hpp"
@@ -200,12 +202,19 @@ class TreeLoop {
         root_->draw(*renderer_, platform::DrawState{});
         renderer_->endFrame();
     }
+    // A frame in which only the image of the given index changed.
+    void changedFrame(std::size_t image, double alpha) {
+        root_->child(image)->setAlpha(alpha);
+        painter_.paintChanges(*root_, {kWidth, kHeight}, *renderer_);
+    }
+    void paintAll() { painter_.paintAll(*root_, *renderer_); }
 
   private:
     platform::FontLibrary fonts_;
     platform::ImageLibrary images_;
     std::unique_ptr<platform::SdlRenderer> renderer_;
     std::shared_ptr<platform::Group> root_;
+    platform::StagePainter painter_;
 };
 
 template <class F>
@@ -236,8 +245,21 @@ void BM_FrameAgainstPlainLoop(benchmark::State& state) {
     TTF_Quit();
 }
 
+// The curtain is left out of this tree's changes: image 1 (48x32) fades frame by frame under it.
+void BM_SmallChangeFrame(benchmark::State& state) {
+    TTF_Init();
+    {
+        TreeLoop tree(fixture());
+        tree.paintAll();
+        int frame = 0;
+        for (auto _ : state) tree.changedFrame(1, 0.2 + (++frame % 60) / 75.0);
+    }
+    TTF_Quit();
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameAgainstPlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SmallChangeFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

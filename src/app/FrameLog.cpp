@@ -1,5 +1,6 @@
 #include "app/FrameLog.hpp"
 
+#include <chrono>
 #include <ctime>
 
 namespace app {
@@ -16,6 +17,13 @@ void FrameLog::mark(const std::string& name, int64_t wallMs) {
     // std::clock counts the processor time of every thread of the process (decoders included).
     const auto cpuMs = static_cast<int64_t>(std::clock() * 1000.0 / CLOCKS_PER_SEC);
     if (out_) out_ << "mark " << name << ' ' << wallMs << ' ' << cpuMs << std::endl;
+}
+
+void FrameLog::clock(int64_t loopMs) {
+    const auto monotonic = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+    if (out_) out_ << "clock " << loopMs << ' ' << monotonic << std::endl;
 }
 
 }  // namespace app

@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             if (frameLog.isOpen()) {
+                frameLog.clock(loop.nowMs());
                 loop.setWorkObserver(
                     [&](int64_t start, int64_t end, bool drew) { frameLog.work(start, end, drew); });
                 player.setMarker([&](const std::string& name) { frameLog.mark(name, loop.nowMs()); });

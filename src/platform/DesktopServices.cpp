@@ -32,6 +32,7 @@ DesktopServices::DesktopServices(EventLoop& loop, FontLibrary& fonts, const nloh
       messenger(loop,
                 DesktopMessengerConfig::fromJson(settings.value("messenger", nlohmann::json::object()))),
       bridge(loop, bridgeConfig(settings), nativeUi, notifications, messenger) {
+    loop.painter().setChecking(settings.value("checkFrames", false));
     if (settings.value("outlineHitAreas", false))
         hitAreaOutlines =
             HitAreaOutlines::create(loop.stage().root(), nativeUi.layer(), loop.frameListeners());

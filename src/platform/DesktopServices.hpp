@@ -15,7 +15,8 @@ namespace platform {
 
 // The desktop stand-ins of the phone's native services, configured from the developer settings:
 // {"purchase": "complete" | "cancel" | "fail" | "lost", "messenger": {...}, "bridge": {"puid", "account"},
-//  "outlineHitAreas": true to outline the touchable areas that show nothing}.
+//  "outlineHitAreas": true to outline the touchable areas that show nothing,
+//  "checkFrames": true to draw each partial frame again in full and log where the pixels differ}.
 struct DesktopServices {
     DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings);
 

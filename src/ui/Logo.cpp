@@ -18,17 +18,8 @@ constexpr double kScreenWidth = 960, kScreenHeight = 640;
 void Logo::willEnter(platform::Group& view, const platform::SceneParams&) {
     stop();
     view.removeAll();
-    const bool talpoEdition =
-        libs::factory::StoreTypeFactory::isGoogleMarket(client_.application.constant.STORE_TYPE);
-    const char* paths[kPositions] = {talpoEdition ? kTalpoLogo : nullptr, kMakerLogo};
-    for (int i = 0; i < kPositions; ++i) {
-        logos_[i].reset();
-        if (!paths[i]) continue;
-        auto image = client_.imageEx.newImage(paths[i], 0, 0, kScreenWidth, kScreenHeight);
-        image->setAlpha(0);
-        view.insert(image);
-        logos_[i] = image;
-    }
+    for (const char* path : paths())
+        if (path) client_.platform.images.prefetch(path);
     // The whole screen takes the taps, the letterbox margins too.
     const double w = client_.platform.loop.stage().contentWidth(),
                  h = client_.platform.loop.stage().contentHeight();
@@ -42,6 +33,29 @@ void Logo::willEnter(platform::Group& view, const platform::SceneParams&) {
     view.insert(area);
     tapArea_ = std::static_pointer_cast<platform::DisplayObject>(area);
     position_ = 1;
+    const platform::Ref<platform::Group> shownIn(
+        std::static_pointer_cast<platform::Group>(view.shared_from_this()));
+    showing_ = client_.platform.loop.timers().after(
+        0, [this, shownIn] { shownIn.with([this](platform::Group& v) { showLogos(v); }); });
+}
+
+std::array<const char*, Logo::kPositions> Logo::paths() const {
+    const bool talpoEdition =
+        libs::factory::StoreTypeFactory::isGoogleMarket(client_.application.constant.STORE_TYPE);
+    return {talpoEdition ? kTalpoLogo : nullptr, kMakerLogo};
+}
+
+void Logo::showLogos(platform::Group& view) {
+    const auto shown = paths();
+    for (int i = 0; i < kPositions; ++i) {
+        logos_[i].reset();
+        if (!shown[i]) continue;
+        auto image = client_.imageEx.newImage(shown[i], 0, 0, kScreenWidth, kScreenHeight);
+        image->setAlpha(0);
+        view.insert(static_cast<std::size_t>(i), image);
+        logos_[i] = image;
+    }
+    shown_ = true;
     fadeIn();
 }
 
@@ -85,7 +99,7 @@ void Logo::advance() {
 }
 
 void Logo::tapped() {
-    if (!running()) return;
+    if (!running() || !shown_) return;
     running_.cancel();
     logos_[position_ - 1].with([](platform::Image& image) { image.setAlpha(0); });
     advance();
@@ -101,6 +115,8 @@ void Logo::end() {
 
 void Logo::stop() {
     running_.cancel();
+    showing_.cancel();
+    shown_ = false;
     tapArea_.with([](platform::DisplayObject& area) { area.removeSelf(); });
     tapArea_.reset();
     position_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/display/Image.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/time/Timers.hpp"
 #include "platform/time/Transitions.hpp"
 
 class Client;
@@ -17,7 +18,8 @@ namespace ui {
 
 // The splash: the Talpo logo (messenger edition only) and the maker's logo with its jingle, each fading in
 // over 1000 ms, holding 2000 ms and fading out over 1000 ms; a tap anywhere skips to the next logo. Then the
-// account login scene (login option 1) or the event-notice page.
+// account login scene (login option 1) or the event-notice page. The logos are decoded off the loop while the
+// first frame is drawn, and fade in from the next one.
 class Logo : public platform::Scene {
   public:
     static constexpr const char* kSceneName = "ui.Logo";
@@ -38,6 +40,10 @@ class Logo : public platform::Scene {
   private:
     static constexpr int kPositions = 2;
 
+    // The logo of each position; null for a position without one.
+    std::array<const char*, kPositions> paths() const;
+    // Shows the decoded logos, below the tap area, and starts the first fade.
+    void showLogos(platform::Group& view);
     void fadeIn();
     void hold();
     void fadeOut();
@@ -52,6 +58,8 @@ class Logo : public platform::Scene {
     platform::Ref<platform::DisplayObject> tapArea_;
     int position_ = 0;  // 1-based; 0 when not running
     platform::TransitionHandle running_;
+    platform::TimerHandle showing_;
+    bool shown_ = false;
 };
 
 }  // namespace ui

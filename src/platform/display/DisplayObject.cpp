@@ -90,9 +90,15 @@ void DisplayObject::setTint(const Color& tint) {
 }
 
 void DisplayObject::noteChange(bool shown) {
+    selfChanged_ = true;
+    noteChangeBelow(shown);
+}
+
+void DisplayObject::noteChangeBelow(bool shown) {
     DisplayObject* top = this;
     for (Group* p = parent_; p; p = p->parent_) {
         p->forgetBounds();
+        p->changedBelow_ = true;
         shown = shown && p->visible_ && p->alpha_ > 0;
         top = p;
     }

@@ -79,6 +79,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Any point of the object's own coordinate space, keeping the object where it is drawn.
     void setReferencePointAt(Point local);
     Point pivot() const;
+    // Whether the pivot is a reference point of the bounds, and so moves when they change.
+    bool pivotFollowsBounds() const { return reference_.has_value(); }
 
     Group* parent() const { return parent_; }
     bool isRemoved() const { return removed_; }
@@ -103,6 +105,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // Bounds in the object's own coordinates, before the pivot is applied.
     virtual Rect localBounds() const = 0;
+    // Where the object paints, in its own coordinates: its bounds, or more where its drawing reaches past
+    // them; null when what it paints cannot be bounded (it draws over the whole screen).
+    virtual std::optional<Rect> drawnBounds() const { return localBounds(); }
     Affine localTransform() const;
     Affine stageTransform() const;
     Rect contentBounds() const;
@@ -141,6 +146,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     friend class Group;
+    friend class StagePainter;
     template <class L>
     struct Entry {
         ListenerId id;
@@ -151,9 +157,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Forgets the bounds above this object and marks the top of its tree when the change shows: `shown` says
     // whether it shows at this object, and every ancestor must show too.
     void noteChange(bool shown);
+    // Tells the objects above that something under them changed, and marks the top of the tree when it shows.
+    void noteChangeBelow(bool shown);
 
     double x_ = 0, y_ = 0, xScale_ = 1, yScale_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, hitTestable_ = false, removed_ = false, changed_ = false;
+    // For drawing only what changed: whether the object itself, or something under it, changed since it was
+    // last painted, and where on the screen it was painted then.
+    bool selfChanged_ = false, changedBelow_ = false;
+    Rect painted_;
+    Point paintedPivot_;  // of an object whose pivot follows its bounds: a change below may move it
     Color tint_;
     std::optional<ReferencePoint> reference_;
     Point referenceAt_;

@@ -28,6 +28,8 @@ struct Rect {
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     Rect unite(const Rect& o) const;
     Rect intersect(const Rect& o) const;
+    // Grown by the same amount on every side.
+    Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 };
 
 inline Rect Rect::unite(const Rect& o) const {

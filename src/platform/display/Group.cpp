@@ -27,7 +27,7 @@ void Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& chil
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keepAlive);
     keepAlive->parent_ = this;
-    childrenChanged();
+    keepAlive->markChanged();
 }
 
 std::shared_ptr<DisplayObject> Group::detach(DisplayObject* child) {
@@ -37,16 +37,31 @@ std::shared_ptr<DisplayObject> Group::detach(DisplayObject* child) {
     std::shared_ptr<DisplayObject> detached = *it;
     children_.erase(it);
     detached->parent_ = nullptr;
-    childrenChanged();
+    losePlaceOf(*detached);
     return detached;
 }
 
+void Group::losePlaceOf(DisplayObject& child) {
+    forgetBounds();
+    if (!child.painted_.empty()) lostPlaces_.push_back(child.painted_);
+    child.painted_ = {};
+    if (lostPlaces_.size() > kMaxLostPlaces) {
+        Rect all = lostPlaces_.front();
+        for (const Rect& r : lostPlaces_) all = all.unite(r);
+        lostPlaces_.assign(1, all);
+    }
+    changedBelow_ = true;
+    noteChangeBelow(isVisible() && alpha() > 0);
+}
+
 void Group::moveToEnd(DisplayObject* child, bool front) {
-    auto detached = detach(child);
-    if (!detached) return;
-    children_.insert(front ? children_.end() : children_.begin(), detached);
-    detached->parent_ = this;
-    childrenChanged();
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::shared_ptr<DisplayObject> moved = *it;
+    children_.erase(it);
+    children_.insert(front ? children_.end() : children_.begin(), moved);
+    moved->markChanged();
 }
 
 void Group::removeAll() {
@@ -61,11 +76,6 @@ void Group::setMask(const Mask& mask) {
 
 void Group::clearMask() {
     mask_.reset();
-    markChanged();
-}
-
-void Group::childrenChanged() {
-    forgetBounds();
     markChanged();
 }
 
@@ -107,11 +117,26 @@ Rect Group::localBounds() const {
 }
 
 void Group::draw(Renderer& renderer, const DrawState& state) const {
+    drawChildren(renderer, state, nullptr);
+}
+
+void Group::drawWithin(Renderer& renderer, const DrawState& state, const Rect& region) const {
+    drawChildren(renderer, state, &region);
+}
+
+void Group::drawChildren(Renderer& renderer, const DrawState& state, const Rect* region) const {
     if (!isVisible() || state.alpha <= 0) return;
     if (mask_) renderer.pushClip(state.transform.mapBounds(mask_->localRect()));
     for (const auto& child : children_) {
         if (!child->isVisible() || child->alpha() <= 0) continue;
-        child->draw(renderer, child->childState(state));
+        if (!region) {
+            child->draw(renderer, child->childState(state));
+        } else if (!child->painted_.intersect(*region).empty()) {
+            if (const Group* group = child->asGroup())
+                group->drawChildren(renderer, child->childState(state), region);
+            else
+                child->draw(renderer, child->childState(state));
+        }
     }
     if (mask_) renderer.popClip();
 }

@@ -47,6 +47,8 @@ class Group : public DisplayObject {
     const Rect& hitExtent() const;
     const Group* asGroup() const override { return this; }
     void draw(Renderer& renderer, const DrawState& state) const override;
+    // Draws only the children whose last painted place meets the region (of the logical screen).
+    void drawWithin(Renderer& renderer, const DrawState& state, const Rect& region) const;
     void markRemoved() override;
 
   protected:
@@ -54,9 +56,13 @@ class Group : public DisplayObject {
 
   private:
     friend class DisplayObject;
+    friend class StagePainter;
+    static constexpr std::size_t kMaxLostPlaces = 8;
     std::shared_ptr<DisplayObject> detach(DisplayObject* child);
     void moveToEnd(DisplayObject* child, bool front);
-    void childrenChanged();
+    // Where a removed child was painted is to be drawn again.
+    void losePlaceOf(DisplayObject& child);
+    void drawChildren(Renderer& renderer, const DrawState& state, const Rect* region) const;
     void forgetBounds() const {
         childBounds_.reset();
         hitExtent_.reset();
@@ -64,6 +70,7 @@ class Group : public DisplayObject {
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::optional<Mask> mask_;
+    std::vector<Rect> lostPlaces_;  // of children removed since the last paint, on the screen
     mutable std::optional<Rect> childBounds_;
     mutable std::optional<Rect> hitExtent_;
 };

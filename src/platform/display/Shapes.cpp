@@ -60,6 +60,10 @@ void Shape::setSize(double width, double height) {
     markChanged();
 }
 
+std::optional<Rect> Shape::drawnBounds() const {
+    return draw_.bounds.grown(draw_.strokeWidth / 2);
+}
+
 void Shape::draw(Renderer& renderer, const DrawState& state) const {
     ShapeDraw d = draw_;
     d.paint = paintOf(*this, state);
@@ -92,6 +96,10 @@ Rect Line::localBounds() const {
     Rect bounds{draw_.points.front().x, draw_.points.front().y, 0, 0};
     for (const Point& p : draw_.points) bounds = bounds.unite({p.x, p.y, 0, 0});
     return bounds;
+}
+
+std::optional<Rect> Line::drawnBounds() const {
+    return localBounds().grown(draw_.width / 2);
 }
 
 void Line::draw(Renderer& renderer, const DrawState& state) const {

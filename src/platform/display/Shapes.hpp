@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.hpp"
@@ -24,6 +25,8 @@ class Shape : public DisplayObject {
 
     void setSize(double width, double height) override;
     Rect localBounds() const override { return draw_.bounds; }
+    // The bounds and the outer half of the stroke.
+    std::optional<Rect> drawnBounds() const override;
     void draw(Renderer& renderer, const DrawState& state) const override;
 
   private:
@@ -40,6 +43,7 @@ class Line : public DisplayObject {
     void setWidth(double width);
 
     Rect localBounds() const override;
+    std::optional<Rect> drawnBounds() const override;
     void draw(Renderer& renderer, const DrawState& state) const override;
 
   private:

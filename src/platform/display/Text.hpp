@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class Text : public DisplayObject {
     double lineHeight() const { return lineHeight_; }
 
     Rect localBounds() const override { return {0, 0, size_.width, size_.height}; }
+    // The box, and the lines where they run past it.
+    std::optional<Rect> drawnBounds() const override { return inkBounds_; }
     void setSize(double width, double height) override;
     void draw(Renderer& renderer, const DrawState& state) const override;
 
@@ -49,6 +52,7 @@ class Text : public DisplayObject {
     std::vector<std::string> lines_;
     double lineHeight_ = 0;
     Size size_;
+    Rect inkBounds_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/display/DisplayObject.hpp"
 
@@ -22,6 +23,8 @@ class HitAreaOutlines : public DisplayObject {
     ~HitAreaOutlines() override;
 
     Rect localBounds() const override { return {}; }
+    // It outlines objects anywhere on the screen.
+    std::optional<Rect> drawnBounds() const override { return std::nullopt; }
     void draw(Renderer& renderer, const DrawState& state) const override;
 
   private:

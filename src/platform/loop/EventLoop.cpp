@@ -72,19 +72,12 @@ void EventLoop::runPollers() {
 }
 
 void EventLoop::draw(const std::function<void()>& beforePresent) {
-    if (!renderer_) return;
-    stage_.root().clearChanges();
-    renderer_->beginFrame();
-    const auto& root = stage_.rootPtr();
-    root->draw(*renderer_, {root->localTransform(), root->alpha()});
-    if (beforePresent) beforePresent();
-    renderer_->endFrame();
+    if (renderer_) painter_.paintAll(stage_.root(), *renderer_, beforePresent);
 }
 
-bool EventLoop::drawIfChanged() {
-    if (!renderer_ || !stageChanged()) return false;
-    draw();
-    return true;
+bool EventLoop::drawChanges() {
+    return renderer_ &&
+           painter_.paintChanges(stage_.root(), {stage_.contentWidth(), stage_.contentHeight()}, *renderer_);
 }
 
 int64_t EventLoop::sleepMs(int64_t frameStartMs, bool stageMoved) const {
@@ -117,14 +110,15 @@ void EventLoop::run() {
     while (!quit_) {
         const int64_t start = clock_.nowMs();
         runFrame();
-        bool moved = drawIfChanged();
+        bool moved = drawChanges();
         observe(start, moved);
         for (int wakes = 0; !quit_ && wakes < kMaxWakesPerFrame; ++wakes) {
-            const int64_t left = sleepMs(start, moved);
-            if (left <= 0 || waitForWork(left) != SocketWait::Ready) break;
+            // A frame that used up its time still looks at the sockets before the next one begins.
+            const int64_t left = std::max<int64_t>(0, sleepMs(start, moved));
+            if (waitForWork(left) != SocketWait::Ready) break;
             const int64_t woke = clock_.nowMs();
             runPollers();
-            const bool drew = drawIfChanged();
+            const bool drew = drawChanges();
             observe(woke, drew);
             moved = drew || moved;
         }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display/StagePainter.hpp"
 #include "platform/input/Stage.hpp"
 #include "platform/input/SystemEvents.hpp"
 #include "platform/loop/DeferQueue.hpp"
@@ -60,6 +61,10 @@ class EventLoop {
     // Whether the stage changed since it was last drawn.
     bool stageChanged() const { return stage_.rootPtr()->hasChanges(); }
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Draws the frames: whole ones from `draw`, and in `run` only what changed.
+    StagePainter& painter() { return painter_; }
+    // Draws what changed since the last frame; true when something that shows did.
+    bool drawChanges();
     // Called first in every frame to collect input from the window system.
     void setInputPump(std::function<void()> pump) { inputPump_ = std::move(pump); }
 
@@ -98,8 +103,6 @@ class EventLoop {
     void runPollers();
     void safePoint() { defer_.drain(); }
     void waitForDueReplies();
-    // Draws when the stage changed; true when it did.
-    bool drawIfChanged();
     void observe(int64_t startMs, bool drew) const {
         if (workObserver_) workObserver_(startMs, clock_.nowMs(), drew);
     }
@@ -124,6 +127,7 @@ class EventLoop {
     WorkObserver workObserver_;
     std::vector<std::function<void()>> input_;
     Renderer* renderer_ = nullptr;
+    StagePainter painter_;
     bool quit_ = false;
 };
 

@@ -167,8 +167,11 @@ EventLoop::SocketWait CurlHttpTransport::Engine::waitForSockets(int64_t maxMs) {
     if (!queued_.empty() || !cancelled_.empty() || !completions_.empty()) return EventLoop::SocketWait::Ready;
     if (active_.empty()) return EventLoop::SocketWait::NoSockets;
     int64_t waitMs = maxMs;
-    for (const auto& [id, active] : active_) waitMs = std::min(waitMs, active.deadlineMs - loop_.nowMs());
-    if (waitMs <= 0) return EventLoop::SocketWait::Ready;
+    for (const auto& [id, active] : active_) {
+        const int64_t due = active.deadlineMs - loop_.nowMs();
+        if (due <= 0) return EventLoop::SocketWait::Ready;  // to be expired
+        waitMs = std::min(waitMs, due);
+    }
     int ready = 0;
     curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<int64_t>(waitMs, INT_MAX)), &ready);
     return ready > 0 ? EventLoop::SocketWait::Ready : EventLoop::SocketWait::TimedOut;

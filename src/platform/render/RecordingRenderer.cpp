@@ -16,6 +16,19 @@ std::string DrawRecord::text() const {
 void RecordingRenderer::beginFrame() {
     records_.clear();
     clips_.clear();
+    regions_.clear();
+}
+
+bool RecordingRenderer::beginPartialFrame() {
+    if (!partialFrames_ || !framed_) return false;
+    beginFrame();
+    return true;
+}
+
+Rect RecordingRenderer::beginRegion(const Rect& screenRect) {
+    regions_.push_back(screenRect);
+    pushClip(screenRect);
+    return screenRect;
 }
 
 DrawRecord& RecordingRenderer::add(DrawRecord::Kind kind, const Paint& paint, const Rect& local) {

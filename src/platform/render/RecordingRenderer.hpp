@@ -48,7 +48,15 @@ class RecordingRenderer : public Renderer {
     void drawText(const TextDraw& draw) override;
     void pushClip(const Rect& screenRect) override;
     void popClip() override;
-    void endFrame() override {}
+    void endFrame() override { framed_ = true; }
+    // With partial frames on, a frame may be drawn over the last one in regions: the records then hold only
+    // the draws of those regions.
+    void setPartialFrames(bool on) { partialFrames_ = on; }
+    bool beginPartialFrame() override;
+    Rect beginRegion(const Rect& screenRect) override;
+    void endRegion() override { popClip(); }
+    // The regions of the current frame; empty for a whole frame.
+    const std::vector<Rect>& regions() const { return regions_; }
 
     const std::vector<DrawRecord>& records() const { return records_; }
     std::size_t count(DrawRecord::Kind kind) const;
@@ -65,6 +73,9 @@ class RecordingRenderer : public Renderer {
 
     std::vector<DrawRecord> records_;
     std::vector<Rect> clips_;
+    std::vector<Rect> regions_;
+    bool partialFrames_ = false;
+    bool framed_ = false;
 };
 
 }  // namespace platform

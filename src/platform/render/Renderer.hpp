@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ class Renderer {
     virtual void pushClip(const Rect& screenRect) = 0;
     virtual void popClip() = 0;
     virtual void endFrame() = 0;
+
+    // Starts a frame over the pixels of the last one, to draw only regions of it; false when the renderer
+    // has not kept them (a first frame, a resized output), and then beginFrame starts a whole frame.
+    virtual bool beginPartialFrame() { return false; }
+    // Clears a region of the logical screen and clips later draws to it until endRegion. Returns the region
+    // as cleared: grown to whole pixels of the output.
+    virtual Rect beginRegion(const Rect& screenRect) { return screenRect; }
+    virtual void endRegion() {}
+    // The pixels of the frame drawn so far, row by row, and the width of a row; false when there are none.
+    virtual bool readFrame(std::vector<std::uint32_t>& /*pixels*/, int& /*width*/) { return false; }
 };
 
 }  // namespace platform

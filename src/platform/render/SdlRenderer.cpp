@@ -23,6 +23,16 @@ constexpr double kPlaceholderFontSize = 10;
 // No line of any screen is longer; a longer one (text from outside) is cut rather than rendered into a huge
 // texture.
 constexpr std::size_t kMaxLineBytes = 2048;
+// Marks the failure key of an image that cannot be prescaled (it is then scaled on every copy).
+constexpr const char* kScaledSuffix = "\x1fscaled";
+
+// The filter textures are scaled with, as the renderer's hint sets it.
+int hintedScaleMode() {
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!quality) return SDL_ScaleModeNearest;
+    const std::string q = quality;
+    return q == "linear" || q == "1" || q == "best" || q == "2" ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -76,6 +86,21 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether an OpenGL renderer's driver rasterises on the processor (Mesa's llvmpipe and softpipe).
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string driver(reinterpret_cast<const char*>(name));
+    return driver.find("llvmpipe") != std::string::npos || driver.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size logical,
@@ -98,6 +123,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size lo
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (renderer && rasterisesInSoftware(renderer)) {
+        // Copying the whole kept frame to the window each frame costs such a driver more than drawing it all
+        // with SDL's own software renderer, whose window surface keeps its pixels.
+        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(std::lround(size.width)),
+                                  static_cast<int>(std::lround(size.height)), flags);
+        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        if (!window) {
+            log.error("cannot open a window", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+    }
     if (!renderer) {
         log.warn("no accelerated renderer, drawing in software", SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -140,14 +182,19 @@ SdlRenderer::SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, S
       renderer_(renderer),
       screen_(logical, {}),
       images_(kImageTextureBudget),
-      lines_(kLineTextureBudget) {
+      lines_(kLineTextureBudget),
+      prescaled_(renderer),
+      scaleMode_(hintedScaleMode()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     screen_ = Screen(logical_, outputSize());
     clips_.assign(1, screen_.viewport());
 }
 
 SdlRenderer::~SdlRenderer() {
     releaseTextures();
+    if (canvas_) SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
@@ -172,23 +219,93 @@ Point SdlRenderer::windowToLogical(Point windowPoint) const {
 void SdlRenderer::releaseTextures() {
     images_.clear();
     lines_.clear();
+    prescaled_.clear();
     failed_.clear();
 }
 
-void SdlRenderer::beginFrame() {
+void SdlRenderer::startFrame() {
     const Size output = outputSize();
-    if (output.width != screen_.output().width || output.height != screen_.output().height)
+    const bool resized = output.width != screen_.output().width || output.height != screen_.output().height;
+    if (resized) {
         screen_ = Screen(logical_, output);
+        kept_ = false;
+    }
+    // A software renderer's window surface keeps its pixels: it needs no canvas.
+    if (window_ && !software_ && (resized || !canvas_)) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        canvas_ = (info.flags & SDL_RENDERER_TARGETTEXTURE)
+                      ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(output.width), static_cast<int>(output.height))
+                      : nullptr;
+        kept_ = false;
+    }
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
     clips_.assign(1, screen_.viewport());
+}
+
+void SdlRenderer::beginFrame() {
+    startFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     applyClip();
 }
 
+bool SdlRenderer::beginPartialFrame() {
+    startFrame();
+    if (!kept_ || (window_ && !canvas_ && !software_)) return false;
+    applyClip();
+    return true;
+}
+
+Rect SdlRenderer::beginRegion(const Rect& screenRect) {
+    // Grown to whole output pixels, so that clearing and clipping take the same pixels.
+    const Rect out = screen_.outputRect(screenRect);
+    const SDL_Rect viewport = pixelRect(screen_.viewport());
+    const int left = std::max(viewport.x, static_cast<int>(std::floor(out.x)));
+    const int top = std::max(viewport.y, static_cast<int>(std::floor(out.y)));
+    const int right = std::min(viewport.x + viewport.w, static_cast<int>(std::ceil(out.right())));
+    const int bottom = std::min(viewport.y + viewport.h, static_cast<int>(std::ceil(out.bottom())));
+    const Rect pixels{static_cast<double>(left), static_cast<double>(top),
+                      static_cast<double>(std::max(0, right - left)),
+                      static_cast<double>(std::max(0, bottom - top))};
+    clips_.push_back(pixels);
+    applyClip();
+    const SDL_Rect clear = pixelRect(pixels);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clear);
+    const Point topLeft = screen_.toLogical({pixels.x, pixels.y});
+    return {topLeft.x, topLeft.y, pixels.width / screen_.scale(), pixels.height / screen_.scale()};
+}
+
+void SdlRenderer::endRegion() {
+    popClip();
+}
+
+bool SdlRenderer::readFrame(std::vector<std::uint32_t>& pixels, int& width) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) {
+        log_.warn("cannot read the frame's pixels", SDL_GetError());
+        return false;
+    }
+    width = w;
+    return true;
+}
+
 void SdlRenderer::endFrame() {
     if (clips_.size() > 1) log_.warn("frame ended inside a clip", clips_.size() - 1);
+    if (canvas_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
+    kept_ = true;
 }
 
 void SdlRenderer::pushClip(const Rect& screenRect) {
@@ -222,6 +339,7 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     SDL_Surface* decoded = image.surface ? nullptr : IMG_Load(image.key.c_str());
     SDL_Surface* pixels = image.surface ? image.surface : decoded;
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (texture) noteOpacity(texture, pixels);
     if (decoded) SDL_FreeSurface(decoded);
     if (!texture) {
         if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
@@ -339,12 +457,37 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
         return;
     }
     const Color& tint = draw.paint.tint;
-    if (toByte(tint.a * draw.paint.alpha) == 0) return;
-    SDL_Texture* texture = imageTexture(*draw.image);
+    const double alpha = tint.a * draw.paint.alpha;
+    if (toByte(alpha) == 0) return;
+    const LoadedImage& image = *draw.image;
+    const Affine toOutput = screen_.transform() * draw.paint.transform;
+    const std::string scaledKey = image.key + kScaledSuffix;
+    if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0 && !failed_.count(scaledKey)) {
+        // Scaled without rotation or mirroring: copied from the picture made at its drawn size.
+        const SDL_Rect target = pixelRect(toOutput.mapBounds(draw.dest));
+        const SDL_Rect sourcePixels = pixelRect(draw.source);
+        const SDL_Rect* source = draw.source.empty() ? nullptr : &sourcePixels;
+        const int width = source ? source->w : image.width, height = source ? source->h : image.height;
+        if (target.w != width || target.h != height) {
+            if (SDL_Texture* prescaled = prescaled_.at(image, source, target.w, target.h, scaleMode_)) {
+                setPaint(prescaled, tint, alpha);
+                SDL_RenderCopy(renderer_, prescaled, nullptr, &target);
+                return;
+            }
+            if (rememberFailure(scaledKey)) log_.warn("cannot scale image " + image.key, SDL_GetError());
+        }
+    }
+    SDL_Texture* texture = imageTexture(image);
     if (!texture) return;
+    setPaint(texture, tint, alpha);
+    copy(texture, draw.source, draw.dest, toOutput);
+}
+
+void SdlRenderer::setPaint(SDL_Texture* texture, const Color& tint, double alpha) {
     SDL_SetTextureColorMod(texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, toByte(tint.a * draw.paint.alpha));
-    copy(texture, draw.source, draw.dest, screen_.transform() * draw.paint.transform);
+    SDL_SetTextureAlphaMod(texture, toByte(alpha));
+    SDL_SetTextureBlendMode(
+        texture, toByte(alpha) == 255 && isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -374,7 +517,8 @@ void SdlRenderer::drawPlaceholder(const ImageDraw& draw) {
     const double alpha = tint.a * draw.paint.alpha;
     const Color base = placeholderColor(draw.path);
     const Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha};
-    const Color border{(base.r + 1) / 2 * tint.r, (base.g + 1) / 2 * tint.g, (base.b + 1) / 2 * tint.b, alpha};
+    const Color border{(base.r + 1) / 2 * tint.r, (base.g + 1) / 2 * tint.g, (base.b + 1) / 2 * tint.b,
+                       alpha};
     if (toOutput.isAxisAligned()) {
         const SDL_Rect box = pixelRect(toOutput.mapBounds(draw.dest));
         const SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
@@ -480,8 +624,7 @@ void SdlRenderer::drawText(const TextDraw& draw) {
                          : draw.align == TextAlign::Center ? draw.box.x + (draw.box.width - width) / 2
                                                            : draw.box.right() - width;
         const double y = draw.box.y + static_cast<double>(i) * draw.lineHeight;
-        SDL_SetTextureColorMod(texture, toByte(color.r), toByte(color.g), toByte(color.b));
-        SDL_SetTextureAlphaMod(texture, toByte(color.a));
+        setPaint(texture, color, color.a);
         copy(texture, {}, {x, y, width, height}, toOutput);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/Logger.hpp"
+#include "platform/render/PrescaledImages.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/TextureCache.hpp"
@@ -55,6 +57,10 @@ class SdlRenderer : public Renderer {
     void pushClip(const Rect& screenRect) override;
     void popClip() override;
     void endFrame() override;
+    bool beginPartialFrame() override;
+    Rect beginRegion(const Rect& screenRect) override;
+    void endRegion() override;
+    bool readFrame(std::vector<std::uint32_t>& pixels, int& width) override;
 
     // The letterbox of the output as of the last beginFrame (a window may have been resized since).
     const Screen& screen() const { return screen_; }
@@ -72,7 +78,11 @@ class SdlRenderer : public Renderer {
     SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, SDL_Surface* surface,
                 SDL_Renderer* renderer);
     Size outputSize() const;
+    // Follows the output's size, and with a window draws into the canvas, whose pixels outlast a present.
+    void startFrame();
     SDL_Texture* imageTexture(const LoadedImage& image);
+    // Colour and alpha modulation, and blending unless the texture is opaque and drawn opaque.
+    void setPaint(SDL_Texture* texture, const Color& tint, double alpha);
     SDL_Texture* lineTexture(const FontFace& face, std::string_view line);
     // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
     void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
@@ -97,8 +107,16 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_ = nullptr;
     Screen screen_;
     std::vector<Rect> clips_;  // in output pixels, the innermost last
+    // With a window: the frame is drawn here and copied to the window at present (a window's own buffer is
+    // undefined after a present). Null when the renderer cannot draw into textures: frames are then whole.
+    SDL_Texture* canvas_ = nullptr;
+    // The last frame was presented at the current output size, so its pixels can be drawn over.
+    bool kept_ = false;
+    bool software_ = false;  // SDL's software renderer, into a surface or a window's surface
     TextureCache images_;
     TextureCache lines_;
+    PrescaledImages prescaled_;
+    int scaleMode_ = 0;                       // the SDL_ScaleMode textures are made with
     std::unordered_set<std::string> failed_;  // image and line keys that could not be made into textures
     std::string lineKey_;                     // reused to look lines up without allocating
 };

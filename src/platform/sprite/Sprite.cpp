@@ -178,16 +178,22 @@ Rect Sprite::localBounds() const {
             source.height};
 }
 
+std::optional<Rect> Sprite::drawnBounds() const {
+    const SpriteFrame* frame = shownFrame();
+    if (!frame) return Rect{};
+    const Rect source = localBounds();
+    const Rect place = frame->placeInSource();
+    return Rect{source.x + place.x, source.y + place.y, place.width, place.height};
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) const {
     const SpriteFrame* frame = shownFrame();
     if (!frame || frame->textureRect.empty() || info_->set->sheet()->isDisposed()) return;
-    const Rect source = localBounds();
-    const Rect place = frame->placeInSource();
     ImageDraw d;
     d.image = info_->set->sheet()->image();
     d.path = info_->set->sheet()->imagePath();
     d.source = frame->textureRect;
-    d.dest = {source.x + place.x, source.y + place.y, place.width, place.height};
+    d.dest = *drawnBounds();
     d.paint = {state.transform, state.alpha, tint()};
     renderer.drawImage(d);
 }

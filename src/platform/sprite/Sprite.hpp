@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class Sprite : public DisplayObject {
     void removeSpriteListener(ListenerId id);
 
     Rect localBounds() const override;
+    // The trimmed drawing of the frame shown.
+    std::optional<Rect> drawnBounds() const override;
     void draw(Renderer& renderer, const DrawState& state) const override;
     void markRemoved() override;
 

@@ -79,6 +79,19 @@ TEST_F(IdleLoopTest, ASocketThatWakesTheLoopRunsThePollersWithoutAFrame) {
     EXPECT_EQ(polls, frames + 1);
 }
 
+TEST_F(IdleLoopTest, AFrameThatUsedUpItsTimeStillLooksAtTheSocketsBeforeTheNextFrame) {
+    int polls = 0, frames = 0;
+    loop.addPoller([&] { ++polls; });
+    loop.frameListeners().add([&](int64_t) {
+        if (++frames == 1) clock.advance(2 * EventLoop::kFrameMs);  // the first frame overruns
+    });
+    answers = {EventLoop::SocketWait::Ready};
+    runFor(150);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.front(), 0) << "a look at the sockets, without a sleep";
+    EXPECT_EQ(polls, frames + 1) << "the reply was handed over between the frames";
+}
+
 TEST_F(IdleLoopTest, RequestedFramesComeAtTheFrameRate) {
     int left = 3;
     loop.addPoller([&] {

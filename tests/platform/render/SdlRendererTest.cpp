@@ -121,6 +121,27 @@ TEST_F(SdlRendererTest, ImagesDecodedAheadLoadAsTheyWouldHaveAnyway) {
     other.prefetch("halves.png");
 }
 
+TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTranslucent) {
+    // Opaque red left, half-transparent blue right, drawn at 2.5 times over a green floor; the same picture
+    // half faded.
+    test::writeTwoColourPng(dir_.path() / "glass.png", 40, 20, kRed, {0, 0, 255, 128});
+    addRect(0, 0, 400, 200, kGreen);
+    root_->add(Image::create(images_, "glass.png", BaseDir::Resource, Size{100, 50}))->setPosition(10, 10);
+    auto faded = root_->add(Image::create(images_, "glass.png", BaseDir::Resource, Size{100, 50}));
+    faded->setPosition(200, 10);
+    faded->setAlpha(0.5);
+    SDL_Surface* out = drawFrame();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(test::pixelAt(out, 30, 35), kRed);
+    const Rgba glass = test::pixelAt(out, 90, 35);
+    EXPECT_GT(glass.g, 100);
+    EXPECT_GT(glass.b, 100);
+    const Rgba fadedRed = test::pixelAt(out, 220, 35);
+    EXPECT_GT(fadedRed.r, 100);
+    EXPECT_GT(fadedRed.g, 100);
+    EXPECT_EQ(test::pixelAt(out, 30, 70), kGreen);
+}
+
 TEST_F(SdlRendererTest, StrokesAnUprightRectangleOnBothSidesOfItsEdge) {
     auto rect = addRect(100, 100, 50, 40, kRed);
     rect->setStrokeColor(Color::rgb255(kGreen.r, kGreen.g, kGreen.b));

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/display/DamageRegion.hpp"
+#include "platform/display/Geometry.hpp"
+#include "platform/log/Logger.hpp"
+
+namespace platform {
+
+class DisplayObject;
+class Group;
+class Renderer;
+
+// Draws a display tree, whole or only where it changed. Each paint notes where every object it reached shows
+// on the screen; the next partial frame redraws the old and the new places of the objects that changed (and
+// of children removed), clearing them first, and issues no draw for an object whose place misses them all. A
+// change that cannot be bounded, or one that covers most of the screen, draws a whole frame.
+class StagePainter {
+  public:
+    // Drawn places are grown by this much (logical pixels) for the pixels that filtering and rounding touch.
+    static constexpr double kMargin = 2;
+    // Damage covering this share of the screen draws a whole frame instead.
+    static constexpr double kWholeFrameShare = 0.6;
+
+    struct Stats {
+        int wholeFrames = 0;
+        int partialFrames = 0;
+        int checkedFrames = 0;
+        int mismatchedFrames = 0;
+    };
+
+    // Draws the whole tree; `beforePresent` runs after the draws, before the frame is shown.
+    void paintAll(Group& root, Renderer& renderer, const std::function<void()>& beforePresent = {});
+    // Draws what changed since the last paint; false when nothing that shows did.
+    bool paintChanges(Group& root, Size screen, Renderer& renderer);
+
+    // Check mode: each partial frame is drawn again in full and the pixels compared; a difference is logged
+    // with its box and counted.
+    void setChecking(bool checking) { checking_ = checking; }
+    bool checking() const { return checking_; }
+    const Stats& stats() const { return stats_; }
+    // The region the last partial frame redrew (empty after a whole frame).
+    const std::vector<Rect>& lastRegions() const { return lastRegions_; }
+
+  private:
+    // Notes where the object and what changed under it now show, adding old and new places of changed
+    // objects to the damage; `moved` says an ancestor changed, so its places already cover this object's.
+    Rect place(DisplayObject& object, const Affine& parent, double parentAlpha, const Rect& clip, bool moved);
+    void drawWhole(Group& root, Renderer& renderer);
+    void check(Group& root, Renderer& renderer);
+
+    Logger log_{"render"};
+    DamageRegion damage_;
+    std::vector<Rect> lastRegions_;
+    std::vector<std::uint32_t> partialPixels_, wholePixels_;
+    Stats stats_;
+    bool checking_ = false;
+};
+
+}  // namespace platform
