@@ -36,9 +36,10 @@ TEST_F(ShippedBuildingTextsTest, TextsShownAsTheyStandHoldNoPlaceholder) {
         ASSERT_FALSE(rows.empty()) << type;
         for (const platform::Row& row : rows)
             for (const char* column : {"desc1", "desc2"}) {
-                if (!row[column].is_string()) continue;
-                EXPECT_EQ(row[column].get<std::string>().find('{'), std::string::npos)
-                    << type << " " << row["id"] << " " << column << ": " << row[column];
+                const auto text = row.find(column);
+                if (text == row.end() || !text->is_string()) continue;
+                EXPECT_EQ(text->get<std::string>().find('{'), std::string::npos)
+                    << type << " " << row.value("id", nlohmann::json()) << " " << column << ": " << *text;
             }
     }
 }
