@@ -17,25 +17,10 @@ namespace {
 using nlohmann::json;
 using ui::popup::GatewayLadder;
 
-struct StubScene : platform::Scene {};
-
 struct GatewayAsPlayed : gatewaytest::GatewayWorld {
     void SetUp() override {
         GatewayWorld::SetUp();
-        client.hooks.heroPopupOrigin = [this](int origin) { client.var.selectedMilPopup.popupList = origin; };
-        e2e.loop().scenes().registerScene(ui::popup::BattleEntry::kBattleScene,
-                                          [] { return std::make_unique<StubScene>(); });
-        play("ann", kName);
-        // A hero whose troops no stage withstands.
-        e2e.server().withWorld([&](standin::World& world) {
-            standin::Character& ann = *world.state.characterByName(1, kName);
-            ann.user["Mil"] = json::array({{{"Id", 1}, {"Count", 1000000}}});
-            ann.heroes[0]["LeadershipMax"] = 20000;
-            ann.heroes[0]["MilFormed"][0] = {{"Id", 1}, {"Count", 0}};
-            client.masterData.updateHeroes(ann.heroes);
-            return 0;
-        });
-        onServer([](json&) {});
+        playWithAnOverwhelmingHero();  // no stage withstands it
     }
     int64_t itemsOnServer(int itemId) {
         return e2e.server().withWorld([&](standin::World& world) {

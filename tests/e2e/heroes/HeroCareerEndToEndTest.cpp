@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/maps/MapsWorld.hpp"
+#include "support/VisibleButtons.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/popup/Dispatch.hpp"
 #include "ui/popup/HeroDispatch.hpp"
@@ -28,19 +29,10 @@ struct HeroCareerEndToEnd : mapstest::MapsWorld {
         client.masterData.update(info["User"]);
         client.masterData.updateHeroes(info.value("Heroes", json::array()));
     }
-    static void collect(const platform::Group& group, std::vector<ui::control::MyButton*>& out) {
-        for (const auto& child : group.children()) {
-            if (!child->isVisible()) continue;
-            if (auto* button = dynamic_cast<ui::control::MyButton*>(child.get()))
-                out.push_back(button);
-            else if (auto* inner = dynamic_cast<const platform::Group*>(child.get()))
-                collect(*inner, out);
-        }
-    }
     // The confirm button of the newest two-button dialog.
     void confirmDialog() {
         std::vector<ui::control::MyButton*> found;
-        collect(e2e.loop().stage().root(), found);
+        testsupport::collectVisibleButtons(e2e.loop().stage().root(), found);
         ASSERT_GE(found.size(), 2u);
         tapCentre(found[found.size() - 2]);
         e2e.loop().advance(300);
@@ -87,7 +79,7 @@ TEST_F(HeroCareerEndToEnd, AHeroIsDispatchedFinishedWhenItsTimeIsUpAndCalledHome
     tapCentre(dispatch->startButton());
     e2e.loop().advance(300);
     std::vector<ui::control::MyButton*> found;
-    collect(e2e.loop().stage().root(), found);
+    testsupport::collectVisibleButtons(e2e.loop().stage().root(), found);
     ASSERT_GE(found.size(), 5u);
     tapCentre(found[found.size() - 5]);  // the plain option, before the three paid ones and the close
     confirmDialog();

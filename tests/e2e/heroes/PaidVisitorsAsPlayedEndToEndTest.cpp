@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/maps/MapsWorld.hpp"
+#include "support/VisibleButtons.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/popup/HeroHireList.hpp"
 
@@ -15,15 +16,6 @@ struct PaidVisitorsAsPlayed : mapstest::MapsWorld {
     void SetUp() override {
         MapsWorld::SetUp();
         play("ann", kName);
-    }
-    static void collect(const platform::Group& group, std::vector<ui::control::MyButton*>& out) {
-        for (const auto& child : group.children()) {
-            if (!child->isVisible()) continue;
-            if (auto* button = dynamic_cast<ui::control::MyButton*>(child.get()))
-                out.push_back(button);
-            else if (auto* inner = dynamic_cast<const platform::Group*>(child.get()))
-                collect(*inner, out);
-        }
     }
     json visitorIds() {
         return e2e.server().withWorld([&](standin::World& world) {
@@ -54,7 +46,7 @@ TEST_F(PaidVisitorsAsPlayed, ThePaidRefreshChargesOnTheServerWhatTheClientTookOf
     tapCentre(hiring->resetButton());
     e2e.loop().advance(300);
     std::vector<ui::control::MyButton*> buttons;
-    collect(e2e.loop().stage().root(), buttons);
+    testsupport::collectVisibleButtons(e2e.loop().stage().root(), buttons);
     ASSERT_GE(buttons.size(), 2u);
     tapCentre(buttons[buttons.size() - 2]);  // the gem confirmation's confirm
     ASSERT_TRUE(e2e.runUntil([&] {

@@ -15,6 +15,7 @@
 #include "ui/Scenes.hpp"
 #include "ui/WorldScenes.hpp"
 #include "ui/maps/MapHookRecorder.hpp"
+#include "ui/popup/BattleEntry.hpp"
 
 namespace mapstest {
 
@@ -53,6 +54,25 @@ struct MapsWorld : ::testing::Test {
         const nlohmann::json entry =
             await([&](auto cb) { main.createAccount(name, race, login["authToken"], 5, "0", cb); }).value();
         client.masterData.update(entry["User"]);
+    }
+
+    // Plays Ann with a first hero whose troops no NPC withstands, fighting from the roster with the battle
+    // screen stood in for (the fights are seen on the server); `more` changes her user record as well.
+    void playWithAnOverwhelmingHero(const std::function<void(nlohmann::json& user)>& more = {}) {
+        client.hooks.heroPopupOrigin = [this](int origin) { client.var.selectedMilPopup.popupList = origin; };
+        e2e.loop().scenes().registerScene(ui::popup::BattleEntry::kBattleScene,
+                                          [] { return std::make_unique<platform::Scene>(); });
+        play("ann", kName);
+        e2e.server().withWorld([&](standin::World& world) {
+            standin::Character& ann = *world.state.characterByName(1, kName);
+            ann.user["Mil"] = nlohmann::json::array({{{"Id", 1}, {"Count", 1000000}}});
+            if (more) more(ann.user);
+            ann.heroes[0]["LeadershipMax"] = 20000;
+            ann.heroes[0]["MilFormed"][0] = {{"Id", 1}, {"Count", 0}};
+            client.masterData.updateHeroes(ann.heroes);
+            return 0;
+        });
+        onServer([](nlohmann::json&) {});
     }
 
     // Sends through `send` and pumps the loop until its callback has run; the value it got.

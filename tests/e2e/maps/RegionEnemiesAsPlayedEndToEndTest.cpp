@@ -17,26 +17,11 @@ using nlohmann::json;
 using ui::popup::HerosList;
 using ui::popup::RegionHostileForces;
 
-struct StubScene : platform::Scene {};
-
 struct RegionEnemiesAsPlayed : mapstest::MapsWorld {
     void SetUp() override {
         MapsWorld::SetUp();
-        client.hooks.heroPopupOrigin = [this](int origin) { client.var.selectedMilPopup.popupList = origin; };
-        e2e.loop().scenes().registerScene(ui::popup::BattleEntry::kBattleScene,
-                                          [] { return std::make_unique<StubScene>(); });
-        play("ann", kName);
-        // A hero whose troops no NPC of the start region withstands, with orders for the battles.
-        e2e.server().withWorld([&](standin::World& world) {
-            standin::Character& ann = *world.state.characterByName(1, kName);
-            ann.user["Mil"] = json::array({{{"Id", 1}, {"Count", 1000000}}});
-            ann.user["Res"]["War"] = 20;
-            ann.heroes[0]["LeadershipMax"] = 20000;
-            ann.heroes[0]["MilFormed"][0] = {{"Id", 1}, {"Count", 0}};
-            client.masterData.updateHeroes(ann.heroes);
-            return 0;
-        });
-        onServer([](json&) {});
+        // No NPC of the start region withstands the hero, with orders for the battles.
+        playWithAnOverwhelmingHero([](json& user) { user["Res"]["War"] = 20; });
     }
     RegionHostileForces& hostileForces() {
         enter(ui::Region::kSceneName, [&] { client.myLink.goRegionFade(); });

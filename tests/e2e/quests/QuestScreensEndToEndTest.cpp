@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cls/utils/JsonRead.hpp"
-#include "e2e/town/TownWorld.hpp"
+#include "e2e/quests/QuestsOverTown.hpp"
 #include "libs/enum/MyButtonType.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "standin/Inventory.hpp"
@@ -32,18 +32,7 @@ struct Quest {
     json values = json::object();
 };
 
-struct QuestScreens : towntest::TownWorld {
-    std::unique_ptr<ui::control::CommUIHost> frame;
-    std::shared_ptr<ui::popup::QuestInfo> detail;
-
-    void SetUp() override {
-        TownWorld::SetUp();
-        detail = ui::registerQuestScenes(client);  // the detail the opener is bound to
-        frame = std::make_unique<ui::control::CommUIHost>(client);
-        frame->showFrame();
-        hud.install(client.hooks);
-    }
-
+struct QuestScreens : questtest::QuestsOverTown {
     // The quests of the character, in progress order.
     void setQuests(const std::vector<Quest>& quests) {
         onServer([&](json& user) {
@@ -56,20 +45,6 @@ struct QuestScreens : towntest::TownWorld {
             }
             user["QProgress"] = {{"QValues", values}, {"Completed", completed}};
         });
-    }
-    // The list, opened by the HUD's quest button over the town.
-    QuestList* openList() {
-        enterTown();
-        tapOn(&frame->commUI()->btnQuest());
-        EXPECT_TRUE(
-            e2e.runUntil([&] { return e2e.loop().scenes().currentSceneName() == QuestList::kSceneName; }));
-        e2e.loop().advance(300);
-        return dynamic_cast<QuestList*>(e2e.loop().scenes().scene(QuestList::kSceneName));
-    }
-    static std::vector<int> ids(const QuestList& list) {
-        std::vector<int> shown;
-        for (const auto& slot : list.slots()) shown.push_back(slot.entry.id());
-        return shown;
     }
     std::vector<ui::control::AlertDialog*> dialogs() {
         std::vector<ui::control::AlertDialog*> shown;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/Text.hpp"
+#include "support/VisibleButtons.hpp"
 #include "ui/HeroCareerScenes.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/heroes/HeroesFixture.hpp"
@@ -26,17 +27,8 @@ struct HeroCareerFixture : heroestest::HeroesFixture {
     // Every button on the stage, in drawing order (the newest dialog's last).
     std::vector<ui::control::MyButton*> buttons() {
         std::vector<ui::control::MyButton*> found;
-        collect(loop.stage().root(), found);
+        testsupport::collectVisibleButtons(loop.stage().root(), found);
         return found;
-    }
-    static void collect(const platform::Group& group, std::vector<ui::control::MyButton*>& out) {
-        for (const auto& child : group.children()) {
-            if (!child->isVisible()) continue;
-            if (auto* button = dynamic_cast<ui::control::MyButton*>(child.get()))
-                out.push_back(button);
-            else if (auto* inner = dynamic_cast<const platform::Group*>(child.get()))
-                collect(*inner, out);
-        }
     }
     // Taps button `index` of the newest two-button dialog (0 its confirm, 1 its cancel).
     void answerDialog(std::size_t index) {

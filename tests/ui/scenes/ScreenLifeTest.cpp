@@ -10,6 +10,7 @@
 #include "libs/utils/LogoutUtil.hpp"
 #include "libs/utils/myLink.hpp"
 #include "support/TestClient.hpp"
+#include "support/VisibleButtons.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/control/PopupScene.hpp"
@@ -72,10 +73,12 @@ class ScreenRun {
         loop().advance(500);
         return answered;
     }
-    // The enabled and disabled buttons of the stage now.
+    // The enabled or the disabled buttons shown on the stage now.
     std::vector<std::shared_ptr<ui::control::MyButton>> buttons(bool disabled) {
         std::vector<std::shared_ptr<ui::control::MyButton>> found;
-        collect(loop().stage().root(), disabled, found);
+        for (ui::control::MyButton* button : testsupport::visibleButtons(loop().stage().root()))
+            if (button->getDisabled() == disabled)
+                found.push_back(std::static_pointer_cast<ui::control::MyButton>(button->shared_from_this()));
         return found;
     }
     // Whether a tap at the object's centre lands on it (nothing covers it there).
@@ -111,18 +114,6 @@ class ScreenRun {
 
   private:
     static constexpr std::size_t kMostReplies = 40;
-
-    static void collect(const platform::Group& group, bool disabled,
-                        std::vector<std::shared_ptr<ui::control::MyButton>>& out) {
-        if (!group.isVisible()) return;
-        for (const auto& child : group.children()) {
-            if (auto button = std::dynamic_pointer_cast<ui::control::MyButton>(child)) {
-                if (button->isVisible() && button->getDisabled() == disabled) out.push_back(button);
-                continue;
-            }
-            if (const platform::Group* inner = child->asGroup()) collect(*inner, disabled, out);
-        }
-    }
 
     mutable testsupport::TestClient t_;
 };
