@@ -1,7 +1,9 @@
 #include "app/FrameLog.hpp"
 
+#include <time.h>
 #include <chrono>
 #include <ctime>
+#include <iomanip>
 
 namespace app {
 
@@ -9,8 +11,30 @@ FrameLog::FrameLog(const std::string& path) {
     if (!path.empty()) out_.open(path, std::ios::trunc);
 }
 
-void FrameLog::work(int64_t startMs, int64_t endMs, bool drew) {
-    if (out_) out_ << "work " << startMs << ' ' << endMs << ' ' << (drew ? 1 : 0) << '\n';
+namespace {
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+void FrameLog::work(int64_t startMs, int64_t endMs, bool drew, bool replyPending) {
+    const double cpuMs = threadCpuMs();
+    if (out_)
+        out_ << "work " << startMs << ' ' << endMs << ' ' << (drew ? 1 : 0) << ' ' << (replyPending ? 1 : 0)
+             << ' ' << std::fixed << std::setprecision(2) << cpuMs - threadCpuMs_ << '\n';
+    threadCpuMs_ = cpuMs;
+}
+
+void FrameLog::sceneChange(int64_t loopMs) {
+    if (out_) out_ << "change " << loopMs << '\n';
+}
+
+void FrameLog::scene(const std::string& name, int64_t loopMs) {
+    if (out_) out_ << "scene " << name << ' ' << loopMs << '\n';
 }
 
 void FrameLog::mark(const std::string& name, int64_t wallMs) {

@@ -7,20 +7,29 @@
 namespace app {
 
 // A frame-time trace, one line per event:
-//   work START_MS END_MS DREW    a stretch of the loop's work (a frame, or replies handled between frames)
+//   work START_MS END_MS DREW PENDING CPU_MS
+//                                a stretch of the loop's work (a frame, or replies handled between frames):
+//                                whether it drew, whether a reply was still awaited at its end, and the loop
+//                                thread's processor time since the stretch before (its own work and waking)
+//   change LOOP_MS               a change of scene began in the stretch that started then (and that stretch
+//                                drew its first frame)
+//   scene NAME LOOP_MS           the scene shown once a change has ended, from the stretch that ended it
 //   mark NAME WALL_MS CPU_MS     a moment a script named, with the process's processor time so far
 //   clock LOOP_MS MONOTONIC_MS   the loop clock against the system's monotonic clock, to time the start
-// Times are the loop clock's milliseconds. Without a file it writes nothing.
+// Times are the loop clock's milliseconds. Without a file it writes nothing. Called on the loop's thread.
 class FrameLog {
   public:
     explicit FrameLog(const std::string& path);
     bool isOpen() const { return out_.is_open(); }
-    void work(int64_t startMs, int64_t endMs, bool drew);
+    void work(int64_t startMs, int64_t endMs, bool drew, bool replyPending);
+    void sceneChange(int64_t loopMs);
+    void scene(const std::string& name, int64_t loopMs);
     void mark(const std::string& name, int64_t wallMs);
     void clock(int64_t loopMs);
 
   private:
     std::ofstream out_;
+    double threadCpuMs_ = 0;  // the loop thread's processor time at the last stretch
 };
 
 }  // namespace app

@@ -140,12 +140,6 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write the frame log %s\n", options.frameLogFile.c_str());
                 return 2;
             }
-            if (frameLog.isOpen()) {
-                frameLog.clock(loop.nowMs());
-                loop.setWorkObserver(
-                    [&](int64_t start, int64_t end, bool drew) { frameLog.work(start, end, drew); });
-                player.setMarker([&](const std::string& name) { frameLog.mark(name, loop.nowMs()); });
-            }
             if (options.quitAfterMs) loop.timers().after(*options.quitAfterMs, [&] { loop.quit(); });
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));
@@ -165,6 +159,20 @@ int main(int argc, char** argv) {
                                           *audio, services.messenger, &services.bridge},
                           *settings);
             ui::registerScenes(client);
+            std::string loggedScene;
+            bool loggedChanging = false;
+            if (frameLog.isOpen()) {
+                frameLog.clock(loop.nowMs());
+                loop.setWorkObserver([&](int64_t start, int64_t end, bool drew) {
+                    frameLog.work(start, end, drew, http.busy());
+                    const bool changing = loop.scenes().isChanging();
+                    if (changing && !loggedChanging) frameLog.sceneChange(start);
+                    loggedChanging = changing;
+                    const std::string& scene = loop.scenes().currentSceneName();
+                    if (scene != loggedScene) frameLog.scene(loggedScene = scene, start);
+                });
+                player.setMarker([&](const std::string& name) { frameLog.mark(name, loop.nowMs()); });
+            }
             Main main(client);  // binds the openers of what it owns (the tutorial's topic list)
             if (options.listScreens) {
                 std::fputs(ui::screenList(client).c_str(), stdout);

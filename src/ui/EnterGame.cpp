@@ -1,8 +1,14 @@
 #include "ui/EnterGame.hpp"
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "platform/log/Logger.hpp"
 #include "ui/GemScenes.hpp"
 #include "ui/Town.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
@@ -13,46 +19,48 @@ namespace {
 
 constexpr int64_t kTutorialStepsBelowLevel = 3;
 
-}  // namespace
-
-void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann::json& reply) {
-    const nlohmann::json& user = cls::utils::jsonObject(reply, "User");
-    prefetchTownPictures(client_, user);
-    callHook(client_.hooks.showFrame);  // storing the user re-checks the HUD's map buttons
-    storeUser(user);
-    saveLogin(serverId, user);
-    storeHeroes(reply);
-    client_.myLink.goTownFade();
-    startTutorial(user, false);
-    showAttendance(reply);
-    client_.stream.play_town();
-    chargeKeptPayments(client_);
+const platform::Logger& entryLog() {
+    static const platform::Logger logger("EnterGame");
+    return logger;
 }
 
-void EnterGame::fromCreation(std::optional<int64_t> serverId, const nlohmann::json& reply) {
-    const nlohmann::json& user = cls::utils::jsonObject(reply, "User");
-    prefetchTownPictures(client_, user);
-    saveLogin(serverId, user);
-    storeHeroes(reply);
-    callHook(client_.hooks.showFrame);
-    storeUser(user);
-    startTutorial(user, true);
-    client_.myLink.goTownFade();
-    client_.stream.play_town();
-    showAttendance(reply);
-    chargeKeptPayments(client_);
+// The entry's work, in its fixed order, cut into pieces that each run on a frame of their own: the pieces
+// after the first run one frame apart, each after the frame before has been drawn, so that the town opening
+// never holds the loop for all of it. A piece waits a few frames more while the pictures prefetched for the
+// town are still decoding, rather than block the loop on them. What is left is dropped when the account is
+// left in between.
+using Pieces = std::vector<std::function<void()>>;
+
+constexpr int kMostFramesWaitingForPictures = 30;
+
+void runOnNextFrame(Client& client, std::shared_ptr<const Pieces> pieces, std::size_t next, int account,
+                    int framesWaited) {
+    if (next >= pieces->size()) return;
+    client.platform.loop.timers().after(0, [&client, pieces, next, account, framesWaited] {
+        if (client.masterData.accountSession() != account) return;
+        if (framesWaited < kMostFramesWaitingForPictures && client.platform.images.prefetching())
+            return runOnNextFrame(client, pieces, next, account, framesWaited + 1);
+        (*pieces)[next]();
+        runOnNextFrame(client, pieces, next + 1, account, 0);
+    });
 }
 
-void EnterGame::storeUser(const nlohmann::json& user) {
-    client_.masterData.update(user);
-    client_.var.selectedRegion().selMapId = client_.masterData.getStartRegion();
+void runFrameByFrame(Client& client, Pieces pieces) {
+    const int account = client.masterData.accountSession();
+    pieces.front()();
+    runOnNextFrame(client, std::make_shared<const Pieces>(std::move(pieces)), 1, account, 0);
 }
 
-void EnterGame::saveLogin(std::optional<int64_t> serverId, const nlohmann::json& user) {
-    client_.application.server.id = serverId;
-    auto& auth = client_.auth;
+void storeUser(Client& client, const nlohmann::json& user) {
+    client.masterData.update(user);
+    client.var.selectedRegion().selMapId = client.masterData.getStartRegion();
+}
+
+void saveLogin(Client& client, std::optional<int64_t> serverId, const nlohmann::json& user) {
+    client.application.server.id = serverId;
+    auto& auth = client.auth;
     if (serverId) {
-        nlohmann::json& mirror = client_.application.auth;
+        nlohmann::json& mirror = client.application.auth;
         if (!mirror.is_object()) mirror = nlohmann::json::object();
         nlohmann::json& names = mirror["USERLIST"];
         if (!names.is_object()) names = nlohmann::json::object();
@@ -60,33 +68,82 @@ void EnterGame::saveLogin(std::optional<int64_t> serverId, const nlohmann::json&
         auth.setUSERLIST(names);
         auth.setSELECTSERVERID(serverId);
     }
-    const auto& info = client_.platformInfo;
+    const auto& info = client.platformInfo;
     auth.setAUTH(info.guid, info.authToken);
     auth.setUSERID(info.userId);
     auth.setTALPOID(info.talpoUserId);
     auth.setTALPOACCESSTOKEN(info.talpoAccessToken);
-    if (!auth.save()) log_.error("the login could not be stored");
+    if (!auth.save()) entryLog().error("the login could not be stored");
 }
 
-void EnterGame::storeHeroes(const nlohmann::json& reply) {
+void storeHeroes(Client& client, const nlohmann::json& reply) {
     if (const nlohmann::json* heroes = cls::utils::jsonField(reply, "Heroes"))
-        client_.masterData.updateHeroes(*heroes);
+        client.masterData.updateHeroes(*heroes);
 }
 
-void EnterGame::startTutorial(const nlohmann::json& user, bool showList) {
+void startTutorial(Client& client, const nlohmann::json& user, bool showList) {
     const bool next = cls::utils::jsonInt(user, "Lv", kTutorialStepsBelowLevel) < kTutorialStepsBelowLevel;
-    callHook(client_.hooks.tutorialStart, next, showList);
+    callHook(client.hooks.tutorialStart, next, showList);
 }
 
-void EnterGame::showAttendance(const nlohmann::json& reply) {
+void showAttendance(Client& client, const nlohmann::json& reply) {
     const nlohmann::json* mask = cls::utils::jsonField(reply, "Att");
     const nlohmann::json* time = cls::utils::jsonField(reply, "Time");
-    if (!mask || !time || client_.platform.device.isSimulator()) return;
-    if (!client_.attendance.keep(*mask, *time)) {
-        log_.warn("no attendance board: mask or time is not a number");
+    if (!mask || !time || client.platform.device.isSimulator()) return;
+    if (!client.attendance.keep(*mask, *time)) {
+        entryLog().warn("no attendance board: mask or time is not a number");
         return;
     }
-    popup::AttendanceBoard::open(client_);
+    popup::AttendanceBoard::open(client);
+}
+
+}  // namespace
+
+// The town's pictures decode on workers while the HUD and the records are set up; the town is built a frame
+// later and the attendance board a frame after that.
+void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann::json& loginReply) {
+    Client& client = client_;
+    auto reply = std::make_shared<const nlohmann::json>(loginReply);
+    const nlohmann::json& user = cls::utils::jsonObject(*reply, "User");
+    runFrameByFrame(
+        client, {[&client, reply, &user, serverId] {
+                     prefetchTownPictures(client, user);
+                     callHook(client.hooks.showFrame);  // storing the user re-checks the HUD's map buttons
+                     storeUser(client, user);
+                     saveLogin(client, serverId, user);
+                     storeHeroes(client, *reply);
+                 },
+                 [&client, reply, &user] {
+                     client.myLink.goTownFade();
+                     startTutorial(client, user, false);
+                 },
+                 [&client, reply] {
+                     showAttendance(client, *reply);
+                     client.stream.play_town();
+                     chargeKeptPayments(client);
+                 }});
+}
+
+void EnterGame::fromCreation(std::optional<int64_t> serverId, const nlohmann::json& userReply) {
+    Client& client = client_;
+    auto reply = std::make_shared<const nlohmann::json>(userReply);
+    const nlohmann::json& user = cls::utils::jsonObject(*reply, "User");
+    runFrameByFrame(client, {[&client, reply, &user, serverId] {
+                                 prefetchTownPictures(client, user);
+                                 saveLogin(client, serverId, user);
+                                 storeHeroes(client, *reply);
+                                 callHook(client.hooks.showFrame);
+                                 storeUser(client, user);
+                                 startTutorial(client, user, true);
+                             },
+                             [&client, reply] {
+                                 client.myLink.goTownFade();
+                                 client.stream.play_town();
+                             },
+                             [&client, reply] {
+                                 showAttendance(client, *reply);
+                                 chargeKeptPayments(client);
+                             }});
 }
 
 }  // namespace ui

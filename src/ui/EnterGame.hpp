@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log/Logger.hpp"
-
 class Client;
 
 namespace ui {
@@ -18,7 +16,8 @@ struct ChosenServer {
 };
 
 // Takes a player with a user record into the game: HUD, user record, start region, stored login, heroes,
-// town, tutorial, attendance board and town music, each road in its own fixed order.
+// town, tutorial, attendance board and town music, each road in its own fixed order, spread over the first
+// frames of the opening.
 class EnterGame {
   public:
     explicit EnterGame(Client& client) : client_(client) {}
@@ -29,14 +28,7 @@ class EnterGame {
     void fromCreation(std::optional<int64_t> serverId, const nlohmann::json& reply);
 
   private:
-    void storeUser(const nlohmann::json& user);
-    void saveLogin(std::optional<int64_t> serverId, const nlohmann::json& user);
-    void storeHeroes(const nlohmann::json& reply);
-    void startTutorial(const nlohmann::json& user, bool showList);
-    void showAttendance(const nlohmann::json& reply);
-
     Client& client_;
-    platform::Logger log_{"EnterGame"};
 };
 
 }  // namespace ui

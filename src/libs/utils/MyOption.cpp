@@ -30,15 +30,21 @@ void MyOption::init() {
         return;
     }
     box_ = store_.load(userId);
-    for (const auto& [key, fallback] : defaults()) setting(key, fallback);
+    bool filled = false;
+    for (const auto& [key, fallback] : defaults()) filled = fillIn(key, fallback) || filled;
+    if (filled) box_->save();  // once for all the keys a new box lacks
     callHook(hooks_.myStreamSwitch, getBGM());
     callHook(hooks_.myEffectSwitch, getSOUND());
 }
 
 void MyOption::setting(const std::string& key, const nlohmann::json& fallback) {
-    if (!box_ || box_->contains(key)) return;
+    if (fillIn(key, fallback)) box_->save();
+}
+
+bool MyOption::fillIn(const std::string& key, const nlohmann::json& fallback) {
+    if (!box_ || box_->contains(key)) return false;
     box_->set(key, fallback);
-    box_->save();
+    return true;
 }
 
 nlohmann::json MyOption::get(const std::string& key) const {

@@ -72,6 +72,8 @@ class MyOption {
     void clear();
 
   private:
+    // Sets the default under a key the open box lacks, unsaved; true when it did.
+    bool fillIn(const std::string& key, const nlohmann::json& fallback);
     nlohmann::json& table(const std::string& key);
     static nlohmann::json defaultOf(const std::string& key);
 

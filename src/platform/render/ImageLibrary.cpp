@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/log/Logger.hpp"
@@ -11,6 +12,11 @@ namespace platform {
 
 LoadedImage::~LoadedImage() {
     releasePixels();
+}
+
+SDL_Surface* LoadedImage::pixels() const {
+    if (!surface) surface = decodePicture(key, nullptr);
+    return surface;
 }
 
 void LoadedImage::releasePixels() const {
@@ -29,6 +35,34 @@ SDL_Surface* ImageLibrary::Decode::take() {
     SDL_WaitThread(thread, nullptr);
     thread = nullptr;
     return std::exchange(surface, nullptr);
+}
+
+namespace {
+
+bool allOpaque(const SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        for (int x = 0; x < argb.w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::string& file, bool* opaque) {
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    if (!decoded) return nullptr;
+    const bool hasAlpha = decoded->format->Amask != 0;
+    SDL_Surface* argb = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(decoded);
+        if (!argb) return nullptr;
+    }
+    if (opaque) *opaque = !hasAlpha || allOpaque(*argb);
+    return argb;
 }
 
 namespace {
@@ -66,11 +100,17 @@ void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
     decode->thread = SDL_CreateThread(
         [](void* data) {
             auto* d = static_cast<Decode*>(data);
-            d->surface = IMG_Load(d->file.c_str());
+            d->surface = decodePicture(d->file, &d->opaque);
+            d->decoded = true;
             return 0;
         },
         "image decode", decode.get());
     if (decode->thread) decoding_.emplace(std::move(key), std::move(decode));
+}
+
+bool ImageLibrary::prefetching() const {
+    return std::any_of(decoding_.begin(), decoding_.end(),
+                       [](const auto& entry) { return !entry.second->decoded; });
 }
 
 std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
@@ -79,11 +119,13 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
     if (reportedMissing_.count(key)) return nullptr;
 
     SDL_Surface* surface = nullptr;
+    bool opaque = false;
     if (auto it = decoding_.find(key); it != decoding_.end()) {
         surface = it->second->take();
+        opaque = it->second->opaque;
         decoding_.erase(it);
     } else {
-        surface = IMG_Load(key.c_str());
+        surface = decodePicture(key, &opaque);
     }
     if (!surface) {
         reportedMissing_[key] = true;
@@ -96,6 +138,7 @@ std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, B
     image->surface = surface;
     image->width = surface->w;
     image->height = surface->h;
+    image->opaque = opaque;
     image->key = key;
     cache_[key] = image;
     return image;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,16 +14,23 @@ namespace platform {
 
 enum class BaseDir { Resource, Documents, Temporary };
 
-// One image file, shared by every object that shows it. Its decoded pixels are kept only until the
-// renderer has made its texture, which is then the one copy; an upload after that decodes the file again.
+// One image file, shared by every object that shows it. Its decoded pixels (32-bit ARGB) are kept only until
+// the renderer has made its texture, which is then the one copy; an upload after that decodes the file again.
 struct LoadedImage {
     mutable SDL_Surface* surface = nullptr;
     int width = 0;
     int height = 0;
-    std::string key;  // the file's path: unique per file, for renderer caches
+    bool opaque = false;  // every pixel fully opaque, found when the file was first decoded
+    std::string key;      // the file's path: unique per file, for renderer caches
     ~LoadedImage();
+    // The decoded pixels, decoded again when they were released; null when the file no longer decodes.
+    SDL_Surface* pixels() const;
     void releasePixels() const;
 };
+
+// Decodes an image file into 32-bit ARGB pixels, the format every texture and scaled copy is made from, and
+// tells whether all of them are opaque; null when the file cannot be decoded. Safe on any thread.
+SDL_Surface* decodePicture(const std::string& file, bool* opaque);
 
 // Loads image files once from the resource, documents or temporary directory. A resource image missing from
 // the resource directory is looked for in the stand-in art tree, so delivered art replaces stand-ins file by
@@ -42,6 +50,8 @@ class ImageLibrary {
     // Starts decoding the file on a worker thread, so that a later load (of a screen about to open) only
     // takes the pixels; that load waits for a decode still running.
     void prefetch(const std::string& path, BaseDir base = BaseDir::Resource);
+    // Whether a prefetched file is still being decoded: a load of it now would wait for its worker.
+    bool prefetching() const;
     // Image variants for high-density screens: "a/b.png" becomes "a/b@2.png" when it exists.
     void setVariantSuffix(std::string suffix) { suffix_ = std::move(suffix); }
     void releaseAll() { cache_.clear(); }
@@ -62,6 +72,8 @@ class ImageLibrary {
     struct Decode {
         std::string file;
         SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::atomic<bool> decoded{false};
         SDL_Thread* thread = nullptr;
         SDL_Surface* take();
     };

@@ -1,7 +1,6 @@
 #include "platform/render/PrescaledImages.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/render/ImageLibrary.hpp"
 
@@ -12,30 +11,10 @@ namespace {
 // The user data of a texture all of whose pixels are opaque.
 char opaqueMark;
 
-bool allOpaque(SDL_Surface* pixels) {
-    if (!pixels->format->Amask) return true;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return opaque;
-}
-
 }  // namespace
 
-void noteOpacity(SDL_Texture* texture, SDL_Surface* pixels) {
-    SDL_SetTextureUserData(texture, pixels && allOpaque(pixels) ? &opaqueMark : nullptr);
+void noteOpacity(SDL_Texture* texture, bool opaque) {
+    SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
 }
 
 bool isOpaque(SDL_Texture* texture) {
@@ -58,24 +37,31 @@ SDL_Texture* PrescaledImages::at(const LoadedImage& image, const SDL_Rect* sourc
 
 SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* source, int width, int height,
                                    int scaleMode) {
-    if (!image.surface) image.surface = IMG_Load(image.key.c_str());
-    SDL_Surface* argb =
-        image.surface ? SDL_ConvertSurfaceFormat(image.surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* argb = image.pixels();
+    if (!argb) return nullptr;
+    // Scaled straight into the texture's own pixels: no second surface to fill and copy.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     SDL_Surface* scaled =
-        argb ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    SDL_Texture* texture = nullptr;
-    if (scaled) {
-        const int stretched = scaleMode == SDL_ScaleModeNearest
-                                  ? SDL_SoftStretch(argb, source, scaled, nullptr)
-                                  : SDL_SoftStretchLinear(argb, source, scaled, nullptr);
-        if (stretched == 0) texture = SDL_CreateTextureFromSurface(renderer_, scaled);
-    }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        noteOpacity(texture, scaled);
-    }
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const int stretched = !scaled ? -1
+                          : scaleMode == SDL_ScaleModeNearest
+                              ? SDL_SoftStretch(argb, source, scaled, nullptr)
+                              : SDL_SoftStretchLinear(argb, source, scaled, nullptr);
     if (scaled) SDL_FreeSurface(scaled);
-    if (argb) SDL_FreeSurface(argb);
+    SDL_UnlockTexture(texture);
+    if (stretched != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    noteOpacity(texture, image.opaque);  // a scaled part of an opaque picture is opaque
     return texture;
 }
 

@@ -36,8 +36,8 @@ class PrescaledImages {
     std::string key_;  // reused to look textures up without allocating
 };
 
-// Whether every pixel of a surface is opaque, remembered on the texture made from it.
-void noteOpacity(SDL_Texture* texture, SDL_Surface* pixels);
+// Whether every pixel of the picture a texture was made from is opaque, remembered on the texture.
+void noteOpacity(SDL_Texture* texture, bool opaque);
 bool isOpaque(SDL_Texture* texture);
 
 }  // namespace platform

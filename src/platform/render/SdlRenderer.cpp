@@ -1,7 +1,6 @@
 #include "platform/render/SdlRenderer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -336,11 +335,9 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     if (SDL_Texture* cached = images_.find(image.key, &image)) return cached;
     if (failed_.count(image.key)) return nullptr;
     // Pixels already uploaded once (and since evicted, or uploaded by another renderer) are decoded again.
-    SDL_Surface* decoded = image.surface ? nullptr : IMG_Load(image.key.c_str());
-    SDL_Surface* pixels = image.surface ? image.surface : decoded;
+    SDL_Surface* pixels = image.pixels();
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (texture) noteOpacity(texture, pixels);
-    if (decoded) SDL_FreeSurface(decoded);
+    if (texture) noteOpacity(texture, image.opaque);
     if (!texture) {
         if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
         return nullptr;
