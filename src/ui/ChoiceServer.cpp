@@ -9,6 +9,7 @@
 #include "platform/native/NativeUi.hpp"
 #include "platform/widget/ScrollView.hpp"
 #include "ui/ServerListing.hpp"
+#include "ui/Town.hpp"
 
 namespace ui {
 
@@ -43,6 +44,8 @@ ChoiceServer::ChoiceServer(Client& client, ChosenServer& chosen)
 void ChoiceServer::create(platform::Group& view, const platform::SceneParams&) {
     view_ = &view;
     requestList();
+    // While the player chooses, the sheets the town opens with are decoded off the loop.
+    client_.sheetCache.prefetch(townOpeningSheets());
 }
 
 void ChoiceServer::requestList() {

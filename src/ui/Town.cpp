@@ -315,7 +315,7 @@ void prefetchTownPictures(Client& client, const nlohmann::json& user) {
 }
 
 const std::vector<std::string>& townOpeningSheets() {
-    static const std::vector<std::string> sheets{kLevelUpSheet, kDoneSheet, "quest_done", "tutoef"};
+    static const std::vector<std::string> sheets{kLevelUpSheet, kDoneSheet, "quest_done", "tutoef", "finger"};
     return sheets;
 }
 

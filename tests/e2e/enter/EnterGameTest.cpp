@@ -205,6 +205,50 @@ TEST_F(EnterGameTest, ReturningPlayerStartsOnTheLastServerInTheFixedOrder) {
     EXPECT_FALSE(board->cells().empty());
 }
 
+// The HUD and the records come with the reply, the town and the tutorial on a later frame, the board after
+// that; a log-out in between leaves the rest undone.
+TEST_F(EnterGameTest, TheEntryRunsOverItsFirstFramesAndStopsWhenTheAccountIsLeft) {
+    logIn();
+    agree();
+    createCharacter("Aldric");
+    closeBoardAndLogOut();
+    int frame = 0;
+    e2e.loop().setInputPump([&] { ++frame; });  // the first thing of every frame
+    std::vector<int> frames;
+    bool leave = false;
+    client.hooks.showFrame = [&] {
+        steps.push_back("hud");
+        frames.push_back(frame);
+        if (leave) client.masterData.leaveAccount();  // as a log-out right after would
+    };
+    const auto tutorialStart = client.hooks.tutorialStart;
+    client.hooks.tutorialStart = [&](bool next, bool showList) {
+        frames.push_back(frame);
+        tutorialStart(next, showList);
+    };
+
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "left after the HUD" : "left alone");
+        leave = leaving;
+        steps.clear();
+        frames.clear();
+        logIn();
+        tap(choice().startButton());
+        e2e.loop().advance(1000);
+        if (leaving) {
+            EXPECT_EQ(steps, std::vector<std::string>{"hud"});
+            EXPECT_EQ(current(), ui::ChoiceServer::kSceneName) << "no town";
+            EXPECT_EQ(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+        } else {
+            EXPECT_EQ(steps, (std::vector<std::string>{"hud", "tutorial next"}));
+            ASSERT_EQ(frames.size(), 2u);
+            EXPECT_LT(frames[0], frames[1]) << "the town and the tutorial wait for a frame of their own";
+            EXPECT_EQ(current(), "ui.Town");
+            closeBoardAndLogOut();
+        }
+    }
+}
+
 TEST_F(EnterGameTest, DeletionEverywhereAsksTwiceThenDeletesWhereACharacterIs) {
     logIn();
     agree();

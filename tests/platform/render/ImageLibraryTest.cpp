@@ -45,4 +45,43 @@ TEST_F(ImageLibraryTest, OnlyResourcesWithNeitherArtNorStandInAreListedAsMissing
     EXPECT_EQ(images.missingResources(), (std::set<std::string>{"res/none.png"}));
 }
 
+// Every picture is decoded to the one format textures and scaled copies are made from, and knows whether
+// it may be copied without blending.
+TEST_F(ImageLibraryTest, PicturesDecodeToArgbAndKnowWhetherTheyAreOpaque) {
+    const struct {
+        const char* name;
+        Rgba left, right;
+        bool opaque;
+    } cases[] = {
+        {"solid.png", Rgba{10, 20, 30, 255}, Rgba{40, 50, 60, 255}, true},
+        {"one-half-clear.png", Rgba{10, 20, 30, 255}, Rgba{0, 0, 0, 0}, false},
+        {"nearly-solid.png", Rgba{10, 20, 30, 255}, Rgba{40, 50, 60, 254}, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(dir.path() / "app");
+        platform::test::writeTwoColourPng(dir.path() / "app" / c.name, 6, 2, c.left, c.right);
+        const auto image = images.load(c.name);
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_EQ(image->opaque, c.opaque) << c.name;
+        ASSERT_NE(image->surface, nullptr) << c.name;
+        EXPECT_EQ(image->surface->format->format, SDL_PIXELFORMAT_ARGB8888) << c.name;
+        EXPECT_EQ(platform::test::pixelAt(image->surface, 5, 1), c.right) << c.name;
+        image->releasePixels();
+        ASSERT_NE(image->pixels(), nullptr) << c.name << ": decoded again once released";
+        EXPECT_EQ(platform::test::pixelAt(image->pixels(), 0, 0), c.left) << c.name;
+    }
+}
+
+TEST_F(ImageLibraryTest, APrefetchIsUnderWayUntilItsWorkerHasDecodedIt) {
+    put("app", "res/big.png", 2000);
+    EXPECT_FALSE(images.prefetching());
+    images.prefetch("res/big.png");
+    for (int i = 0; i < 5000 && images.prefetching(); ++i) SDL_Delay(1);
+    EXPECT_FALSE(images.prefetching()) << "decoded, waiting to be taken";
+    const auto image = images.load("res/big.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 2000);
+    EXPECT_TRUE(image->opaque);
+}
+
 }  // namespace
