@@ -462,6 +462,7 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
     if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0 && !failed_.count(scaledKey)) {
         // Scaled without rotation or mirroring: copied from the picture made at its drawn size.
         const SDL_Rect target = pixelRect(toOutput.mapBounds(draw.dest));
+        if (target.w <= 0 || target.h <= 0) return;  // nothing to show (an empty gauge), and nothing failed
         const SDL_Rect sourcePixels = pixelRect(draw.source);
         const SDL_Rect* source = draw.source.empty() ? nullptr : &sourcePixels;
         const int width = source ? source->w : image.width, height = source ? source->h : image.height;

@@ -142,6 +142,35 @@ TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTra
     EXPECT_EQ(test::pixelAt(out, 30, 70), kGreen);
 }
 
+// A picture once drawn at no width (an empty gauge) is still scaled through a texture made at its drawn size:
+// a copy clipped to a region of the frame then takes exactly the pixels the whole copy would.
+TEST_F(SdlRendererTest, APictureDrawnEmptyOnceStillScalesAsItsWholeCopyDoesThroughAClip) {
+    renderer_ = SdlRenderer::headless(fonts_, {960, 640}, Size{1398, 932});
+    ASSERT_NE(renderer_, nullptr);
+    const auto image = images_.load("halves.png");
+    ImageDraw draw{.image = image.get(), .path = "halves.png", .dest = Rect{10, 10, 0, 50}};
+    const auto frame = [&](std::optional<Rect> clip) {
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        renderer_->beginFrame();
+        if (clip) renderer_->pushClip(*clip);
+        renderer_->drawImage(draw);
+        if (clip) renderer_->popClip();
+        renderer_->readFrame(pixels, width);
+        renderer_->endFrame();
+        return std::pair{pixels, width};
+    };
+    frame(std::nullopt);
+    draw.dest = Rect{10.3, 10, 101, 50};
+    const auto [whole, width] = frame(std::nullopt);
+    const auto [clipped, clippedWidth] = frame(Rect{37, 10, 50, 50});
+    ASSERT_EQ(width, clippedWidth);
+    int differing = 0;
+    for (int y = 20; y < 80; ++y)
+        for (int x = 60; x < 120; ++x) differing += whole[y * width + x] != clipped[y * width + x];
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(SdlRendererTest, StrokesAnUprightRectangleOnBothSidesOfItsEdge) {
     auto rect = addRect(100, 100, 50, 40, kRed);
     rect->setStrokeColor(Color::rgb255(kGreen.r, kGreen.g, kGreen.b));
