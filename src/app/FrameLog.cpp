@@ -1,6 +1,5 @@
 #include "app/FrameLog.hpp"
 
-#include <time.h>
 #include <chrono>
 #include <ctime>
 #include <iomanip>
