@@ -95,11 +95,13 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       magicGem({alert, masterData, magicGemType, myLink,
                 [this](int64_t coin) { callHook(hooks.resBarShowGems, static_cast<double>(coin)); },
                 [this](int type) { var.chargeInfo.type = type; }}),
-      storeProofs(platform::Files(platform.directories), libs::model::ModelContext::of(*this)),
+      storeProofs(platform::Files(platform.directories), libs::model::ModelContext::of(*this).lasting()),
       store(
           platform.purchases, platform.device.platformName(), text,
-          // The service lives with the listener: a reply reaches its callback only while its service does.
-          [charges = std::make_shared<libs::service::ChargeService>(libs::model::ModelContext::of(*this))](
+          // The service lives with the listener: a reply reaches its callback only while its service does. A
+          // charge is the store's work, whichever screen stands when it is sent.
+          [charges = std::make_shared<libs::service::ChargeService>(
+               libs::model::ModelContext::of(*this).lasting())](
               int storeCode, const std::string& account, const std::string& receipt,
               libs::service::ServiceCallback done) {
               charges->coinCharge2(storeCode, account, receipt, std::move(done));

@@ -209,7 +209,7 @@ void ChoiceServer::addButtons() {
 }
 
 void ChoiceServer::select(std::size_t place) {
-    if (place >= buttons_.size()) return;
+    if (starting_ || place >= buttons_.size()) return;
     const auto& entry = client_.application.server.list[buttons_[place].entry];
     client_.application.server.url = cls::utils::jsonText(entry, "Url");
     client_.platformInfo.connetServerName = cls::utils::jsonText(entry, "Name");
@@ -254,6 +254,7 @@ void ChoiceServer::setStartEnabled(bool enabled) {
 void ChoiceServer::tapStart() {
     if (!startEnabled_) return;
     setStartEnabled(false);
+    starting_ = true;
     std::weak_ptr<char> alive = alive_;
     if (client_.application.constant.LOGIN_OPTION == 1) {
         service_.loadUserInfo([this, alive](const ServiceValue& reply) {
@@ -307,6 +308,7 @@ void ChoiceServer::userReceived(const nlohmann::json& reply) {
 }
 
 void ChoiceServer::loadFailed(const std::optional<int>& code) {
+    starting_ = false;
     std::string message = client_.text.getName("UI", "TEXT_USER_LODING_FAIL");
     if (code) message += " " + std::to_string(*code);
     client_.platform.nativeUi.showAlert({.title = "", .message = message, .buttons = {"OK"}, .listener = {}});
@@ -366,6 +368,7 @@ void ChoiceServer::cycleBanner() {
 }
 
 void ChoiceServer::willEnter(platform::Group&, const platform::SceneParams&) {
+    starting_ = false;  // back from character creation or the login: the list is the player's again
     callHook(client_.hooks.questHelperVisible, false);
 }
 

@@ -99,6 +99,8 @@ class ChoiceServer : public platform::Scene {
     std::shared_ptr<popup::PlayAgree> agree_;
     std::optional<std::size_t> selected_;
     bool startEnabled_ = true;
+    // From the tap on Start until its reply failed: one entry at a time, so the server list takes no tap.
+    bool starting_ = false;
     bool showingLastPlayed_ = true;
     platform::TransitionHandle bannerFade_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -230,12 +230,14 @@ void World::expand(Client& client, MapShared& shared, int regionId) {
         int code = replyCode(value);
         const nlohmann::json* user = cls::utils::jsonField(reply, "User");
         if (code == 0 && !(user && user->is_object())) code = kNoReplyCode;
+        // Answered after the player left the world map: the record is kept, and the player stays where it is.
+        const bool shown = client.platform.loop.scenes().currentSceneName() == kSceneName;
         if (code != 0) {
-            client.baseFunction.alert(client.text.getErrorMsg(code));
+            if (shown) client.baseFunction.alert(client.text.getErrorMsg(code));
             return;
         }
         client.masterData.update(*user);
-        client.myLink.goExpansion();
+        if (shown) client.myLink.goExpansion();
     });
 }
 

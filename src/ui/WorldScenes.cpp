@@ -51,7 +51,7 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.myLink.goReconSelect.bind([reconSelect] { reconSelect->open(); });
     auto navigation = std::make_shared<popup::RegionNavigation>(client);
     client.myLink.goRegionNavigation.bind([navigation] { navigation->open(); });
-    auto refresh = std::make_shared<popup::RegionRefresh>(client, *shared);
+    auto refresh = std::make_shared<popup::RegionRefresh>(client);
     client.myLink.goRegionRefresh.bind([refresh] { refresh->open(); });
 
     client.hooks.regionMapReset = [&scenes] {

@@ -22,7 +22,8 @@ std::string RequestLayer::urlFor(const std::string& command) const {
 
 void RequestLayer::send(BaseModel& model, const std::string& command, const CommandValues& values,
                         Completion done) {
-    Sender sender{lifetimes_ ? lifetimes_->current().innermostAlive() : platform::LifeWatch{},
+    const bool forScreen = lifetimes_ && model.replyOwner() == ReplyOwner::CurrentScreen;
+    Sender sender{forScreen ? lifetimes_->current().innermostAlive() : platform::LifeWatch{},
                   masterData_.accountSession(), model.alive_};
     post(model, command, values, std::move(done), sender);
 }

@@ -25,6 +25,11 @@ namespace libs::model {
 
 class BaseModel;
 
+// Whose code handles the replies of a model's requests: the screen whose life is current when one is sent, or
+// an owner that outlives every screen (the maps, the store, the account), whose requests run under no screen's
+// life and reach their completion however the screens came and went.
+enum class ReplyOwner { CurrentScreen, Lasting };
+
 // The completion of one command: the decoded reply, absent when the body was empty or not JSON.
 struct CustomEvent {
     std::string name = "CET_COMPLETE";
@@ -39,8 +44,8 @@ using Completion = std::function<void(const CustomEvent&)>;
 // transport failure goes to the server-connection dialog, whose retry sends the same command again to the
 // same completion.
 //
-// A request carries the life of the screen it was sent from (the innermost one still alive when it was sent)
-// and the account it was sent for. A reply whose screen has gone runs no completion: the user record and the
+// A request carries the life of the screen it was sent from (the innermost one still alive when it was sent;
+// none for a model of a lasting owner) and the account it was sent for. A reply whose screen has gone runs no completion: the user record and the
 // hero list it carries are stored all the same, since the server has spent what it spent; a reply for an
 // account that has logged out is dropped whole.
 class RequestLayer {
@@ -80,7 +85,8 @@ class RequestLayer {
 // A model instance: sends commands through the request layer and reads the static database.
 class BaseModel {
   public:
-    BaseModel(RequestLayer& layer, StaticDatabase& db) : layer_(layer), db_(db) {}
+    BaseModel(RequestLayer& layer, StaticDatabase& db, ReplyOwner owner = ReplyOwner::CurrentScreen)
+        : layer_(layer), db_(db), owner_(owner) {}
     virtual ~BaseModel() = default;
     BaseModel(const BaseModel&) = delete;
     BaseModel& operator=(const BaseModel&) = delete;
@@ -91,11 +97,13 @@ class BaseModel {
     // The last decoded reply; cleared when a reply or failure arrives.
     std::optional<nlohmann::json> data;
     int inFlight() const { return inFlight_; }
+    ReplyOwner replyOwner() const { return owner_; }
 
   private:
     friend class RequestLayer;
     RequestLayer& layer_;
     StaticDatabase& db_;
+    ReplyOwner owner_;
     int inFlight_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -11,7 +11,7 @@ ModelContext ModelContext::of(Client& client) {
 }
 
 GameModel::GameModel(const ModelContext& context)
-    : BaseModel(context.requests, context.db), context_(context) {}
+    : BaseModel(context.requests, context.db, context.owner), context_(context) {}
 
 platform::Rows GameModel::select(const Select& query) const {
     return context_.db.getDb(context_.dbName).select(query);

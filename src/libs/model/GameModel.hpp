@@ -20,15 +20,23 @@ class MasterData;
 namespace libs::model {
 
 // What every game model is made from: the request layer, the static database and the name of its connection,
-// the user-record store (for readers that depend on the player's race or buildings) and the texts.
+// the user-record store (for readers that depend on the player's race or buildings) and the texts, and
+// whose code handles the replies.
 struct ModelContext {
     RequestLayer& requests;
     StaticDatabase& db;
     std::string dbName;
     const ui::MasterData& masterData;
     const libs::utils::MyText& text;
+    ReplyOwner owner = ReplyOwner::CurrentScreen;
 
     static ModelContext of(Client& client);
+    // The same context for the models of an owner that outlives every screen.
+    ModelContext lasting() const {
+        ModelContext context = *this;
+        context.owner = ReplyOwner::Lasting;
+        return context;
+    }
 };
 
 // One command as it goes on the wire: its name and its values in order.

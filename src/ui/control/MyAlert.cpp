@@ -48,7 +48,23 @@ void MyAlert::push(const std::shared_ptr<platform::Group>& content, std::vector<
         {content, std::move(buttons), std::move(callback), useCurtain, std::move(openCallback), quickClose});
 }
 
+void MyAlert::pushOfAccount(const std::shared_ptr<platform::Group>& content, std::vector<std::string> buttons,
+                            Callback callback, std::function<void()> openCallback) {
+    push(content, std::move(buttons), std::move(callback), true, std::move(openCallback));
+    queue_.back().account = c_.masterData.accountSession();
+}
+
+void MyAlert::dropEntriesOfLeftAccounts() {
+    const int account = c_.masterData.accountSession();
+    std::erase_if(queue_, [account](const AlertQueueEntry& entry) {
+        if (!entry.account || *entry.account == account) return false;
+        if (entry.value) entry.value->removeSelf();
+        return true;
+    });
+}
+
 bool MyAlert::pop() {
+    dropEntriesOfLeftAccounts();
     if (queue_.empty()) return true;
     AlertQueueEntry entry = std::move(queue_.front());
     queue_.pop_front();
@@ -65,6 +81,7 @@ bool MyAlert::pop() {
 }
 
 bool MyAlert::allPop() {
+    dropEntriesOfLeftAccounts();
     if (queue_.empty()) return true;
     pop();
     return false;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,11 +51,15 @@ struct AlertQueueEntry {
     bool useCurtain = true;
     std::function<void()> openCallback;
     bool quickClose = false;
+    // The account session it was queued for; none: it shows for whoever is logged in when its turn comes.
+    std::optional<int> account;
 };
 
 // The modal dialogs of the client: dialogs shown at once, the queue of notices released one at a time by the
 // screens that end an action, the network-failure dialog with its reconnecting notice, and the named dialogs
-// of the recurring questions. One lives for the whole process; logout and login keep its queue.
+// of the recurring questions. One lives for the whole process; logout and login keep its queue, but for what
+// was queued of one account's own progress (its level-up chain, its heroes' levels, its challenge results),
+// which goes unshown once that account has logged out.
 class MyAlert {
   public:
     using Callback = AlertDialog::Callback;
@@ -131,6 +136,11 @@ class MyAlert {
     void doHardcoreGatewayReset(std::function<void()> onConfirm);
 
   private:
+    // Queues a dialog of the account logged in now.
+    void pushOfAccount(const std::shared_ptr<platform::Group>& content, std::vector<std::string> buttons,
+                       Callback callback, std::function<void()> openCallback = {});
+    // Drops the entries at the head of the queue that were queued for an account that has logged out.
+    void dropEntriesOfLeftAccounts();
     // Shows a dialog whose callback runs whoever asked (the queue's dialogs outlive the screens that queued
     // them).
     std::shared_ptr<AlertDialog> show(const std::shared_ptr<platform::Group>& content,

@@ -64,7 +64,7 @@ void MyAlert::userLvUp(int level, const std::function<void()>& then) {
     const auto startTutorial = [this] {
         if (c_.startLevelTutorial) c_.startLevelTutorial();
     };
-    push(
+    pushOfAccount(
         label(name("UI", "ALERT_USER_LV_UP", {level, desc("GRADE", level)}), kLevelUpTextSize, kLevelUpWrap,
               AlertContentType::UserLvUp),
         {},
@@ -72,25 +72,26 @@ void MyAlert::userLvUp(int level, const std::function<void()>& then) {
             if (level % kTutorialFreeLevels != 0) startTutorial();
             pop();
         },
-        true, [this] { play(EffectType::L_CASTLE); });
+        [this] { play(EffectType::L_CASTLE); });
     if (!c_.application.constant.IS_VELMOR && level == kReviewLevel) reviewPopup();
     // The cap of the record stored now, the one before this level-up.
     const nlohmann::json* cap = cls::utils::jsonField(c_.masterData.User, "LvMax");
     if (cap && cap->is_number() && cap->get<double>() <= level) {
-        push(label(name("UI", "TOWNLEVEL_LIMIT_DESC", {*cap}), kTextSize, 400), {},
-             [this, startTutorial](int) {
-                 startTutorial();
-                 pop();
-             });
+        pushOfAccount(label(name("UI", "TOWNLEVEL_LIMIT_DESC", {*cap}), kTextSize, 400), {},
+                      [this, startTutorial](int) {
+                          startTutorial();
+                          pop();
+                      });
     }
     if (then) then();
 }
 
 void MyAlert::reviewPopup() {
-    push(label(desc("ONEOFFEVENT", "RATINGEVENT"), kTextSize, 310), confirmCancel(), [this](int index) {
-        if (index == 1) claimReviewReward();
-        pop();
-    });
+    pushOfAccount(label(desc("ONEOFFEVENT", "RATINGEVENT"), kTextSize, 310), confirmCancel(),
+                  [this](int index) {
+                      if (index == 1) claimReviewReward();
+                      pop();
+                  });
 }
 
 void MyAlert::claimReviewReward() {
@@ -108,25 +109,25 @@ void MyAlert::claimReviewReward() {
 }
 
 void MyAlert::heroLvUp(const std::string& heroName, int level, const std::function<void()>& then) {
-    push(label(name("UI", "ALERT_HERO_LV_UP", {heroName, level}), kTextSize, kLevelUpWrap,
-               AlertContentType::HeroLvUp),
-         {}, {}, true, [this] { play(EffectType::L_HERO); });
+    pushOfAccount(label(name("UI", "ALERT_HERO_LV_UP", {heroName, level}), kTextSize, kLevelUpWrap,
+                        AlertContentType::HeroLvUp),
+                  {}, {}, [this] { play(EffectType::L_HERO); });
     if (then) then();
 }
 
 void MyAlert::challengeResult(const std::function<void()>& then) {
     const int64_t count = jsonInt(c_.masterData.User, "Challenge");
     if (count < 1) return;
-    push(label(name("UI", "CHALLENGE_RESULT", stageOf(count)), kTextSize, 400), {}, {}, true,
-         [this] { play(EffectType::L_HERO); });
+    pushOfAccount(label(name("UI", "CHALLENGE_RESULT", stageOf(count)), kTextSize, 400), {}, {},
+                  [this] { play(EffectType::L_HERO); });
     if (then) then();
 }
 
 void MyAlert::hardcoreChallengeResult(const std::function<void()>& then) {
     const int64_t count = jsonInt(c_.masterData.User, "BigWar");
     if (count < 1) return;
-    push(label(name("UI", "HARDCOREGATEWAY_RESULT", stageOf(count)), kTextSize, 400), {}, {}, true,
-         [this] { play(EffectType::L_HERO); });
+    pushOfAccount(label(name("UI", "HARDCOREGATEWAY_RESULT", stageOf(count)), kTextSize, 400), {}, {},
+                  [this] { play(EffectType::L_HERO); });
     if (then) then();
 }
 

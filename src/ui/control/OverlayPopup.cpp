@@ -21,13 +21,17 @@ std::shared_ptr<BasePopup> OverlayPopup::open(const Build& build, std::function<
     if (options_.openSound) context_.effects.play(EffectType::C_OPEN);
 
     platform::LifeScopes& lifetimes = context_.loop.lifetimes();
+    const platform::LifeWatch opener = lifetimes.current().innermostAlive();
     auto life = std::make_shared<platform::Lifetime>();
-    life->begin(lifetimes.current().innermostAlive());
-    // The close function runs once, however often it is called.
+    life->begin(opener);
+    // The close function runs once, however often it is called, and never once this object has gone.
     auto handle = std::make_shared<platform::Ref<BasePopup>>();
-    std::function<void()> closeFn = [this, handle, life, onClose = std::move(onClose)] {
-        if (life->alive()) close(*handle, onClose, *life);
+    std::function<void()> closeFn = [this, alive = std::weak_ptr<const char>(alive_), handle, life,
+                                     onClose = std::move(onClose)] {
+        if (!alive.expired() && life->alive()) close(*handle, onClose, *life);
     };
+    // An overlay goes with the screen it was opened over: none is left on the stage that takes no tap.
+    opener.atEnd(closeFn);
     auto frame = BasePopup::create(context_, *popupType, closeFn);
     *handle = frame;
     frame->setLife(life->watch());

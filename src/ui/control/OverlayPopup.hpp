@@ -16,7 +16,8 @@ namespace ui::control {
 //
 // Each opening is one life inside the life it was opened under: the build, the taps on the frame and the
 // replies to what it sent run under it, and it ends when the close starts (a second tap on a closing overlay
-// is not heard, a late reply runs no overlay code).
+// is not heard, a late reply runs no overlay code). An overlay opened over a screen closes when that screen is
+// left, so a single-instance overlay can be opened again once its opener has gone.
 class OverlayPopup {
   public:
     static constexpr int64_t kFadeMs = 200;
@@ -53,6 +54,7 @@ class OverlayPopup {
     std::string popupTypeName_;
     Options options_;
     platform::Ref<BasePopup> open_;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>(0);
 };
 
 }  // namespace ui::control

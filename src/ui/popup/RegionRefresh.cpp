@@ -21,8 +21,10 @@ constexpr double kButtonBottom = 20, kButtonGap = 20;
 
 }  // namespace
 
-RegionRefresh::RegionRefresh(Client& client, MapShared& shared)
-    : client_(client), shared_(shared), overlay_(client.controls, "REGIONREFRESH") {}
+RegionRefresh::RegionRefresh(Client& client)
+    : client_(client),
+      region_(libs::model::ModelContext::of(client)),
+      overlay_(client.controls, "REGIONREFRESH") {}
 
 int RegionRefresh::npcsLeft(const json& mapPoints) {
     int beaten = 0;
@@ -85,7 +87,7 @@ void RegionRefresh::open() {
         });
     if (!frame) return;  // one stands open already
     const int opening = ++opening_;
-    shared_.regionService.getRegionMap(region, [this, opening](const libs::service::ServiceValue& value) {
+    region_.getRegionMap(region, [this, opening](const libs::service::ServiceValue& value) {
         if (opening != opening_) return;  // closed meanwhile
         if (!value.value().is_object()) {
             client_.baseFunction.alert(client_.text.getErrorMsg(replyCode(value)));

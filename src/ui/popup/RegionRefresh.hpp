@@ -5,26 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "cls/utils/MyLabel.hpp"
+#include "libs/service/RegionService.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/control/OverlayPopup.hpp"
 
 class Client;
 
-namespace ui {
-struct MapShared;
-}
-
 namespace ui::popup {
 
 // The region map's search again: it resets the map's forces, free once enough of them are beaten or the
-// waiting time is over, otherwise for magic gems. At most one stands open.
+// waiting time is over, otherwise for magic gems. At most one stands open. The reset itself is the map's work
+// (its reply redraws the map after the overlay has closed); the state it shows is asked for by its own service.
 class RegionRefresh {
   public:
     // Beaten NPC points that make the reset free.
     static constexpr int kFreeAfterBeaten = 5;
     static constexpr int kBeatenState = 255, kNpcTypeAbove = 999;
 
-    RegionRefresh(Client& client, MapShared& shared);
+    explicit RegionRefresh(Client& client);
 
     // `new`: shows the overlay and asks for the region map's state.
     void open();
@@ -42,7 +40,7 @@ class RegionRefresh {
     void reset();
 
     Client& client_;
-    MapShared& shared_;
+    libs::service::RegionService region_;
     control::OverlayPopup overlay_;
     std::function<void()> close_;
     std::shared_ptr<cls::utils::Label> status_;

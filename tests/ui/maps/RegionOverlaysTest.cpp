@@ -100,7 +100,7 @@ TEST(RegionNavigationScroll, TheActiveRowStandsAtTheTopUnlessItIsAmongTheLastFou
 
 TEST_F(RegionOverlaysTest, FiveBeatenNpcsOrNoWaitMakeTheSearchFree) {
     enter();
-    RegionRefresh refresh(client, *shared);
+    RegionRefresh refresh(client);
     for (const auto& [beaten, remain] : std::vector<std::pair<int, int>>{{5, 600}, {2, 0}}) {
         refresh.open();
         loop.advance(250);
@@ -122,7 +122,7 @@ TEST_F(RegionOverlaysTest, FiveBeatenNpcsOrNoWaitMakeTheSearchFree) {
 
 TEST_F(RegionOverlaysTest, WhileWaitingOnlyGemsResetAndTooFewGemsResetNothing) {
     enter(1);
-    RegionRefresh refresh(client, *shared);
+    RegionRefresh refresh(client);
     refresh.open();
     loop.advance(250);
     refresh.open();  // a second opening while one stands does nothing
@@ -152,7 +152,7 @@ TEST_F(RegionOverlaysTest, WhileWaitingOnlyGemsResetAndTooFewGemsResetNothing) {
 
 TEST_F(RegionOverlaysTest, AnErrorReplyShowsItsTextAndLeavesOnlyTheClose) {
     enter();
-    RegionRefresh refresh(client, *shared);
+    RegionRefresh refresh(client);
     refresh.open();
     answer("GetRegionMap", {{"ECode", -7057}});
     ASSERT_EQ(hud.alerts.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(RegionOverlaysTest, AnErrorReplyShowsItsTextAndLeavesOnlyTheClose) {
 
 TEST_F(RegionOverlaysTest, TwoQuickTapsOnTheFreeSearchSearchOnce) {
     enter();
-    RegionRefresh refresh(client, *shared);
+    RegionRefresh refresh(client);
     refresh.open();
     loop.advance(250);
     answer("GetRegionMap", {{"ECode", 0}, {"MapPoints", points(5)}, {"Remain", 600}});
@@ -181,6 +181,61 @@ TEST_F(RegionOverlaysTest, TwoQuickTapsOnTheFreeSearchSearchOnce) {
     EXPECT_EQ(postsOf("RefreshRegionMap"), 1u);
     EXPECT_FALSE(refresh.activity());
     loop.advance(250);
+}
+
+// The search again and the region list act for the map below them and close at once: the map shows their
+// replies after they have gone.
+struct MapBelowTest : RegionOverlaysTest {
+    void searchAgain(bool paid) {
+        enter();
+        ui::Region* region = ui::Region::live(loop.scenes());
+        ASSERT_NE(region, nullptr);
+        RegionRefresh refresh(client);
+        refresh.open();
+        loop.advance(250);
+        answer("GetRegionMap",
+               {{"ECode", 0}, {"MapPoints", points(paid ? 2 : 5)}, {"Remain", paid ? 61 : 600}});
+        tapCentre(paid ? *refresh.gemButton() : *refresh.freeButton());
+        if (paid) pressDialog(1);
+        loop.advance(250);
+        ASSERT_FALSE(refresh.activity());
+        const json progress = {{"QValues", json::array()}, {"Completed", json::array()}};
+        answer("RefreshRegionMap",
+               {{"ECode", 0},
+                {"Coin", 17},
+                {"QProgress", progress},
+                {"MapPoints",
+                 {{{"PType", 1000}, {"Id", 1}, {"State", 0}}, {{"PType", 1000}, {"Id", 2}, {"State", 0}}}}});
+        loop.advance(100);
+        EXPECT_EQ(region->points().points.size(), 2u) << "the map shows the new enemies";
+        EXPECT_EQ(client.masterData.User["Coin"], 17);
+        EXPECT_EQ(client.masterData.User["QProgress"], progress);
+    }
+};
+
+TEST_F(MapBelowTest, AFreeSearchAgainRedrawsTheMapAndStoresItsGemsAfterTheOverlayClosed) {
+    searchAgain(false);
+}
+
+TEST_F(MapBelowTest, APaidSearchAgainRedrawsTheMapAndStoresItsGemsAfterTheOverlayClosed) {
+    searchAgain(true);
+}
+
+TEST_F(MapBelowTest, ARegionChosenInTheListIsDrawnWithItsOwnPointsAfterTheListClosed) {
+    enter();
+    ui::Region* region = ui::Region::live(loop.scenes());
+    ASSERT_NE(region, nullptr);
+    RegionNavigation navigation(client);
+    auto list = navigation.open();
+    loop.advance(250);
+    tapCentre(*rows(*list)[1]);
+    loop.advance(250);
+    const int chosen = client.var.selectedRegion().selMapId.value_or(-1);
+    EXPECT_EQ(bodies().back(), "c=GetRegionMap," + std::to_string(chosen));
+    answer("GetRegionMap", {{"ECode", 0}, {"MapPoints", {{{"PType", 1000}, {"Id", 1}, {"State", 0}}}}});
+    loop.advance(100);
+    EXPECT_EQ(region->background()->path(), "res/img/map/region/rg" + std::to_string(chosen) + ".jpg");
+    EXPECT_EQ(region->points().points.size(), 1u) << "the chosen region's points, not the old region's";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // is empty once it is gone, a disabled button takes no tap and a double tap never crashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "support/TestClient.hpp"
 #include "support/VisibleButtons.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/control/AlertDialog.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/control/PopupScene.hpp"
 
@@ -100,22 +103,62 @@ class ScreenRun {
         }
         loop().advance(16);
     }
-    bool allTutorialSlotsEmpty() const {
-        const TutorialHooks& slots = t_.client().hooks.tutorial;
-        for (const auto* slot :
-             {&slots.QuestClose, &slots.ResearchClose, &slots.MilArenaClose, &slots.MilRecClose,
-              &slots.ExpansionClose, &slots.EnemyClose, &slots.ArenaClose, &slots.TrainClose,
-              &slots.MilSelClose, &slots.StaminaClose, &slots.QuestSlot, &slots.ResearchSlot,
-              &slots.TrainSlot, &slots.MilRecSlot, &slots.MilSelSlot, &slots.EnemySlot, &slots.ExpansionSlot,
-              &slots.GatewaySlot})
+    std::vector<std::function<void()>*> tutorialSlots() {
+        TutorialHooks& slots = t_.client().hooks.tutorial;
+        return {&slots.QuestClose,   &slots.ResearchClose, &slots.MilArenaClose, &slots.MilRecClose,
+                &slots.ExpansionClose, &slots.EnemyClose,  &slots.ArenaClose,    &slots.TrainClose,
+                &slots.MilSelClose,  &slots.StaminaClose,  &slots.QuestSlot,     &slots.ResearchSlot,
+                &slots.TrainSlot,    &slots.MilRecSlot,    &slots.MilSelSlot,    &slots.EnemySlot,
+                &slots.ExpansionSlot, &slots.GatewaySlot};
+    }
+    bool allTutorialSlotsEmpty() {
+        for (const auto* slot : tutorialSlots())
             if (*slot) return false;
         return true;
+    }
+    // The overlay frames standing on the stage (not the dialogs).
+    std::vector<ui::control::BasePopup*> overlayFrames() {
+        std::vector<ui::control::BasePopup*> frames;
+        for (const auto& child : loop().stage().root().children())
+            if (auto* frame = dynamic_cast<ui::control::BasePopup*>(child.get())) frames.push_back(frame);
+        return frames;
+    }
+    std::vector<ui::control::AlertDialog*> dialogs() {
+        std::vector<ui::control::AlertDialog*> shown;
+        for (const auto& child : loop().stage().root().children())
+            if (auto* dialog = dynamic_cast<ui::control::AlertDialog*>(child.get());
+                dialog && !dialog->isClosing())
+                shown.push_back(dialog);
+        return shown;
+    }
+    // Taps the screen's main action: its first enabled button that a tap reaches, other than a close button.
+    void tapMainAction() {
+        std::vector<const platform::DisplayObject*> closeButtons;
+        for (ui::control::BasePopup* frame : overlayFrames())
+            if (frame->closeButton()) closeButtons.push_back(frame->closeButton());
+        if (auto* popup = dynamic_cast<ui::control::PopupScene*>(scenes().currentScene());
+            popup && popup->content() && popup->content()->closeButton())
+            closeButtons.push_back(popup->content()->closeButton());
+        for (const auto& button : buttons(false)) {
+            if (std::find(closeButtons.begin(), closeButtons.end(), button.get()) != closeButtons.end()) continue;
+            if (button->isRemoved() || !reachable(*button)) continue;
+            tap(*button, 1);
+            loop().advance(300);
+            return;
+        }
+    }
+    // Runs `work` as the shown scene's own code would run (under the life of its showing).
+    void asTheShownScreen(const std::function<void()>& work) {
+        platform::Scene* scene = scenes().currentScene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->view(), nullptr);
+        loop().lifetimes().runUnder(scene->view()->lifeOnStage(), work);
     }
 
   private:
     static constexpr std::size_t kMostReplies = 40;
 
-    mutable testsupport::TestClient t_;
+    testsupport::TestClient t_;
 };
 
 std::vector<std::string> registeredScenes() {
@@ -137,8 +180,17 @@ TEST(ScreenLife, AReplyAfterTheScreenWasLeftRunsNoScreenCodeAndKeepsTheRecordsOf
             ScreenRun run;
             run.open(name);
             if (!isPopupScene(run, name)) continue;  // the maps and the way in live on under what covers them
+            run.tapMainAction();
             const std::size_t held = run.posts().posts.size();
             run.leave(how);
+            // A dialog the screen asked, confirmed once the screen has gone, only closes.
+            for (int i = 0; i < 4 && !run.dialogs().empty(); ++i) {
+                ui::control::AlertDialog* dialog = run.dialogs().back();
+                ASSERT_NE(dialog->btn(1), nullptr);
+                run.tap(*dialog->btn(1), 1);
+                run.loop().advance(300);
+            }
+            EXPECT_EQ(run.posts().posts.size(), held) << "a dialog of a screen that has gone sent a command";
             json late = kUser;
             late["Name"] = "Late";
             if (how == Leave::Logout) late["Id"] = 2;
@@ -166,6 +218,65 @@ TEST(ScreenLife, EveryTutorialSlotAScreenFilledIsEmptyOnceItIsLeft) {
         if (!isPopupScene(run, name)) continue;
         run.leave(Leave::Close);
         EXPECT_TRUE(run.allTutorialSlotsEmpty());
+    }
+}
+
+TEST(ScreenLife, ASlotTheNextScreenFilledStaysFilledWhenThePreviousScreenEnds) {
+    for (const std::string& name : registeredScenes()) {
+        SCOPED_TRACE(name);
+        ScreenRun run;
+        run.open(name);
+        run.releaseReplies(kUser);
+        if (!isPopupScene(run, name)) continue;
+        platform::Lifetime next;  // the screen that shows next and fills the same slots before this one ends
+        next.begin();
+        std::vector<std::function<void()>*> refilled;
+        for (std::function<void()>* slot : run.tutorialSlots()) {
+            if (!*slot) continue;
+            run.loop().lifetimes().runUnder(next.watch(), [&] {
+                holdTutorialSlot(run.loop().lifetimes(), *slot, [] {});
+            });
+            refilled.push_back(slot);
+        }
+        run.leave(Leave::Close);
+        for (const auto* slot : refilled) EXPECT_TRUE(*slot) << "the previous screen emptied the next one's slot";
+        next.end();
+        EXPECT_TRUE(run.allTutorialSlotsEmpty());
+    }
+}
+
+TEST(ScreenLife, AnOverlayOverAPopupSceneThatIsLeftClosesWithItAndOpensAgain) {
+    ScreenRun probe;
+    std::string popupScene;
+    for (const std::string& name : registeredScenes())
+        if (isPopupScene(probe, name)) {
+            popupScene = name;
+            break;
+        }
+    ASSERT_FALSE(popupScene.empty());
+    std::vector<std::string> openers;
+    for (const libs::utils::OverlayOpenerInfo* opener : probe.client().myLink.overlayOpeners())
+        if (opener->isBound()) openers.emplace_back(opener->name());
+    for (const std::string& openerName : openers) {
+        for (const Leave how : {Leave::Close, Leave::Purge}) {
+            SCOPED_TRACE(openerName + " " + nameOf(how));
+            ScreenRun run;
+            const libs::utils::OverlayOpenerInfo* opener = nullptr;
+            for (const libs::utils::OverlayOpenerInfo* o : run.client().myLink.overlayOpeners())
+                if (o->name() == openerName) opener = o;
+            ASSERT_NE(opener, nullptr);
+            run.open(popupScene);
+            run.asTheShownScreen([&] { opener->openWithDefaults(); });
+            run.loop().advance(500);
+            const std::size_t opened = run.overlayFrames().size();
+            run.leave(how);
+            EXPECT_TRUE(run.overlayFrames().empty()) << "an overlay stayed over a screen that has gone";
+            run.open(popupScene);
+            run.asTheShownScreen([&] { opener->openWithDefaults(); });
+            run.loop().advance(500);
+            EXPECT_EQ(run.overlayFrames().size(), opened) << "the overlay opens again";
+            EXPECT_NO_THROW(run.releaseReplies(kUser));
+        }
     }
 }
 
