@@ -32,7 +32,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       var(masterData),
       requests(application, masterData, hooks, platform.poster, &platform.loop.lifetimes()),
       lifecycle(requests, staticDb, application, masterData, hooks),
-      myLink(platform.loop.scenes(), platform.device),
+      myLink(platform.loop.scenes(), platform.device, platform.loop.lifetimes()),
       optionStore(platform::Files(platform.directories)),
       option(optionStore, masterData, hooks),
       labels(platform.fonts, platform.loop.stage().contentWidth()),
@@ -101,9 +101,9 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
           // The service lives with the listener: a reply reaches its callback only while its service does. A
           // charge is the store's work, whichever screen stands when it is sent.
           [charges = std::make_shared<libs::service::ChargeService>(
-               libs::model::ModelContext::of(*this).lasting())](
-              int storeCode, const std::string& account, const std::string& receipt,
-              libs::service::ServiceCallback done) {
+               libs::model::ModelContext::of(*this).lasting())](int storeCode, const std::string& account,
+                                                                const std::string& receipt,
+                                                                libs::service::ServiceCallback done) {
               charges->coinCharge2(storeCode, account, receipt, std::move(done));
           },
           [this](const std::string& message) { baseFunction.alert(message); }),

@@ -14,10 +14,10 @@ namespace ui {
 enum class WorldFocus { FeudatoryInfo, RegionInfo, Expansion };
 
 // What the maps and their screens share for the whole run: the choices they pass on to the hero and battle
-// screens, and the maps' own services. The maps outlive every screen, so what these services send runs under no
-// screen's life, even when an overlay over a map asks for it (a search again, a region chosen in the list): the
-// reply reaches the map's code, which draws it only on the map that is shown. A screen that wants a reply of
-// its own sends it through a service of its own.
+// screens, and the maps' own services. The maps outlive every screen, so what these services send runs under
+// no screen's life, even when an overlay over a map asks for it (a search again, a region chosen in the
+// list): the reply reaches the map's code, which draws it only on the map that is shown. A screen that wants
+// a reply of its own sends it through a service of its own.
 struct MapShared {
     // The hero screens' origins these screens set (`popupList` of selectedMilPopup, kept by the HUD).
     static constexpr int kOriginRegionEnemy = 2;

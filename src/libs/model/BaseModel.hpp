@@ -26,8 +26,8 @@ namespace libs::model {
 class BaseModel;
 
 // Whose code handles the replies of a model's requests: the screen whose life is current when one is sent, or
-// an owner that outlives every screen (the maps, the store, the account), whose requests run under no screen's
-// life and reach their completion however the screens came and went.
+// an owner that outlives every screen (the maps, the store, the account), whose requests run under no
+// screen's life and reach their completion however the screens came and went.
 enum class ReplyOwner { CurrentScreen, Lasting };
 
 // The completion of one command: the decoded reply, absent when the body was empty or not JSON.
@@ -45,9 +45,9 @@ using Completion = std::function<void(const CustomEvent&)>;
 // same completion.
 //
 // A request carries the life of the screen it was sent from (the innermost one still alive when it was sent;
-// none for a model of a lasting owner) and the account it was sent for. A reply whose screen has gone runs no completion: the user record and the
-// hero list it carries are stored all the same, since the server has spent what it spent; a reply for an
-// account that has logged out is dropped whole.
+// none for a model of a lasting owner) and the account it was sent for. A reply whose screen has gone runs no
+// completion: the user record and the hero list it carries are stored all the same, since the server has
+// spent what it spent; a reply for an account that has logged out is dropped whole.
 class RequestLayer {
   public:
     static constexpr int64_t kTimeoutMs = 5000;

@@ -12,6 +12,7 @@
 #include "libs/service/ServiceValue.hpp"
 #include "libs/utils/myLinkScenes.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/loop/Lifetime.hpp"
 #include "platform/scene/SceneManager.hpp"
 
 namespace platform {
@@ -54,14 +55,31 @@ class OverlayOpenerInfo {
     const char* name_;
 };
 
+// The overlay openers of a link, and the lives its callers' code runs under.
+struct OverlayRegistry {
+    std::vector<const OverlayOpenerInfo*> openers;
+    platform::LifeScopes& lifetimes;
+};
+
+namespace detail {
+template <class T>
+inline constexpr bool kIsVoidFunction = false;
+template <class... P>
+inline constexpr bool kIsVoidFunction<std::function<void(P...)>> = true;
+}  // namespace detail
+
 // An overlay popup's opener: bound to the popup's `new` when the popup is built; until then a call only logs.
 // It adds itself to its owner's list of openers.
+//
+// The functions a caller hands an overlay (on done, on close, the receiver of a reply) are the caller's code:
+// whenever the overlay calls them they run under the caller's life, so what they send belongs to the caller
+// (the screen below, or no screen for a map) and not to an overlay that closes right after.
 template <class... Args>
 class OverlayOpener : public OverlayOpenerInfo {
   public:
-    OverlayOpener(std::vector<const OverlayOpenerInfo*>& openers, const char* name)
-        : OverlayOpenerInfo(name) {
-        openers.push_back(this);
+    OverlayOpener(OverlayRegistry& registry, const char* name)
+        : OverlayOpenerInfo(name), registry_(registry) {
+        registry.openers.push_back(this);
     }
     OverlayOpener(const OverlayOpener&) = delete;
     OverlayOpener& operator=(const OverlayOpener&) = delete;
@@ -69,13 +87,32 @@ class OverlayOpener : public OverlayOpenerInfo {
     bool isBound() const override { return static_cast<bool>(open_); }
     void operator()(Args... args) const {
         if (open_)
-            open_(std::forward<Args>(args)...);
+            open_(forCaller(std::forward<Args>(args))...);
         else
             platform::Logger("myLink").warn("overlay not available yet", name_);
     }
     void openWithDefaults() const override { (*this)(emptyArgument<std::decay_t<Args>>()...); }
 
   private:
+    template <class T>
+    decltype(auto) forCaller(T&& value) const {
+        if constexpr (detail::kIsVoidFunction<std::decay_t<T>>)
+            return runsForCaller(std::decay_t<T>(std::forward<T>(value)));
+        else
+            return std::forward<T>(value);
+    }
+    // The same function, run under the life current now (the caller's), whether or not it has ended since:
+    // code of a screen that has gone then acts, as before, for whoever opened it.
+    template <class... P>
+    std::function<void(P...)> runsForCaller(std::function<void(P...)> fn) const {
+        if (!fn) return fn;
+        platform::LifeScopes* lifetimes = &registry_.lifetimes;
+        return [fn = std::move(fn), caller = lifetimes->current(), lifetimes](P... args) {
+            platform::LifeScopes::Scope scope(*lifetimes, caller);
+            fn(std::forward<P>(args)...);
+        };
+    }
+
     template <class T>
     static T emptyArgument() {
         if constexpr (requires { typename T::element_type; })
@@ -84,6 +121,7 @@ class OverlayOpener : public OverlayOpenerInfo {
             return T{};
     }
 
+    OverlayRegistry& registry_;
     std::function<void(Args...)> open_;
 };
 
@@ -93,7 +131,8 @@ class MyLink {
   public:
     using Callback = std::function<void()>;
 
-    MyLink(platform::SceneManager& scenes, platform::DeviceInfo& device) : scenes_(scenes), device_(device) {}
+    MyLink(platform::SceneManager& scenes, platform::DeviceInfo& device, platform::LifeScopes& lifetimes)
+        : overlayOpeners_{{}, lifetimes}, scenes_(scenes), device_(device) {}
     MyLink(const MyLink&) = delete;
     MyLink& operator=(const MyLink&) = delete;
 
@@ -113,11 +152,11 @@ class MyLink {
     }
     // Every overlay opener, in declaration order.
     const std::vector<const OverlayOpenerInfo*>& overlayOpeners() const {
-        return overlayOpeners_;
+        return overlayOpeners_.openers;
     }
 
   private:
-    std::vector<const OverlayOpenerInfo*> overlayOpeners_;  // before the openers, which add themselves
+    OverlayRegistry overlayOpeners_;  // before the openers, which add themselves
 
   public:
     // The Academy's and the Training Ground's level-up dialogs: the opener's entry handler, on close.

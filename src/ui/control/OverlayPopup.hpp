@@ -16,8 +16,8 @@ namespace ui::control {
 //
 // Each opening is one life inside the life it was opened under: the build, the taps on the frame and the
 // replies to what it sent run under it, and it ends when the close starts (a second tap on a closing overlay
-// is not heard, a late reply runs no overlay code). An overlay opened over a screen closes when that screen is
-// left, so a single-instance overlay can be opened again once its opener has gone.
+// is not heard, a late reply runs no overlay code). An overlay opened over a screen closes when that screen
+// is left, so a single-instance overlay can be opened again once its opener has gone.
 class OverlayPopup {
   public:
     static constexpr int64_t kFadeMs = 200;

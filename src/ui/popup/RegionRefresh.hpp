@@ -15,7 +15,8 @@ namespace ui::popup {
 
 // The region map's search again: it resets the map's forces, free once enough of them are beaten or the
 // waiting time is over, otherwise for magic gems. At most one stands open. The reset itself is the map's work
-// (its reply redraws the map after the overlay has closed); the state it shows is asked for by its own service.
+// (its reply redraws the map after the overlay has closed); the state it shows is asked for by its own
+// service.
 class RegionRefresh {
   public:
     // Beaten NPC points that make the reset free.

@@ -74,7 +74,7 @@ class WebPageScreensTest : public ::testing::Test {
     ui::MasterData masterData{loop.timers(), clock, hooks};
     config::Application application;
     TolvarPlatformInfo info{application, device, masterData};
-    libs::utils::MyLink myLink{loop.scenes(), device};
+    libs::utils::MyLink myLink{loop.scenes(), device, loop.lifetimes()};
     std::vector<int> sounds;
 };
 

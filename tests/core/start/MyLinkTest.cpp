@@ -134,6 +134,29 @@ TEST_F(MyLinkTest, OverlayOpenersCallTheirPopupOnceBound) {
     EXPECT_TRUE(closed);
 }
 
+// An overlay that closes and then calls its caller back (a charge's "on done", a list's choice) sends what
+// the callback sends for the caller's screen, not for itself.
+TEST_F(MyLinkTest, AFunctionHandedToAnOverlayRunsUnderItsCallersLifeAfterTheOverlayClosed) {
+    platform::LifeScopes& lifetimes = t.loop().lifetimes();
+    platform::Lifetime screen, overlay;
+    screen.begin();
+    std::function<void()> done;
+    myLink.goStaminaCharge.bind([&](std::function<void()> onDone) {
+        overlay.begin(lifetimes.current());
+        done = std::move(onDone);
+    });
+    platform::LifeWatch seen;
+    lifetimes.runUnder(screen.watch(), [&] { myLink.goStaminaCharge([&] { seen = lifetimes.current(); }); });
+    lifetimes.runUnder(overlay.watch(), [&] {
+        overlay.end();
+        done();
+    });
+    EXPECT_TRUE(seen.bound());
+    EXPECT_FALSE(seen.ended()) << "the callback ran under the overlay's life, which has ended";
+    screen.end();
+    EXPECT_TRUE(seen.ended()) << "it ran under the caller's screen";
+}
+
 TEST_F(MyLinkTest, TheFriendsScreenFollowsTheStoreType) {
     registerAll();
     libs::factory::friendListLinkFactory(5, myLink)->goLink();

@@ -205,6 +205,29 @@ TEST_F(EnterGameTest, ReturningPlayerStartsOnTheLastServerInTheFixedOrder) {
     EXPECT_FALSE(board->cells().empty());
 }
 
+TEST_F(EnterGameTest, AServerTappedWhileStartIsOnItsWayIsNotHeard) {
+    logIn();
+    agree();
+    createCharacter("Aldric");
+    const int64_t lastServer = *client.auth.SELECTSERVERID();
+    const std::string serverUrl = client.application.server.url;
+    closeBoardAndLogOut();
+    logIn();
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().nameLabel()->text() == "Aldric"; }));
+
+    e2e.holdReply("LoginCheckVX");
+    tap(choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return sent("LoginCheckVX") > 0; }));
+    const std::size_t selected = choice().selected().value_or(99);
+    tap(choice().serverButtons().at(1).group);  // another server, while the entry is on its way
+    EXPECT_EQ(choice().selected(), selected);
+    EXPECT_EQ(client.application.server.url, serverUrl);
+    e2e.releaseReplies();
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    EXPECT_EQ(client.application.server.url, serverUrl) << "every command goes to the server entered";
+    EXPECT_EQ(*client.auth.SELECTSERVERID(), lastServer);
+}
+
 // The HUD and the records come with the reply, the town and the tutorial on a later frame, the board after
 // that; a log-out in between leaves the rest undone.
 TEST_F(EnterGameTest, TheEntryRunsOverItsFirstFramesAndStopsWhenTheAccountIsLeft) {

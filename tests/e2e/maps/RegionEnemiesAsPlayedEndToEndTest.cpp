@@ -95,11 +95,20 @@ TEST_F(RegionEnemiesAsPlayed, WonForcesComeBackBeatenAndFiveMakeTheSearchAgainFr
     ui::control::MyButton* free = searchAgain();
     ASSERT_NE(free, nullptr);
     EXPECT_FALSE(free->getDisabled()) << "five beaten: free although the waiting time runs";
-    const json coin = client.masterData.User["Coin"];
     tapCentre(free);
     ASSERT_TRUE(waitFor("RefreshRegionMap", 2));
     settle();
-    EXPECT_EQ(client.masterData.User["Coin"], coin);
+    // The search again closed at once: the map below shows its reply.
+    const ui::Region* region = ui::Region::live(e2e.loop().scenes());
+    ASSERT_NE(region, nullptr);
+    ASSERT_FALSE(region->points().points.empty());
+    for (const auto& point : region->points().points)
+        EXPECT_NE(point->target().value("State", 0), ui::RegionPoints::kBeaten)
+            << "the map still draws a beaten force";
+    e2e.server().withWorld([&](standin::World& world) {
+        EXPECT_EQ(client.masterData.User["Coin"], world.state.characterByName(1, kName)->user["Coin"]);
+        return 0;
+    });
     EXPECT_EQ(beatenRows(hostileForces()), 0u) << "the reset brings new forces";
 }
 

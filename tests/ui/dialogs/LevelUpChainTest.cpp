@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "libs/utils/LogoutUtil.hpp"
 #include "support/TestClient.hpp"
 #include "ui/dialogs/DialogHarness.hpp"
 
@@ -116,6 +117,28 @@ TEST(LevelUpChain, TheReviewRewardIsStoredOrAnAnsweredErrorSaysItWasTaken) {
             EXPECT_NE(DialogHarness::textOf(*town.h.top()).find("already received"), std::string::npos);
         }
     }
+}
+
+TEST(LevelUpChain, AChainQueuedForOneAccountGoesAtItsLogOutAndOtherNoticesStay) {
+    Town town(4, 10);
+    town.t.client().masterData.update(user(5, 10));  // the level-up and the review prompt
+    town.t.client().masterData.updateHeroes(nlohmann::json::parse(R"([{"Id":1,"Name":"Arthur","Lv":3}])"));
+    town.t.client().masterData.updateHeroes(nlohmann::json::parse(R"([{"Id":1,"Name":"Arthur","Lv":4}])"));
+    town.h.alert.push(town.h.alert.label("for whoever comes"));
+    ASSERT_EQ(town.h.alert.queued(), 4u);
+
+    libs::utils::LogoutUtil(town.t.client()).logout();
+    nlohmann::json next = user(2, 10);
+    next["Id"] = 2;
+    town.t.client().masterData.update(next);
+    const std::size_t sent = town.t.posts().posts.size();
+    town.h.alert.allPop();
+    ASSERT_NE(town.h.top(), nullptr);
+    EXPECT_NE(DialogHarness::textOf(*town.h.top()).find("for whoever comes"), std::string::npos);
+    EXPECT_EQ(town.confirmAll(), 1);
+    EXPECT_EQ(town.h.tutorialStarts, 0) << "the other account's confirmation started no tutorial";
+    EXPECT_EQ(town.t.posts().posts.size(), sent) << "nor claimed its review reward";
+    EXPECT_EQ(town.h.alert.queued(), 0u);
 }
 
 TEST(LevelUpChain, AHeroLevelUpIsQueuedWithItsSoundAndLeavesTheNextNoticeQueued) {

@@ -96,6 +96,20 @@ TEST_F(WorldTest, OneExpandableRegionOpensItsDialogWithTheCapAndConfirmExpandsIt
     EXPECT_EQ(current(), "ui.popup.Expansion");
 }
 
+TEST_F(WorldTest, AnExpansionAnsweredAfterThePlayerLeftTheMapKeepsItsRecordAndMovesNobody) {
+    ui::World& world = enter((1 << kAsiaMinor) | (1 << kPalestine));
+    world.showExpandable(true);
+    hud.press(1);
+    go(&libs::utils::MyLink::goRegionFade, 500);
+    ASSERT_EQ(current(), "ui.Region");
+    json expanded = user((1 << kAsiaMinor) | (1 << kPalestine));
+    expanded["ExpRegionId"] = kGreece;
+    answer("Expand", {{"ECode", 0}, {"User", expanded}});
+    loop.advance(250);
+    EXPECT_EQ(client.masterData.User["ExpRegionId"], kGreece);
+    EXPECT_EQ(current(), "ui.Region") << "the player stays where it went";
+}
+
 TEST_F(WorldTest, ARefusedExpansionShowsItsTextAndOpensNothing) {
     ui::World& world = enter((1 << kAsiaMinor) | (1 << kPalestine));
     world.showExpandable(true);

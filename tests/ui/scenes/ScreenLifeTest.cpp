@@ -105,23 +105,30 @@ class ScreenRun {
     }
     std::vector<std::function<void()>*> tutorialSlots() {
         TutorialHooks& slots = t_.client().hooks.tutorial;
-        return {&slots.QuestClose,   &slots.ResearchClose, &slots.MilArenaClose, &slots.MilRecClose,
-                &slots.ExpansionClose, &slots.EnemyClose,  &slots.ArenaClose,    &slots.TrainClose,
-                &slots.MilSelClose,  &slots.StaminaClose,  &slots.QuestSlot,     &slots.ResearchSlot,
-                &slots.TrainSlot,    &slots.MilRecSlot,    &slots.MilSelSlot,    &slots.EnemySlot,
-                &slots.ExpansionSlot, &slots.GatewaySlot};
+        return {&slots.QuestClose,     &slots.ResearchClose, &slots.MilArenaClose, &slots.MilRecClose,
+                &slots.ExpansionClose, &slots.EnemyClose,    &slots.ArenaClose,    &slots.TrainClose,
+                &slots.MilSelClose,    &slots.StaminaClose,  &slots.QuestSlot,     &slots.ResearchSlot,
+                &slots.TrainSlot,      &slots.MilRecSlot,    &slots.MilSelSlot,    &slots.EnemySlot,
+                &slots.ExpansionSlot,  &slots.GatewaySlot};
     }
     bool allTutorialSlotsEmpty() {
         for (const auto* slot : tutorialSlots())
             if (*slot) return false;
         return true;
     }
-    // The overlay frames standing on the stage (not the dialogs).
+    // The overlay frames standing on the stage.
     std::vector<ui::control::BasePopup*> overlayFrames() {
         std::vector<ui::control::BasePopup*> frames;
         for (const auto& child : loop().stage().root().children())
             if (auto* frame = dynamic_cast<ui::control::BasePopup*>(child.get())) frames.push_back(frame);
         return frames;
+    }
+    // Those that take no tap any more: their screen has gone.
+    std::size_t deafFrames() {
+        std::size_t deaf = 0;
+        for (const ui::control::BasePopup* frame : overlayFrames())
+            deaf += frame->lifeOnStage().ended() ? 1 : 0;
+        return deaf;
     }
     std::vector<ui::control::AlertDialog*> dialogs() {
         std::vector<ui::control::AlertDialog*> shown;
@@ -140,7 +147,8 @@ class ScreenRun {
             popup && popup->content() && popup->content()->closeButton())
             closeButtons.push_back(popup->content()->closeButton());
         for (const auto& button : buttons(false)) {
-            if (std::find(closeButtons.begin(), closeButtons.end(), button.get()) != closeButtons.end()) continue;
+            if (std::find(closeButtons.begin(), closeButtons.end(), button.get()) != closeButtons.end())
+                continue;
             if (button->isRemoved() || !reachable(*button)) continue;
             tap(*button, 1);
             loop().advance(300);
@@ -180,8 +188,12 @@ TEST(ScreenLife, AReplyAfterTheScreenWasLeftRunsNoScreenCodeAndKeepsTheRecordsOf
             ScreenRun run;
             run.open(name);
             if (!isPopupScene(run, name)) continue;  // the maps and the way in live on under what covers them
+            const std::size_t before = run.posts().posts.size();
             run.tapMainAction();
-            const std::size_t held = run.posts().posts.size();
+            // An action that went to another screen sent what it sent for that screen.
+            const std::size_t held =
+                run.scenes().currentSceneName() == name ? run.posts().posts.size() : before;
+            const std::size_t sent = run.posts().posts.size();
             run.leave(how);
             // A dialog the screen asked, confirmed once the screen has gone, only closes.
             for (int i = 0; i < 4 && !run.dialogs().empty(); ++i) {
@@ -190,7 +202,7 @@ TEST(ScreenLife, AReplyAfterTheScreenWasLeftRunsNoScreenCodeAndKeepsTheRecordsOf
                 run.tap(*dialog->btn(1), 1);
                 run.loop().advance(300);
             }
-            EXPECT_EQ(run.posts().posts.size(), held) << "a dialog of a screen that has gone sent a command";
+            EXPECT_EQ(run.posts().posts.size(), sent) << "a dialog of a screen that has gone sent a command";
             json late = kUser;
             late["Name"] = "Late";
             if (how == Leave::Logout) late["Id"] = 2;
@@ -233,27 +245,24 @@ TEST(ScreenLife, ASlotTheNextScreenFilledStaysFilledWhenThePreviousScreenEnds) {
         std::vector<std::function<void()>*> refilled;
         for (std::function<void()>* slot : run.tutorialSlots()) {
             if (!*slot) continue;
-            run.loop().lifetimes().runUnder(next.watch(), [&] {
-                holdTutorialSlot(run.loop().lifetimes(), *slot, [] {});
-            });
+            run.loop().lifetimes().runUnder(next.watch(),
+                                            [&] { holdTutorialSlot(run.loop().lifetimes(), *slot, [] {}); });
             refilled.push_back(slot);
         }
         run.leave(Leave::Close);
-        for (const auto* slot : refilled) EXPECT_TRUE(*slot) << "the previous screen emptied the next one's slot";
+        for (const auto* slot : refilled)
+            EXPECT_TRUE(*slot) << "the previous screen emptied the next one's slot";
         next.end();
         EXPECT_TRUE(run.allTutorialSlotsEmpty());
     }
 }
 
 TEST(ScreenLife, AnOverlayOverAPopupSceneThatIsLeftClosesWithItAndOpensAgain) {
+    // The roster: recruiting, military select and the dispatch confirmation open over it.
+    const std::string popupScene = "ui.popup.HerosList";
     ScreenRun probe;
-    std::string popupScene;
-    for (const std::string& name : registeredScenes())
-        if (isPopupScene(probe, name)) {
-            popupScene = name;
-            break;
-        }
-    ASSERT_FALSE(popupScene.empty());
+    probe.open(popupScene);
+    ASSERT_TRUE(isPopupScene(probe, popupScene));
     std::vector<std::string> openers;
     for (const libs::utils::OverlayOpenerInfo* opener : probe.client().myLink.overlayOpeners())
         if (opener->isBound()) openers.emplace_back(opener->name());
@@ -270,11 +279,12 @@ TEST(ScreenLife, AnOverlayOverAPopupSceneThatIsLeftClosesWithItAndOpensAgain) {
             run.loop().advance(500);
             const std::size_t opened = run.overlayFrames().size();
             run.leave(how);
-            EXPECT_TRUE(run.overlayFrames().empty()) << "an overlay stayed over a screen that has gone";
+            EXPECT_EQ(run.deafFrames(), 0u) << "an overlay stayed deaf over a screen that has gone";
+            const std::size_t standing = run.overlayFrames().size();  // an error box stays for its tap
             run.open(popupScene);
             run.asTheShownScreen([&] { opener->openWithDefaults(); });
             run.loop().advance(500);
-            EXPECT_EQ(run.overlayFrames().size(), opened) << "the overlay opens again";
+            EXPECT_EQ(run.overlayFrames().size(), standing + opened) << "the overlay opens again";
             EXPECT_NO_THROW(run.releaseReplies(kUser));
         }
     }
