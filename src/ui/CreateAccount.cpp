@@ -168,15 +168,20 @@ void CreateAccount::registered(const ServiceValue& reply) {
         return;
     }
     field_->setVisible(false);
+    // Gone back to the server choice meanwhile: the character is made, and is entered from there.
+    if (!shown()) return;
     enterGame_.fromCreation(chosen_.id, value);
+}
+
+bool CreateAccount::shown() const {
+    return client_.platform.loop.scenes().currentSceneName() == kSceneName;
 }
 
 void CreateAccount::showError(const std::string& message) {
     field_->setVisible(false);
     std::weak_ptr<char> alive = alive_;
     callHook(client_.hooks.alert, message, [this, alive] {
-        if (!alive.expired() && client_.platform.loop.scenes().currentSceneName() == kSceneName)
-            field_->setVisible(true);
+        if (!alive.expired() && shown()) field_->setVisible(true);
     });
 }
 

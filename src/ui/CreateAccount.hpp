@@ -65,6 +65,8 @@ class CreateAccount : public platform::Scene {
     void tapConfirm();
     void registered(const libs::service::ServiceValue& reply);
     // The error box; the native name field, which would float over it, hides until it is closed.
+    // While this scene is the current one: a reply that changes the scene acts only then.
+    bool shown() const;
     void showError(const std::string& message);
     void tapCancel();
 

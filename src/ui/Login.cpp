@@ -182,6 +182,7 @@ void Login::loginReceived(const nlohmann::json& reply) {
     if (const nlohmann::json* token = cls::utils::jsonField(reply, "authToken"); token && token->is_string())
         info.authToken = token->get<std::string>();
     info.userId = client_.masterData.LoginId;
+    if (!shown()) return;  // the player went to another page meanwhile: it stays there
     if (*code == kNoCharacter)
         client_.myLink.goCreateAccount();
     else
@@ -211,14 +212,18 @@ void Login::loginVXReceived(const std::string& id, const nlohmann::json& reply) 
         showError(known.empty() ? failure : known);
         return;
     }
+    if (!shown()) return;  // the player went to another page meanwhile: it stays there
     loginUtil_.acceptLogin(id, reply);
+}
+
+bool Login::shown() const {
+    return client_.platform.loop.scenes().currentSceneName() == kSceneName;
 }
 
 void Login::showError(const std::string& message) {
     std::weak_ptr<char> alive = alive_;
     callHook(client_.hooks.alert, message, [this, alive] {
-        if (!alive.expired() && client_.platform.loop.scenes().currentSceneName() == kSceneName)
-            showFields(true);
+        if (!alive.expired() && shown()) showFields(true);
     });
 }
 

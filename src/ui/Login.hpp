@@ -67,6 +67,8 @@ class Login : public platform::Scene, public libs::utils::LoginPage {
     void sendLoginVX(const std::string& id, const std::string& password);
     void loginReceived(const nlohmann::json& reply);
     void loginVXReceived(const std::string& id, const nlohmann::json& reply);
+    // While this scene is the current one: a reply that changes the scene acts only then.
+    bool shown() const;
     void showError(const std::string& message);
     bool nativeFieldsWork() const;
 

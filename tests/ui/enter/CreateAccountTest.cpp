@@ -99,4 +99,20 @@ TEST_F(CreateAccountTest, CancelReturnsToTheServerChoiceWithoutTheField) {
     EXPECT_FALSE(screen->nameField()->isVisible());
 }
 
+TEST_F(CreateAccountTest, ACharacterMadeAfterThePlayerWentBackIsNotEnteredFromTheServerChoice) {
+    type("Aldric");
+    tap(*screen->confirmButton());
+    tap(*screen->cancelButton());
+    t.loop().advance(500);
+    ASSERT_EQ(current(), "ui.ChoiceServer");
+    const std::vector<std::string> replies{R"({"ECode":0,"Cookie":"ck"})",
+                                           R"({"ECode":0,"User":{"Id":1,"Name":"Aldric","Lv":1}})"};
+    for (std::size_t i = 0; i < t.posts().posts.size() && i < replies.size(); ++i) {
+        t.posts().answer(i, replies[i]);
+        t.loop().advance(16);
+    }
+    t.loop().advance(1000);
+    EXPECT_EQ(current(), "ui.ChoiceServer") << "the player stays where it went";
+}
+
 }  // namespace
