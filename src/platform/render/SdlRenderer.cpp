@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "platform/render/FontLibrary.hpp"
+#include "platform/render/GraphicsDevice.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/render/Scanlines.hpp"
 
@@ -112,32 +115,35 @@ std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size lo
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Size size = options.size.value_or(logical);
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(size.width)),
-                                          static_cast<int>(std::lround(size.height)), flags);
+    // Drawing in software keeps every graphics driver out of the process: the window surface is SDL's own.
+    const auto open = [&](bool software) -> std::pair<SDL_Window*, SDL_Renderer*> {
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Window* window = SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)), flags);
+        if (!window) return {nullptr, nullptr};
+        const Uint32 kind = software
+                                ? SDL_RENDERER_SOFTWARE
+                                : SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        return {window, SDL_CreateRenderer(window, -1, kind)};
+    };
+    // Copying the whole kept frame to the window each frame costs a driver that rasterises on the processor
+    // more than drawing it all with SDL's own software renderer, whose window surface keeps its pixels. Where
+    // no graphics device can be opened that is known before any driver is loaded; otherwise the driver's
+    // name tells.
+    const bool softwareOnly = onlySoftwareRasterisersHere();
+    if (softwareOnly) log.info("no graphics device: drawing with SDL's software renderer");
+    auto [window, renderer] = open(softwareOnly);
+    if (window && renderer && !softwareOnly && rasterisesInSoftware(renderer)) {
+        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        std::tie(window, renderer) = open(true);
+    }
     if (!window) {
         log.error("cannot open a window", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (renderer && rasterisesInSoftware(renderer)) {
-        // Copying the whole kept frame to the window each frame costs such a driver more than drawing it all
-        // with SDL's own software renderer, whose window surface keeps its pixels.
-        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(std::lround(size.width)),
-                                  static_cast<int>(std::lround(size.height)), flags);
-        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-        if (!window) {
-            log.error("cannot open a window", SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return nullptr;
-        }
     }
     if (!renderer) {
         log.warn("no accelerated renderer, drawing in software", SDL_GetError());
