@@ -373,6 +373,35 @@ SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, std::string_view lin
     return texture;
 }
 
+SDL_Texture* SdlRenderer::scaledLineTexture(const FontFace& face, std::string_view line, int width,
+                                            int height) {
+    lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
+    lineKey_.append(std::to_string(width)).append(1, 'x').append(std::to_string(height)).append(1, '\x1f');
+    const std::size_t textStart = lineKey_.size();
+    lineKey_.append(line);
+    if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
+    if (failed_.count(lineKey_)) return nullptr;
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* scaled =
+        argb ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const int stretched = !scaled ? -1
+                          : scaleMode_ == SDL_ScaleModeNearest
+                              ? SDL_SoftStretch(argb, nullptr, scaled, nullptr)
+                              : SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
+    SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
+    for (SDL_Surface* surface : {rendered, argb, scaled})
+        if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        if (rememberFailure(lineKey_)) log_.warn("cannot render a scaled text line", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    lines_.insert(lineKey_, texture);
+    return texture;
+}
+
 void SdlRenderer::copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput) {
     const SDL_Rect sourcePixels = pixelRect(source);
     const SDL_Rect* sourcePart = source.empty() ? nullptr : &sourcePixels;
@@ -628,6 +657,16 @@ void SdlRenderer::drawText(const TextDraw& draw) {
                          : draw.align == TextAlign::Center ? draw.box.x + (draw.box.width - width) / 2
                                                            : draw.box.right() - width;
         const double y = draw.box.y + static_cast<double>(i) * draw.lineHeight;
+        if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0) {
+            const SDL_FRect target = pixelRectF(toOutput.mapBounds({x, y, width, height}));
+            const int tw = static_cast<int>(target.w), th = static_cast<int>(target.h);
+            if (tw > 0 && th > 0 && (tw != w || th != h))
+                if (SDL_Texture* scaled = scaledLineTexture(*face, shownPart(draw.lines[i]), tw, th)) {
+                    setPaint(scaled, color, color.a);
+                    SDL_RenderCopyF(renderer_, scaled, nullptr, &target);
+                    continue;
+                }
+        }
         setPaint(texture, color, color.a);
         copy(texture, {}, {x, y, width, height}, toOutput);
     }
