@@ -48,7 +48,8 @@ std::optional<platform::Point> tapPoint(const std::shared_ptr<Object>& object) {
 // before a reply holds that command (`holdReply`) and releases it after.
 class EndToEnd {
   public:
-    // Benchmarks, which draw the frames themselves and time them, go without the check.
+    // Benchmarks, which draw and time the frames themselves, and the walk over every screen that only asks
+    // which images each finds go without the check.
     enum class FrameCheck { On, Off };
 
     explicit EndToEnd(int gameServers = 1, FrameCheck check = FrameCheck::On)
