@@ -1,16 +1,20 @@
 // What a player gets from the idle town: a fresh home walked into the town against the stand-in server
 // (scripts/tour/town-opening.script: login, character creation, the notices closed), then the town left alone
-// with its blinking plus-friend button and the tutorial pointer, no input keeping the loop awake. Each frame
-// is updated and drawn as the running client draws it (only what changed) on the software renderer, headless
-// and, where a window opens (SDL's offscreen or a virtual X display), in a window. The counters give the
-// processor share of the loop's thread over the idle seconds, the processor time of a drawn frame and its
-// drawn area.
+// with its blinking plus-friend button and the tutorial pointer, no input keeping the loop awake; and the
+// same town with the mail open over it. Each frame is updated and drawn as the running client draws it (only
+// what changed) on the software renderer, headless and, where a window opens (SDL's offscreen or a virtual X
+// display), in a window, at the client's rate: a frame every 16 ms of the wall clock. The counters give the
+// processor share of the whole process over those idle seconds, the frames drawn in them, the processor time
+// of a drawn frame and its drawn area.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "Main.hpp"
@@ -23,8 +27,8 @@ namespace {
 
 constexpr int kIdleFrames = 3 * 1000 / platform::EventLoop::kFrameMs;  // three seconds
 
-// The process's processor time: the loop's thread and the rasteriser's threads of a window's renderer (the
-// stand-in server's threads sleep meanwhile).
+// The process's processor time: the loop's thread, the audio mixer, the rasteriser's threads of a window's
+// renderer and the stand-in server's threads, which sleep meanwhile.
 double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -38,8 +42,11 @@ std::vector<platform::ScriptStep> townOpening() {
     return platform::parseInputScript(text.str()).steps;
 }
 
-void idleTown(benchmark::State& state, bool window) {
-    testsupport::EndToEnd e2e;
+// Where a window is opened over the idle town, or nothing.
+using Cover = std::optional<platform::Point>;
+
+void idleTown(benchmark::State& state, bool window, Cover cover = std::nullopt) {
+    testsupport::EndToEnd e2e(1, testsupport::EndToEnd::FrameCheck::Off);
     Client& client = e2e.client();
     ui::registerScenes(client);
     Main main(client);
@@ -52,6 +59,10 @@ void idleTown(benchmark::State& state, bool window) {
         state.SkipWithError("the town opening did not finish");
         return;
     }
+    if (cover) {
+        e2e.postTap(*cover);
+        e2e.loop().advance(2000);
+    }
     auto& fonts = e2e.platform().fonts;
     auto renderer =
         window ? platform::SdlRenderer::openWindow(fonts, {960, 640}, {.title = "bench", .vsync = false})
@@ -63,18 +74,21 @@ void idleTown(benchmark::State& state, bool window) {
     auto& loop = e2e.loop();
     loop.setRenderer(renderer.get());
     loop.draw();
-    double idleCpuMs = 0, drawnArea = 0;
-    int drawn = 0, frames = 0;
+    double idleCpuMs = 0, idleWallMs = 0, drawnArea = 0;
+    int drawn = 0;
     std::vector<double> frameMs;
     for (auto _ : state) {
+        const double cpuStart = processCpuMs();
+        const auto wallStart = std::chrono::steady_clock::now();
+        auto next = wallStart;
         for (int i = 0; i < kIdleFrames; ++i) {
+            next += std::chrono::milliseconds(platform::EventLoop::kFrameMs);
             e2e.platform().clock.advance(platform::EventLoop::kFrameMs);
             const double start = processCpuMs();
             loop.runFrame();
             const bool drew = loop.drawChanges();
             const double spent = processCpuMs() - start;
-            idleCpuMs += spent;
-            ++frames;
+            std::this_thread::sleep_until(next);
             if (!drew) continue;
             ++drawn;
             frameMs.push_back(spent);
@@ -83,11 +97,13 @@ void idleTown(benchmark::State& state, bool window) {
             for (const auto& r : regions) area += r.width * r.height;
             drawnArea += area;
         }
+        idleCpuMs += processCpuMs() - cpuStart;
+        idleWallMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     }
     loop.setRenderer(&e2e.renderer());
     std::sort(frameMs.begin(), frameMs.end());
-    const double idleMs = static_cast<double>(frames) * platform::EventLoop::kFrameMs;
-    state.counters["cpu_share"] = idleCpuMs / idleMs;
+    state.counters["cpu_share"] = idleCpuMs / idleWallMs;
     state.counters["drawn_frames"] = drawn;
     state.counters["frame_cpu_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
     state.counters["frame_area_share"] = drawn ? drawnArea / drawn / (960.0 * 640.0) : 0;
@@ -102,6 +118,17 @@ void BM_IdleTownWindow(benchmark::State& state) {
     idleTown(state, true);
 }
 BENCHMARK(BM_IdleTownWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The mail opened from the town's menu covers the town, whose animations go on under it.
+void BM_MailOverTownHeadless(benchmark::State& state) {
+    idleTown(state, false, platform::Point{790, 600});
+}
+BENCHMARK(BM_MailOverTownHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MailOverTownWindow(benchmark::State& state) {
+    idleTown(state, true, platform::Point{790, 600});
+}
+BENCHMARK(BM_MailOverTownWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

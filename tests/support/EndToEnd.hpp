@@ -20,6 +20,7 @@
 #include "standin/StandinServer.hpp"
 #include "support/CountingTransport.hpp"
 #include "support/HeadlessPlatform.hpp"
+#include "support/PartialFrameCheck.hpp"
 
 namespace testsupport {
 
@@ -39,27 +40,39 @@ std::optional<platform::Point> tapPoint(const std::shared_ptr<Object>& object) {
 
 // The stand-in server on a free loopback port and a fresh headless client pointed at it, every address of
 // the development target moved under the server as `--server` moves them: real HTTP, the manual clock, and a
-// recording renderer whose draws tests can read.
+// recording renderer whose draws tests can read. Every frame is also drawn as the running client draws it,
+// only what changed, with each partial frame checked against a whole one: a test fails when one differs.
 //
 // The manual clock stands still while a reply is on its way, unless the stand-in holds it: a reply takes no
 // manual time, so what a test sees never depends on how fast the machine answers. A check that must come
 // before a reply holds that command (`holdReply`) and releases it after.
 class EndToEnd {
   public:
-    explicit EndToEnd(int gameServers = 1)
+    // Benchmarks, which draw and time the frames themselves, and the walk over every screen that only asks
+    // which images each finds go without the check.
+    enum class FrameCheck { On, Off };
+
+    explicit EndToEnd(int gameServers = 1, FrameCheck check = FrameCheck::On)
         : server_(serverOptions(gameServers)),
           http_(std::make_unique<platform::CurlHttpTransport>(platform_.loop,
                                                               platform::Files(platform_.directories))),
           counting_(*http_) {
         server_.start(0);
         platform_.loop.setRenderer(&renderer_);
+        if (check == FrameCheck::On) frames_.emplace(platform_.loop, platform_.fonts);
         platform_.loop.holdClockWhile(
             [this] { return counting_.inFlight() > static_cast<std::size_t>(server_.faults().waiting()); });
         client_ = std::make_unique<Client>(platform_.context(libs::model::posterFor(counting_), counting_),
                                            settingsUnder(server_.loginBase()));
     }
     ~EndToEnd() {
+        if (frames_) {
+            EXPECT_TRUE(frames_->ready()) << "no headless surface to draw the partial frames on";
+            EXPECT_EQ(frames_->stats().mismatchedFrames, 0)
+                << "partial frames differ from whole frames (the log gives their boxes)";
+        }
         client_.reset();
+        frames_.reset();
         platform_.loop.holdClockWhile({});
         http_.reset();  // closes the kept-alive connections, so the server stops at once
         server_.stop();
@@ -105,6 +118,8 @@ class EndToEnd {
     standin::StandinServer& server() { return server_; }
     platform::RecordingRenderer& renderer() { return renderer_; }
     HeadlessPlatform& platform() { return platform_; }
+    // The counts of the frames drawn as the running client draws them and of those that differ.
+    const platform::StagePainter::Stats& partialFrames() { return platform_.loop.painter().stats(); }
 
     // Pumps the loop on the manual clock (HTTP on real sockets) until the predicate holds.
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs = 10'000) {
@@ -147,6 +162,7 @@ class EndToEnd {
     std::unique_ptr<platform::CurlHttpTransport> http_;
     CountingTransport counting_;
     platform::RecordingRenderer renderer_;
+    std::optional<PartialFrameCheck> frames_;
     std::unique_ptr<Client> client_;
 };
 

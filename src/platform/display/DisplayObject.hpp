@@ -108,6 +108,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Where the object paints, in its own coordinates: its bounds, or more where its drawing reaches past
     // them; null when what it paints cannot be bounded (it draws over the whole screen).
     virtual std::optional<Rect> drawnBounds() const { return localBounds(); }
+    // Where, in its own coordinates, the object paints every pixel opaque when drawn at full alpha and
+    // untinted: null for one that paints nothing it can promise opaque.
+    virtual std::optional<Rect> opaqueBounds() const { return std::nullopt; }
     Affine localTransform() const;
     Affine stageTransform() const;
     Rect contentBounds() const;
@@ -166,6 +169,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // last painted, and where on the screen it was painted then.
     bool selfChanged_ = false, changedBelow_ = false;
     Rect painted_;
+    // The largest box of the screen the object, or what is under it, painted opaque then.
+    Rect cover_;
     Point paintedPivot_;  // of an object whose pivot follows its bounds: a change below may move it
     Color tint_;
     std::optional<ReferencePoint> reference_;

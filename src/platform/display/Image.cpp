@@ -33,6 +33,11 @@ void Image::setSize(double width, double height) {
     markChanged();
 }
 
+std::optional<Rect> Image::opaqueBounds() const {
+    if (!image_ || !image_->opaque) return std::nullopt;
+    return localBounds();
+}
+
 void Image::draw(Renderer& renderer, const DrawState& state) const {
     ImageDraw d;
     d.image = image_.get();

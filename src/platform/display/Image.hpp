@@ -26,6 +26,8 @@ class Image : public DisplayObject {
     void setSize(double width, double height) override;
 
     Rect localBounds() const override { return {0, 0, size_.width, size_.height}; }
+    // The whole box of a picture all of whose pixels are opaque.
+    std::optional<Rect> opaqueBounds() const override;
     void draw(Renderer& renderer, const DrawState& state) const override;
 
   private:

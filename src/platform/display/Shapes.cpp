@@ -64,6 +64,19 @@ std::optional<Rect> Shape::drawnBounds() const {
     return draw_.bounds.grown(draw_.strokeWidth / 2);
 }
 
+std::optional<Rect> Shape::opaqueBounds() const {
+    if (!draw_.filled || draw_.fill.a < 1) return std::nullopt;
+    switch (draw_.kind) {
+        case ShapeDraw::Kind::Rect:
+            return draw_.bounds;
+        case ShapeDraw::Kind::RoundedRect:
+            return draw_.bounds.grown(-draw_.cornerRadius);
+        case ShapeDraw::Kind::Circle:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void Shape::draw(Renderer& renderer, const DrawState& state) const {
     ShapeDraw d = draw_;
     d.paint = paintOf(*this, state);

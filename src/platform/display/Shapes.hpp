@@ -27,6 +27,8 @@ class Shape : public DisplayObject {
     Rect localBounds() const override { return draw_.bounds; }
     // The bounds and the outer half of the stroke.
     std::optional<Rect> drawnBounds() const override;
+    // A filled rectangle of an opaque colour, a rounded one inside its corners.
+    std::optional<Rect> opaqueBounds() const override;
     void draw(Renderer& renderer, const DrawState& state) const override;
 
   private:

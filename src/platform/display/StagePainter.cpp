@@ -20,6 +20,15 @@ DrawState rootState(const Group& root) {
     return {root.localTransform(), root.alpha()};
 }
 
+bool within(const Rect& inner, const Rect& outer) {
+    return !outer.empty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+double area(const Rect& r) {
+    return r.empty() ? 0 : r.width * r.height;
+}
+
 }  // namespace
 
 Rect StagePainter::place(DisplayObject& object, const Affine& parent, double parentAlpha, const Rect& clip,
@@ -34,6 +43,7 @@ Rect StagePainter::place(DisplayObject& object, const Affine& parent, double par
     if (object.pivotFollowsBounds()) object.paintedPivot_ = object.pivot();
     const Rect before = object.painted_;
     Rect now;
+    object.cover_ = {};
     const double alpha = parentAlpha * object.alpha_;
     if (object.visible_ && alpha > 0) {
         const Affine transform = parent * object.localTransform();
@@ -50,29 +60,54 @@ Rect StagePainter::place(DisplayObject& object, const Affine& parent, double par
                 for (const auto& child : group.children_) {
                     const Rect r = place(*child, transform, alpha, inner, moved || self);
                     if (!r.empty()) now = now.empty() ? r : now.unite(r);
+                    if (area(child->cover_) > area(object.cover_)) object.cover_ = child->cover_;
                 }
             }
-        } else if (const auto bounds = object.drawnBounds()) {
-            now = transform.mapBounds(*bounds).grown(kMargin).intersect(clip);
         } else {
-            now = clip;
+            if (const auto bounds = object.drawnBounds())
+                now = transform.mapBounds(*bounds).grown(kMargin).intersect(clip);
+            else
+                now = clip;
+            // Pixels at the edges of an opaque box may be blended with what is under them.
+            if (const auto opaque = object.opaqueBounds();
+                opaque && alpha >= 1 && object.tint_.a >= 1 && transform.isAxisAligned())
+                object.cover_ = transform.mapBounds(*opaque).grown(-1).intersect(clip);
         }
     }
     if (object.asGroup()) {
         auto& lost = static_cast<Group&>(object).lostPlaces_;
-        for (const Rect& r : lost) damage_.add(r);
+        for (const Rect& r : lost) addDamage(r, object);
         lost.clear();
     }
     object.painted_ = now;
     if (self && !moved) {
-        damage_.add(before);
-        damage_.add(now);
+        addDamage(before, object);
+        addDamage(now, object);
     }
     return now;
 }
 
+bool StagePainter::hiddenAbove(const DisplayObject& object, const Rect& place) {
+    for (const DisplayObject* node = &object; const Group* parent = node->parent(); node = parent) {
+        const auto& siblings = parent->children();
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == node; });
+        if (it == siblings.end()) return false;
+        for (++it; it != siblings.end(); ++it)
+            if (within(place, (*it)->cover_)) return true;
+    }
+    return false;
+}
+
+void StagePainter::collectDamage() {
+    for (const Pending& p : pending_)
+        if (!p.place.empty() && !hiddenAbove(*p.source, p.place)) damage_.add(p.place);
+    pending_.clear();
+}
+
 void StagePainter::paintAll(Group& root, Renderer& renderer, const std::function<void()>& beforePresent) {
     place(root, {}, 1, kEverywhere, true);
+    pending_.clear();
     damage_.clear();
     root.clearChanges();
     drawWhole(root, renderer);
@@ -92,6 +127,7 @@ bool StagePainter::paintChanges(Group& root, Size screen, Renderer& renderer) {
     root.clearChanges();
     damage_.clear();
     place(root, {}, 1, kEverywhere, false);
+    collectDamage();
     const Rect whole{0, 0, screen.width, screen.height};
     std::vector<Rect> regions;
     if (!damage_.wholeScreen())

@@ -54,14 +54,17 @@ bool allOpaque(const SDL_Surface& argb) {
 SDL_Surface* decodePicture(const std::string& file, bool* opaque) {
     SDL_Surface* decoded = IMG_Load(file.c_str());
     if (!decoded) return nullptr;
-    const bool hasAlpha = decoded->format->Amask != 0;
+    // Transparency comes with an alpha channel, or as a colour key (a tRNS chunk: a clear palette entry or
+    // one clear colour), which the conversion turns into clear pixels.
+    const bool mayBeClear =
+        decoded->format->Amask != 0 || decoded->format->palette || SDL_HasColorKey(decoded) == SDL_TRUE;
     SDL_Surface* argb = decoded;
     if (decoded->format->format != SDL_PIXELFORMAT_ARGB8888) {
         argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(decoded);
         if (!argb) return nullptr;
     }
-    if (opaque) *opaque = !hasAlpha || allOpaque(*argb);
+    if (opaque) *opaque = !mayBeClear || allOpaque(*argb);
     return argb;
 }
 

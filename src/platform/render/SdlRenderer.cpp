@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "platform/render/FontLibrary.hpp"
+#include "platform/render/GraphicsDevice.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/render/Scanlines.hpp"
 
@@ -112,32 +115,35 @@ std::unique_ptr<SdlRenderer> SdlRenderer::openWindow(FontLibrary& fonts, Size lo
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const Size size = options.size.value_or(logical);
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(size.width)),
-                                          static_cast<int>(std::lround(size.height)), flags);
+    // Drawing in software keeps every graphics driver out of the process: the window surface is SDL's own.
+    const auto open = [&](bool software) -> std::pair<SDL_Window*, SDL_Renderer*> {
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Window* window = SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)), flags);
+        if (!window) return {nullptr, nullptr};
+        const Uint32 kind = software
+                                ? SDL_RENDERER_SOFTWARE
+                                : SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        return {window, SDL_CreateRenderer(window, -1, kind)};
+    };
+    // Copying the whole kept frame to the window each frame costs a driver that rasterises on the processor
+    // more than drawing it all with SDL's own software renderer, whose window surface keeps its pixels. Where
+    // no graphics device can be opened that is known before any driver is loaded; otherwise the driver's
+    // name tells.
+    const bool softwareOnly = onlySoftwareRasterisersHere();
+    if (softwareOnly) log.info("no graphics device: drawing with SDL's software renderer");
+    auto [window, renderer] = open(softwareOnly);
+    if (window && renderer && !softwareOnly && rasterisesInSoftware(renderer)) {
+        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        std::tie(window, renderer) = open(true);
+    }
     if (!window) {
         log.error("cannot open a window", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (renderer && rasterisesInSoftware(renderer)) {
-        // Copying the whole kept frame to the window each frame costs such a driver more than drawing it all
-        // with SDL's own software renderer, whose window surface keeps its pixels.
-        log.info("the graphics driver draws in software: drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(std::lround(size.width)),
-                                  static_cast<int>(std::lround(size.height)), flags);
-        renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-        if (!window) {
-            log.error("cannot open a window", SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return nullptr;
-        }
     }
     if (!renderer) {
         log.warn("no accelerated renderer, drawing in software", SDL_GetError());
@@ -360,6 +366,35 @@ SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, std::string_view lin
     if (rendered) SDL_FreeSurface(rendered);
     if (!texture) {
         if (rememberFailure(lineKey_)) log_.warn("cannot render a text line", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    lines_.insert(lineKey_, texture);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::scaledLineTexture(const FontFace& face, std::string_view line, int width,
+                                            int height) {
+    lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
+    lineKey_.append(std::to_string(width)).append(1, 'x').append(std::to_string(height)).append(1, '\x1f');
+    const std::size_t textStart = lineKey_.size();
+    lineKey_.append(line);
+    if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
+    if (failed_.count(lineKey_)) return nullptr;
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* scaled =
+        argb ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const int stretched = !scaled ? -1
+                          : scaleMode_ == SDL_ScaleModeNearest
+                              ? SDL_SoftStretch(argb, nullptr, scaled, nullptr)
+                              : SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
+    SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
+    for (SDL_Surface* surface : {rendered, argb, scaled})
+        if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        if (rememberFailure(lineKey_)) log_.warn("cannot render a scaled text line", SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -622,6 +657,16 @@ void SdlRenderer::drawText(const TextDraw& draw) {
                          : draw.align == TextAlign::Center ? draw.box.x + (draw.box.width - width) / 2
                                                            : draw.box.right() - width;
         const double y = draw.box.y + static_cast<double>(i) * draw.lineHeight;
+        if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0) {
+            const SDL_FRect target = pixelRectF(toOutput.mapBounds({x, y, width, height}));
+            const int tw = static_cast<int>(target.w), th = static_cast<int>(target.h);
+            if (tw > 0 && th > 0 && (tw != w || th != h))
+                if (SDL_Texture* scaled = scaledLineTexture(*face, shownPart(draw.lines[i]), tw, th)) {
+                    setPaint(scaled, color, color.a);
+                    SDL_RenderCopyF(renderer_, scaled, nullptr, &target);
+                    continue;
+                }
+        }
         setPaint(texture, color, color.a);
         copy(texture, {}, {x, y, width, height}, toOutput);
     }

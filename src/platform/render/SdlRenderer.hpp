@@ -84,6 +84,9 @@ class SdlRenderer : public Renderer {
     // Colour and alpha modulation, and blending unless the texture is opaque and drawn opaque.
     void setPaint(SDL_Texture* texture, const Color& tint, double alpha);
     SDL_Texture* lineTexture(const FontFace& face, std::string_view line);
+    // The line rendered, then scaled to exactly width x height pixels, for a line drawn scaled: copied 1:1,
+    // a copy clipped to a region of the frame takes the pixels the whole copy would.
+    SDL_Texture* scaledLineTexture(const FontFace& face, std::string_view line, int width, int height);
     // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
     void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
     // Shapes in an object's own space, filled by whole pixels within the clip.

@@ -14,8 +14,11 @@
 
 namespace {
 
+// The walk asks only which images are found: its thousands of frames are not drawn a second time.
 class EveryScreenArt : public towntest::TownWorld {
   protected:
+    EveryScreenArt() : TownWorld(testsupport::EndToEnd::FrameCheck::Off) {}
+
     // The images asked for since the last call that have neither art nor a stand-in.
     std::set<std::string> newlyMissing() {
         std::set<std::string> found;

@@ -1,7 +1,7 @@
 // The repository's tour scripts played on a fresh headless client against the stand-in server, drawn as the
-// running client draws (only what changed) with the painter's check mode on: every partial frame of the
-// splash, the login road, character creation, the town with its animations, the shop and the hero roster is
-// drawn again in full, and the pixels must be the same.
+// running client draws (only what changed) with the painter's check mode on, as every end-to-end test is:
+// every partial frame of the splash, the login road, character creation, the town with its animations, the
+// shop and the hero roster is drawn again in full, and the pixels must be the same.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +11,6 @@
 #include "Main.hpp"
 #include "platform/input/InputScript.hpp"
 #include "support/EndToEnd.hpp"
-#include "support/PartialFrameCheck.hpp"
 #include "ui/Scenes.hpp"
 
 namespace {
@@ -30,8 +29,6 @@ TEST_P(PartialFrameCheckTest, EveryPartialFrameOfTheTourMatchesAWholeFrame) {
     Client& client = e2e.client();
     ui::registerScenes(client);
     Main main(client);
-    testsupport::PartialFrameCheck check(e2e.loop(), e2e.platform().fonts, &e2e.renderer());
-    ASSERT_TRUE(check.ready());
     platform::InputScriptPlayer player(e2e.loop(), script.steps, [](const std::string&) {});
     player.setKeyboard(&e2e.platform().services.nativeUi);
     player.setHold([&] { return e2e.httpBusy(); });
@@ -40,9 +37,10 @@ TEST_P(PartialFrameCheckTest, EveryPartialFrameOfTheTourMatchesAWholeFrame) {
     main.run();
     ASSERT_TRUE(e2e.runUntil([&] { return player.finished(); }, 120'000));
 
-    EXPECT_GT(check.stats().partialFrames, 20);
-    EXPECT_EQ(check.stats().checkedFrames, check.stats().partialFrames);
-    EXPECT_EQ(check.stats().mismatchedFrames, 0);
+    const auto& frames = e2e.partialFrames();
+    EXPECT_GT(frames.partialFrames, 20);
+    EXPECT_EQ(frames.checkedFrames, frames.partialFrames);
+    EXPECT_EQ(frames.mismatchedFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, PartialFrameCheckTest,

@@ -22,6 +22,9 @@ namespace towntest {
 struct TownWorld : ::testing::Test {
     static constexpr const char* kName = "Ann";
 
+    explicit TownWorld(testsupport::EndToEnd::FrameCheck check = testsupport::EndToEnd::FrameCheck::On)
+        : e2e(1, check) {}
+
     testsupport::EndToEnd e2e;
     Client& client = e2e.client();
     libs::model::ModelContext context = libs::model::ModelContext::of(client);

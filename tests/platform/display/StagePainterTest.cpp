@@ -161,5 +161,73 @@ TEST_F(StagePainterTest, AChildChangingTheBoundsOfACentredGroupRedrawsItsSibling
     EXPECT_TRUE(covers(renderer.regions(), b->contentBounds()));
 }
 
+// A window over the screen: a dim layer and, on it, a panel of an opaque colour; under it a blinking button
+// and a box standing out past the panel's edge.
+struct CoveredScene {
+    std::shared_ptr<Group> root = Group::create();
+    std::shared_ptr<Shape> under = root->add(Shape::rect(450, 250, 20, 20));
+    std::shared_ptr<Shape> across = root->add(Shape::rect(690, 250, 40, 20));
+    std::shared_ptr<Group> window = root->add(Group::create());
+    std::shared_ptr<Shape> dim = window->add(Shape::rect(0, 0, 960, 640));
+    std::shared_ptr<Shape> panel = window->add(Shape::roundedRect(300, 200, 400, 300, 10));
+    std::shared_ptr<Shape> onPanel = window->add(Shape::rect(500, 300, 20, 20));
+    RecordingRenderer renderer;
+    StagePainter painter;
+
+    CoveredScene() {
+        dim->setFillColor({0, 0, 0, 0.5});
+        panel->setFillColor({0.2, 0.2, 0.3, 1});
+        renderer.setPartialFrames(true);
+        painter.paintAll(*root, renderer);
+    }
+};
+
+TEST(StagePainter, AChangeWhollyUnderAnOpaquePanelAboveItDrawsNothing) {
+    const struct {
+        std::string name;
+        std::function<void(CoveredScene&)> change;
+        bool drawn;
+    } cases[] = {
+        {"under the panel", [](CoveredScene& s) { s.under->setAlpha(0.5); }, false},
+        {"moved under the panel", [](CoveredScene& s) { s.under->setPosition(400, 300); }, false},
+        {"past the panel's edge", [](CoveredScene& s) { s.across->setAlpha(0.5); }, true},
+        {"in a rounded corner", [](CoveredScene& s) { s.under->setPosition(300, 200); }, true},
+        {"on the panel", [](CoveredScene& s) { s.onPanel->setAlpha(0.5); }, true},
+        {"under a translucent panel",
+         [](CoveredScene& s) {
+             s.panel->setFillColor({0.2, 0.2, 0.3, 0.9});
+             s.painter.paintAll(*s.root, s.renderer);
+             s.under->setAlpha(0.5);
+         },
+         true},
+        {"under a fading window",
+         [](CoveredScene& s) {
+             s.window->setAlpha(0.9);
+             s.under->setAlpha(0.5);
+         },
+         true},
+        {"under a turned panel",
+         [](CoveredScene& s) {
+             s.panel->setRotation(10);
+             s.painter.paintAll(*s.root, s.renderer);
+             s.under->setAlpha(0.5);
+         },
+         true},
+        {"as the window closes",
+         [](CoveredScene& s) {
+             s.window->setVisible(false);
+             s.painter.paintChanges(*s.root, kScreen, s.renderer);
+             s.under->setAlpha(0.5);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CoveredScene s;
+        c.change(s);
+        EXPECT_EQ(s.painter.paintChanges(*s.root, kScreen, s.renderer), c.drawn);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/ColourKeyPng.hpp"
 #include "platform/render/RenderTestSupport.hpp"
 
 namespace {
@@ -69,6 +70,23 @@ TEST_F(ImageLibraryTest, PicturesDecodeToArgbAndKnowWhetherTheyAreOpaque) {
         image->releasePixels();
         ASSERT_NE(image->pixels(), nullptr) << c.name << ": decoded again once released";
         EXPECT_EQ(platform::test::pixelAt(image->pixels(), 0, 0), c.left) << c.name;
+    }
+}
+
+// A colour key (a palette entry or one colour made clear by a tRNS chunk) is transparency: the keyed
+// pixels decode clear and the picture is not taken for an opaque one.
+TEST_F(ImageLibraryTest, PicturesWithAColourKeyDecodeTheKeyClearAndAreNotOpaque) {
+    using Kind = platform::test::ColourKeyPng::Kind;
+    std::filesystem::create_directories(dir.path() / "app");
+    for (const auto& [kind, name] : {std::pair{Kind::Palette, "palette.png"}, {Kind::Rgb, "rgb.png"}}) {
+        platform::test::ColourKeyPng::write(dir.path() / "app" / name, kind, 6, 2, {10, 20, 30},
+                                            {255, 0, 255});
+        const auto image = images.load(name);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_FALSE(image->opaque) << name;
+        ASSERT_NE(image->surface, nullptr) << name;
+        EXPECT_EQ(platform::test::pixelAt(image->surface, 0, 0), (Rgba{10, 20, 30, 255})) << name;
+        EXPECT_EQ(platform::test::pixelAt(image->surface, 5, 1).a, 0) << name;
     }
 }
 

@@ -54,6 +54,12 @@ class PartialFramePixelsTest : public testing::TestWithParam<Size> {
         }
         line_ = root_->add(Line::create({100, 600}, {300, 560}));
         line_->setWidth(3);
+        // A label of a zoomed map, and a mark over a part of it whose change redraws only that part.
+        zoomed_ =
+            root_->add(Text::create(fonts_, {.text = "Lv.3 Bandits", .size = 14, .color = {0, 0, 0, 1}}));
+        zoomed_->setPosition(180, 250);
+        zoomed_->setScale(1.37, 1.37);
+        mark_ = root_->add(Shape::rect(190, 246, 14, 10));
     }
 
     test::TempDir dir_;
@@ -62,8 +68,8 @@ class PartialFramePixelsTest : public testing::TestWithParam<Size> {
     std::shared_ptr<Group> root_, list_;
     std::shared_ptr<Image> ground_;
     std::vector<std::shared_ptr<Image>> pictures_;
-    std::shared_ptr<Text> label_;
-    std::shared_ptr<Shape> frame_;
+    std::shared_ptr<Text> label_, zoomed_;
+    std::shared_ptr<Shape> frame_, mark_;
     std::shared_ptr<Line> line_;
 };
 
@@ -88,6 +94,7 @@ TEST_P(PartialFramePixelsTest, EveryPartialFrameMatchesTheWholeFrame) {
             line_->setColor({1, i % 2 ? 0.0 : 1.0, 0, 1});
         },
         [&](int) { pictures_[3]->toFront(); },
+        [&](int i) { mark_->setAlpha(i % 2 ? 0.4 : 0.9); },
         [&](int i) { ground_->setAlpha(i % 4 ? 1 : 0.8); },
         [&](int i) {
             if (i % 5 == 0) root_->add(Shape::circle(150 + i * 9, 420, 18))->setFillColor({0, 1, 1, 0.6});

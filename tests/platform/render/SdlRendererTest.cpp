@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ColourKeyPng.hpp"
 #include "RenderTestSupport.hpp"
 #include "platform/display/Group.hpp"
 #include "platform/display/Image.hpp"
@@ -140,6 +141,26 @@ TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTra
     EXPECT_GT(fadedRed.r, 100);
     EXPECT_GT(fadedRed.g, 100);
     EXPECT_EQ(test::pixelAt(out, 30, 70), kGreen);
+}
+
+// Delivered art may be keyed by a tRNS chunk rather than an alpha channel: its keyed pixels show what is
+// under them, at the picture's own size and scaled, never a box of the key colour.
+TEST_F(SdlRendererTest, PicturesWithAColourKeyShowWhatIsUnderTheirKeyedPixels) {
+    using Kind = test::ColourKeyPng::Kind;
+    for (const auto& [kind, name] :
+         {std::pair{Kind::Palette, "keyed-palette.png"}, {Kind::Rgb, "keyed-rgb.png"}}) {
+        test::ColourKeyPng::write(dir_.path() / name, kind, 40, 20, {255, 0, 0}, {255, 0, 255});
+        root_ = Group::create();
+        addRect(0, 0, 400, 200, kGreen);
+        root_->add(Image::create(images_, name))->setPosition(10, 10);
+        root_->add(Image::create(images_, name, BaseDir::Resource, Size{100, 50}))->setPosition(100, 10);
+        SDL_Surface* out = drawFrame();
+        ASSERT_NE(out, nullptr) << name;
+        EXPECT_EQ(test::pixelAt(out, 15, 20), kRed) << name;
+        EXPECT_EQ(test::pixelAt(out, 45, 20), kGreen) << name << ": the keyed half at its own size";
+        EXPECT_EQ(test::pixelAt(out, 120, 35), kRed) << name;
+        EXPECT_EQ(test::pixelAt(out, 180, 35), kGreen) << name << ": the keyed half scaled";
+    }
 }
 
 // A picture once drawn at no width (an empty gauge) is still scaled through a texture made at its drawn size:

@@ -15,7 +15,7 @@ TEST(BattlePartialFrames, EveryPartialFrameOfAReplayMatchesAWholeFrame) {
     testsupport::TestClient t;
     Client& client = t.client();
     ui::registerScenes(client);
-    testsupport::PartialFrameCheck check(t.loop(), t.platform().fonts, nullptr);
+    testsupport::PartialFrameCheck check(t.loop(), t.platform().fonts);
     ASSERT_TRUE(check.ready());
     client.var.battleData.data = testsupport::longBattle();
     client.myLink.goBattle();
