@@ -17,6 +17,7 @@ INSERT INTO t_SDText (type, id, name, desc1, desc2) VALUES
   ('ERROR', '-7020', 'Error', 'That product is not sold.', NULL),
   ('ERROR', '-7021', 'Error', 'No purchase was started.', NULL),
   ('ERROR', '-7022', 'Error', 'That purchase was credited already.', NULL),
+  ('ERROR', '-7023', 'Error', 'That purchase was not made in a store of this game.', NULL),
   ('ERROR', '-7030', 'Error', 'That item is not on sale.', NULL),
   ('ERROR', '-7031', 'Error', 'Not enough honour points.', NULL),
   ('ERROR', '-7035', 'Error', 'That offer is gone.', NULL),

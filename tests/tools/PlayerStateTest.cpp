@@ -180,24 +180,25 @@ TEST_F(PlayerStateTest, ASaleIsRefusedWithoutTheCommissionOrACaravanPerStartedTe
     EXPECT_EQ(user(seller)["Res"]["Gold"], 1000);
 }
 
-TEST_F(PlayerStateTest, AChargeCreditsTheStartedPurchaseOncePerProof) {
+TEST_F(PlayerStateTest, AOneStoreIdCreditsThePurchaseItWasIssuedForOnce) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
-    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::NoPurchaseStarted);
-    EXPECT_EQ(codeOf(call(alice, "CoinChargeTry", {"5", "nothing", ""})), code::UnknownProduct);
-    EXPECT_EQ(codeOf(call(alice, "CoinChargeTry", {"5", "standin.gem100.s5", ""})), 0);
-    const json charged = call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx");
+    const std::string tid = call(alice, "GetTId").get<std::string>();
+    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"2", "", tid}, "Msg.ashx")), code::NoPurchaseStarted);
+    EXPECT_EQ(codeOf(call(alice, "CoinChargeTry", {"2", "nothing", ""})), code::UnknownProduct);
+    EXPECT_EQ(codeOf(call(alice, "CoinChargeTry", {"2", "standin.gem100.s2", ""})), 0);
+    const json charged = call(alice, "CoinCharge2", {"2", "", tid}, "Msg.ashx");
     EXPECT_EQ(charged["User"]["Coin"], 150);
     EXPECT_EQ(charged["User"]["CoinCharge"], 100);
     EXPECT_EQ(charged["User"]["Vip"], 1);  // "VipCoin1" is 100
-    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed)
+    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"2", "", tid}, "Msg.ashx")), code::ProofUsed)
         << "a credited proof is told as used, also with no purchase started since";
-    call(alice, "CoinChargeTry", {"5", "standin.gem30.s5", ""});
-    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"5", "", "proof"}, "Msg.ashx")), code::ProofUsed);
+    call(alice, "CoinChargeTry", {"2", "standin.gem30.s2", ""});
+    EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"2", "", tid}, "Msg.ashx")), code::ProofUsed);
 }
 
-TEST_F(PlayerStateTest, AProofThatNamesItsProductCreditsThatProductOnceWithoutAStartedPurchase) {
+TEST_F(PlayerStateTest, ADesktopReceiptCreditsTheProductItNamesOnceWithoutAStartedPurchase) {
     const std::string alice = enterGame(kGame, "alice", "Alice");
-    const std::string receipt = "desktop-receipt-1-standin.gem30.s1";
+    const std::string receipt = "desktop-receipt-1767000000-1-standin.gem30.s1";
     EXPECT_EQ(call(alice, "CoinCharge2", {"1", "", receipt}, "Msg.ashx")["User"]["Coin"], 80);
     EXPECT_EQ(codeOf(call(alice, "CoinCharge2", {"1", "", receipt}, "Msg.ashx")), code::ProofUsed);
     EXPECT_EQ(call(alice, "GetUserInfo")["User"]["Coin"], 80) << "a replayed proof credits nothing";

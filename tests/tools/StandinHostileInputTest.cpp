@@ -81,6 +81,8 @@ TEST(StandinPoisonedName, IsRefusedAndSavingGoesOnForEveryAccount) {
     EXPECT_TRUE(reloaded.withWorld([](World& world) {
         return world.state.characterByName(1, "Olga") && world.state.characterByName(1, "Pete");
     }));
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"state.json.journal"}) << "no temporaries";
+    server.stop();
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"state.json"});
     std::filesystem::remove_all(dir);
 }

@@ -325,7 +325,7 @@ TEST(StandinStateFile, AStoreProofCreditedBeforeARestartCreditsNothingAfterIt) {
     std::filesystem::remove(file);
     ServerOptions options = testOptions();
     options.stateFile = file;
-    const std::vector<std::string> charge{"1", "", "receipt-standin.gem30.s1"};
+    const std::vector<std::string> charge{"1", "", "desktop-receipt-1-1-standin.gem30.s1"};
     {
         StandinServer first(options);
         StandinClient client(first.start(0));

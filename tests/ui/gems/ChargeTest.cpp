@@ -250,7 +250,7 @@ TEST_P(LostPurchaseTest, ThePaymentIsChargedAgainUntilCreditedAndThenNoMore) {
     open(c.storeType);
     pay(c.storeType);
     const std::size_t first = lastIndexOf("CoinCharge2");
-    const std::string sent = poster.posts[first].body;
+    const std::string sent = poster.posts.at(first).body;
     switch (c.loss) {
         case Loss::ErrorReply:
             answer("CoinCharge2", {{"ECode", -105}});

@@ -81,24 +81,31 @@ struct GemsFixture : ::testing::Test {
     std::size_t postsOf(const std::string& command) const {
         std::size_t count = 0;
         for (const auto& post : poster.posts)
-            if (post.body == "c=" + command || post.body.rfind("c=" + command + ",", 0) == 0) ++count;
+            if (isPostOf(post, command)) ++count;
         return count;
     }
+    static bool isPostOf(const testsupport::FakePoster::Post& post, const std::string& command) {
+        return post.body == "c=" + command || post.body.rfind("c=" + command + ",", 0) == 0;
+    }
+    // The newest post of the command; npos (which FakePoster refuses to answer) with a failure when there
+    // is none.
     std::size_t lastIndexOf(const std::string& command) const {
         for (std::size_t i = poster.posts.size(); i-- > 0;)
-            if (poster.posts[i].body == "c=" + command ||
-                poster.posts[i].body.rfind("c=" + command + ",", 0) == 0)
-                return i;
+            if (isPostOf(poster.posts[i], command)) return i;
         ADD_FAILURE() << "no post of " << command;
-        return 0;
+        return std::string::npos;
     }
-    void answer(const std::string& command, const json& reply) {
-        poster.answer(lastIndexOf(command), reply.dump());
-        loop().advance(20);
-    }
+    // Answers the newest post of the command still waiting for its reply; with none, fails the test and
+    // answers nothing (a reply meant for one request never reaches another).
+    void answer(const std::string& command, const json& reply) { answerText(command, reply.dump()); }
     void answerText(const std::string& command, const std::string& body) {
-        poster.answer(lastIndexOf(command), body);
-        loop().advance(20);
+        for (std::size_t i = poster.posts.size(); i-- > 0;) {
+            if (!isPostOf(poster.posts[i], command) || poster.posts[i].answered) continue;
+            poster.answer(i, body);
+            loop().advance(20);
+            return;
+        }
+        ADD_FAILURE() << "no post of " << command << " waits for a reply";
     }
     // Taps a button of the newest system alert; false without one.
     bool tapSystemAlert(int index) {

@@ -114,11 +114,11 @@ Rewards winRewards(int strength, int itemId) {
 // not show, the enemy, the resources, experience and points gained and the item won.
 std::string warReport(const Side& enemy, int result, const Rewards& rewards) {
     const Cost& r = rewards.resources;
-    std::string msg = "2," + std::to_string(result) + ",0," + enemy.heroName;
+    std::vector<std::string> factors{"2", std::to_string(result), "0", enemy.heroName};
     for (const std::int64_t value : {r.gold, r.lumber, r.stone, r.iron, rewards.exp, rewards.points,
                                      static_cast<std::int64_t>(rewards.itemId)})
-        msg += "," + std::to_string(value);
-    return msg;
+        factors.push_back(std::to_string(value));
+    return mail::joinFactors(factors);
 }
 
 // Fights, writes the rewards into the record and applies the outcome: the hero keeps its survivors, and a win

@@ -1,9 +1,12 @@
-// Gems bought through the phone stores. "CoinChargeTry" names the product about to be bought; the charge
-// that follows credits that product once per store proof.
+// Gems bought through the phone stores, once per store proof. A proof is credited only in a form this
+// server's one-store ids or the desktop stores give: a one-store id credits the product of the
+// "CoinChargeTry" that followed it; a desktop store's receipt or order names its product.
 
+#include <algorithm>
 #include <cctype>
 
 #include "standin/ErrorCode.hpp"
+#include "standin/MailStore.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
 
@@ -16,14 +19,46 @@ constexpr int kAppStore = 1;
 constexpr int kGiftNewsType = 3;
 constexpr int kVipLevels = 10;
 
-// The gems of a store product id ("...gem30.s1" buys 30).
-std::optional<std::int64_t> productGems(const std::string& productId) {
-    const std::size_t at = productId.find("gem");
-    if (at == std::string::npos) return std::nullopt;
-    std::size_t end = at + 3;
-    while (end < productId.size() && std::isdigit(static_cast<unsigned char>(productId[end]))) ++end;
-    if (end == at + 3 || end - at - 3 > 9) return std::nullopt;
-    return std::stoll(productId.substr(at + 3, end - at - 3));
+bool digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "<digits>-<digits>", the number a desktop store gives a purchase.
+bool purchaseNumber(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    return dash != std::string_view::npos && digits(text.substr(0, dash)) && digits(text.substr(dash + 1));
+}
+
+// The product of a desktop App Store receipt: "desktop-receipt-<session>-<number>-<product>".
+std::optional<std::string> receiptProduct(std::string_view proof) {
+    constexpr std::string_view kPrefix = "desktop-receipt-";
+    if (!proof.starts_with(kPrefix)) return std::nullopt;
+    proof.remove_prefix(kPrefix.size());
+    const std::size_t second = proof.find('-', proof.find('-') + 1);
+    if (second == std::string_view::npos || !purchaseNumber(proof.substr(0, second))) return std::nullopt;
+    return std::string(proof.substr(second + 1));
+}
+
+// The product of a desktop Google order: its purchase data {productId, orderId, purchaseToken}, a tab and
+// the desktop signature.
+std::optional<std::string> orderProduct(const std::string& proof) {
+    const std::size_t tab = proof.find('\t');
+    if (tab == std::string::npos || proof.compare(tab + 1, std::string::npos, "desktop-signature") != 0)
+        return std::nullopt;
+    const nlohmann::json data = nlohmann::json::parse(proof.substr(0, tab), nullptr, false);
+    if (!data.is_object() || data.size() != 3 || !data.contains("productId") ||
+        !data["productId"].is_string() || !data.contains("orderId") || !data["orderId"].is_string() ||
+        !data.contains("purchaseToken") || !data["purchaseToken"].is_string())
+        return std::nullopt;
+    const std::string order = data["orderId"].get<std::string>();
+    const std::string token = data["purchaseToken"].get<std::string>();
+    constexpr std::string_view kOrder = "desktop-order-", kToken = "desktop-token-";
+    if (!order.starts_with(kOrder) || !token.starts_with(kToken) ||
+        order.substr(kOrder.size()) != token.substr(kToken.size()) ||
+        !purchaseNumber(std::string_view(order).substr(kOrder.size())))
+        return std::nullopt;
+    return data["productId"].get<std::string>();
 }
 
 // The VIP level of the gems charged so far: the highest level whose "VipCoin" total is reached.
@@ -44,25 +79,32 @@ void credit(const World& world, nlohmann::json& user, std::int64_t gems) {
     user["Vip"] = vipLevel(world, charged);
 }
 
-// The gems of a purchase once its proof is accepted: of the product the proof names (a store's signed data
-// or receipt does), else of the purchase the request's character started last.
-std::int64_t redeem(CommandContext& ctx, Player& player, const std::string& proof) {
+// The gems of a purchase once its proof is accepted: of the product a desktop receipt or order names, or of
+// the product bound to a one-store id that was issued to the request's character.
+std::int64_t redeem(CommandContext& ctx, const std::string& proof) {
     if (proof.empty()) throw CommandError{ecode::BadValue};
     // A proof already credited is told as such, whatever purchase was started since.
     if (ctx.world.state.proofUsed(proof)) throw CommandError{code::ProofUsed};
-    const auto named = productGems(proof);
-    if (!named && !player.pendingProduct) throw CommandError{code::NoPurchaseStarted};
+    std::optional<std::string> product = receiptProduct(proof);
+    if (!product) product = orderProduct(proof);
+    if (!product) {
+        const auto issued = ctx.world.state.transaction(proof);
+        if (!issued || issued->serverId != ctx.serverId || issued->characterId != ctx.character().id)
+            throw CommandError{code::UnknownProof};
+        if (issued->productId.empty()) throw CommandError{code::NoPurchaseStarted};
+        product = issued->productId;
+    }
+    const auto gems = ctx.world.data.packGems(*product);
+    if (!gems) throw CommandError{code::UnknownProof};
     ctx.world.state.useProof(proof);
-    if (named) return *named;
-    const std::int64_t gems = productGems(*player.pendingProduct).value_or(0);
-    player.pendingProduct.reset();
-    return gems;
+    return *gems;
 }
 
 // Credits the request's own character.
 nlohmann::json chargeSelf(CommandContext& ctx, PlayerState& state, const std::string& proof) {
     Character& self = ctx.character();
-    credit(ctx.world, self.user, redeem(ctx, state.player(ctx), proof));
+    state.player(ctx);
+    credit(ctx.world, self.user, redeem(ctx, proof));
     return userReply(self);
 }
 
@@ -71,28 +113,30 @@ nlohmann::json chargeGift(CommandContext& ctx, PlayerState& state, Character* re
                           const std::string& proof) {
     Character& self = ctx.character();
     if (!recipient) throw CommandError{code::NoSuchPlayer};
-    Player& mine = state.player(ctx);
+    state.player(ctx);
     state.playerOf(ctx, recipient->id);
-    const std::int64_t gems = redeem(ctx, mine, proof);
+    const std::int64_t gems = redeem(ctx, proof);
     credit(ctx.world, recipient->user, gems);
-    state.deliver(
-        ctx, recipient->id, kSystemNews,
-        Mail{.type = kGiftNewsType, .msg = self.user.value("Name", "") + "," + std::to_string(gems)});
+    state.deliver(ctx, recipient->id, kSystemNews,
+                  Mail{.type = kGiftNewsType,
+                       .msg = mail::joinFactors({self.user.value("Name", ""), std::to_string(gems)})});
     return userReply(self);
 }
 
-// "CoinChargeTry": store type, store product id, account.
+// "CoinChargeTry": store type, store product id, account. Binds the product to the one-store id handed out
+// just before, if any.
 nlohmann::json coinChargeTry(CommandContext& ctx, PlayerState& state) {
     const std::string productId = ctx.text(1);
-    if (!productGems(productId)) throw CommandError{code::UnknownProduct};
-    state.player(ctx).pendingProduct = productId;
+    if (!ctx.world.data.packGems(productId)) throw CommandError{code::UnknownProduct};
+    state.player(ctx);
+    ctx.world.state.bindTransaction(ctx.serverId, ctx.character().id, productId);
     return errorReply(ecode::Ok);
 }
 
 // "GetTId": the one-store transaction id, a bare text.
 nlohmann::json getTId(CommandContext& ctx, PlayerState& state) {
     state.player(ctx);
-    return "TID" + std::to_string(1000000000 + state.nextTransaction());
+    return ctx.world.state.issueTransaction(ctx.serverId, ctx.character().id);
 }
 
 // "CoinCharge2": store type, account, proof.

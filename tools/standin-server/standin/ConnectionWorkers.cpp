@@ -48,8 +48,10 @@ void ConnectionWorkers::work() {
         --idle_;
         if (tasks_.empty() && (stopping_ || (!woken && threads_ > base_))) break;
         if (tasks_.empty()) continue;
-        std::function<void()> task = std::move(tasks_.front());
-        tasks_.pop_front();
+        // The newest connection first: one that waits here waits behind busy threads, and when idle peers
+        // have taken every thread, a live request that came after them is served by the next thread free.
+        std::function<void()> task = std::move(tasks_.back());
+        tasks_.pop_back();
         lock.unlock();
         task();
         lock.lock();

@@ -14,7 +14,8 @@ namespace standin {
 // The threads that serve the server's connections. A connection holds its thread while it is open, also
 // while its peer sends nothing, so a fixed number of threads lets idle or half-open peers starve every
 // other request. Here a connection that finds no idle thread gets a new one at once, up to `limit`
-// threads; threads beyond the first `base` end after a while without work.
+// threads; past them the newest waiting connection is served first. Threads beyond the first `base` end
+// after a while without work.
 class ConnectionWorkers : public httplib::TaskQueue {
   public:
     ConnectionWorkers(std::size_t base, std::size_t limit, std::chrono::milliseconds idleEnd);

@@ -7,7 +7,22 @@ namespace standin::mail {
 namespace {
 constexpr const char* kQueued = "QueuedNews";
 constexpr const char* kBoxes = "Mail";
+constexpr const char* kFullWidthComma = "\xef\xbc\x8c";  // U+FF0C
 }  // namespace
+
+std::string joinFactors(const std::vector<std::string>& factors) {
+    std::string text;
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        if (i > 0) text += ',';
+        for (const char c : factors[i]) {
+            if (c == ',')
+                text += kFullWidthComma;
+            else
+                text += c;
+        }
+    }
+    return text;
+}
 
 void queueSystemNews(Character& character, int type, const std::string& msg) {
     nlohmann::json& queued = army::serverState(character)[kQueued];

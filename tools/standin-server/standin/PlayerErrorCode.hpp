@@ -20,6 +20,7 @@ inline constexpr int LetterTooLong = -7013;
 inline constexpr int UnknownProduct = -7020;
 inline constexpr int NoPurchaseStarted = -7021;
 inline constexpr int ProofUsed = -7022;
+inline constexpr int UnknownProof = -7023;  // no store this server knows gave that proof
 inline constexpr int NoSuchShopItem = -7030;
 inline constexpr int NotEnoughPoints = -7031;
 inline constexpr int NoSuchOffer = -7035;
@@ -43,12 +44,13 @@ inline constexpr int CannotProduce = -7058;
 inline constexpr int QuestNotComplete = -7070;
 
 inline constexpr std::array kAll = {
-    NoSuchPlayer,    SelfTarget,     AlreadyFriends,    AlreadyRequested,  NoSuchRequest,
-    NotAFriend,      AlreadyToday,   NoSuchMail,        AlreadyTaken,      AttachmentNotTaken,
-    LetterTooLong,   UnknownProduct, NoPurchaseStarted, ProofUsed,         NoSuchShopItem,
-    NotEnoughPoints, NoSuchOffer,    OwnOffer,          NotEnoughGoods,    BadPrice,
-    NotEnoughGold,   RewardTaken,    AlreadyPlays,      AlreadyInvited,    SiteTaken,
-    AlreadyBuilt,    EmptySite,      MaxLevel,          RequirementNotMet, NotEnoughResources,
-    NoSuchBuilding,  NoOrders,       CannotProduce,     QuestNotComplete,  NotEnoughCaravans};
+    NoSuchPlayer,       SelfTarget,      AlreadyFriends,    AlreadyRequested, NoSuchRequest,
+    NotAFriend,         AlreadyToday,    NoSuchMail,        AlreadyTaken,     AttachmentNotTaken,
+    LetterTooLong,      UnknownProduct,  NoPurchaseStarted, ProofUsed,        UnknownProof,
+    NoSuchShopItem,     NotEnoughPoints, NoSuchOffer,       OwnOffer,         NotEnoughGoods,
+    BadPrice,           NotEnoughGold,   RewardTaken,       AlreadyPlays,     AlreadyInvited,
+    SiteTaken,          AlreadyBuilt,    EmptySite,         MaxLevel,         RequirementNotMet,
+    NotEnoughResources, NoSuchBuilding,  NoOrders,          CannotProduce,    QuestNotComplete,
+    NotEnoughCaravans};
 
 }  // namespace standin::ecode::players

@@ -23,13 +23,11 @@ nlohmann::json storedFriends(const Player& player) {
     for (const auto& [id, day] : player.giftedOn) gifted.push_back({id, day});
     nlohmann::json invited = nlohmann::json::array();
     for (const auto& [id, day] : player.invitedOn) invited.push_back({id, day});
-    nlohmann::json stored = {{"Friends", player.friends},
-                             {"Requests", player.requests},
-                             {"GiftedOn", gifted},
-                             {"InvitedOn", invited},
-                             {"ActionCount", player.actionCount}};
-    if (player.pendingProduct) stored["PendingProduct"] = *player.pendingProduct;
-    return stored;
+    return {{"Friends", player.friends},
+            {"Requests", player.requests},
+            {"GiftedOn", gifted},
+            {"InvitedOn", invited},
+            {"ActionCount", player.actionCount}};
 }
 
 void restoreFriends(const nlohmann::json& stored, Player& player) {
@@ -51,8 +49,6 @@ void restoreFriends(const nlohmann::json& stored, Player& player) {
         return stored.contains(key) && stored[key].is_number_integer() ? stored[key].get<std::int64_t>() : 0;
     };
     player.actionCount = static_cast<int>(number("ActionCount"));
-    if (stored.contains("PendingProduct") && stored["PendingProduct"].is_string())
-        player.pendingProduct = stored["PendingProduct"].get<std::string>();
 }
 
 }  // namespace
@@ -121,10 +117,11 @@ Player& PlayerState::playerOf(CommandContext& ctx, std::int64_t characterId) {
 
 void PlayerState::welcome(CommandContext& ctx, const Character& character) {
     const std::string name = character.user.value("Name", "");
-    deliver(ctx, character.id, kSystemNews, Mail{.type = kWelcomeNewsType, .msg = name + ",1"});
+    deliver(ctx, character.id, kSystemNews,
+            Mail{.type = kWelcomeNewsType, .msg = mail::joinFactors({name, "1"})});
     deliver(ctx, character.id, kItemMail,
             Mail{.type = kItemMailType,
-                 .msg = std::to_string(kWelcomeGoods) + "," + std::to_string(kWelcomeAmount),
+                 .msg = mail::joinFactors({std::to_string(kWelcomeGoods), std::to_string(kWelcomeAmount)}),
                  .itemId = kWelcomeGoods,
                  .amount = kWelcomeAmount});
 }
@@ -150,7 +147,21 @@ void PlayerState::keepMail(CommandContext& ctx, std::int64_t characterId) {
     if (character && player != onServer.players.end()) store(player->second, *character);
 }
 
-void PlayerState::store(const Player& player, Character& character) {
+void PlayerState::store(Player& player, Character& character) {
+    // Mail is only ever added, removed or taken, and read counts change: while none of that moved, the
+    // boxes saved are the boxes as they are, and are not written again.
+    std::vector<std::int64_t> shape(player.unread.begin(), player.unread.end());
+    for (const std::vector<Mail>& box : player.mail) {
+        std::int64_t ids = 0, taken = 0;
+        for (const Mail& mail : box) {
+            ids += mail.id;
+            taken += mail.accepted ? 1 : 0;
+        }
+        shape.insert(shape.end(), {static_cast<std::int64_t>(box.size()), ids, taken});
+    }
+    army::serverState(character)[kFriends] = storedFriends(player);
+    if (shape == player.storedShape && mail::storedBoxes(character)) return;
+    player.storedShape = std::move(shape);
     nlohmann::json boxes = nlohmann::json::array();
     for (const std::vector<Mail>& box : player.mail) {
         nlohmann::json entries = nlohmann::json::array();
@@ -158,7 +169,6 @@ void PlayerState::store(const Player& player, Character& character) {
         boxes.push_back(std::move(entries));
     }
     mail::storeBoxes(character, {{"Boxes", std::move(boxes)}, {"Unread", player.unread}});
-    army::serverState(character)[kFriends] = storedFriends(player);
 }
 
 bool PlayerState::restore(const Character& character, Player& player) {

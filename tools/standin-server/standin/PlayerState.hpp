@@ -54,9 +54,9 @@ struct Player {
     std::vector<std::int64_t> requests;             // characters who asked, oldest first
     std::map<std::int64_t, std::int64_t> giftedOn;  // friend id -> yyyymmdd of the last gift
     std::int64_t lastSeen = 0;                      // wire date
-    std::optional<std::string> pendingProduct;      // the product of the last "CoinChargeTry"
     std::map<std::string, std::int64_t> invitedOn;  // messenger user id -> day (yyyymmdd) of the invitation
     int actionCount = 0;                            // picks the outcome of arrangements, donations, patrols
+    std::vector<std::int64_t> storedShape;          // of the mail as last written into the saved state
 };
 
 struct ServerPlayers {
@@ -71,7 +71,6 @@ class PlayerState {
     Player& playerOf(CommandContext& ctx, std::int64_t characterId);
     ServerPlayers& server(int serverId) { return servers_[serverId]; }
     std::int64_t nextId() { return ++lastId_; }
-    std::int64_t nextTransaction() { return ++lastTransaction_; }
 
     // Adds mail of a kind to the player and counts it unread; keeps the character's `NewsCnt` in step.
     Mail& deliver(CommandContext& ctx, std::int64_t characterId, int kind, Mail mail);
@@ -84,14 +83,13 @@ class PlayerState {
 
   private:
     void welcome(CommandContext& ctx, const Character& character);
-    static void store(const Player& player, Character& character);
+    static void store(Player& player, Character& character);
     // The mailboxes saved with the character; false when it has none saved.
     bool restore(const Character& character, Player& player);
     void deliverQueued(CommandContext& ctx, Character& character);
 
     std::map<int, ServerPlayers> servers_;
     std::int64_t lastId_ = 0;
-    std::int64_t lastTransaction_ = 0;
 };
 
 // Time of the request: seconds since the epoch, and the day yyyymmdd.

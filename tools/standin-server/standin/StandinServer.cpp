@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::size_t kMaxBody = 1 << 20;
-// A peer that stops mid-request holds its thread only this long.
+// A peer that stops mid-request holds its thread only this long, and one that sends nothing, before its
+// first request or between two, is closed after as long (the library's default keeps it five seconds).
 constexpr std::chrono::seconds kReadTimeout{1};
 // Each connection gets a thread of its own at once, so idle or half-open peers never hold up a request; the
 // threads beyond the first few end after a while without work.
@@ -80,7 +81,8 @@ bool answerWithFault(const TakenFault& fault, httplib::Response& response, Fault
 
 StandinServer::StandinServer(ServerOptions options)
     : options_(std::move(options)), data_(options_.staticDb), commands_(makeCommandTable()) {
-    GameState state = options_.stateFile ? GameState::load(*options_.stateFile) : GameState();
+    if (options_.stateFile) journal_ = std::make_unique<StateJournal>(*options_.stateFile);
+    GameState state = journal_ ? journal_->load() : GameState();
     world_ = std::make_unique<World>(World{options_.settings,
                                            data_,
                                            options_.clock,
@@ -108,6 +110,7 @@ int StandinServer::start(int port) {
     });
     http_->set_payload_max_length(kMaxBody);
     http_->set_read_timeout(kReadTimeout);
+    http_->set_keep_alive_timeout(kReadTimeout.count());
     http_->new_task_queue = [] { return new ConnectionWorkers(kBaseWorkers, kWorkerLimit, kWorkerIdleEnd); };
     http_->Post(
         R"(/(Gateway|Msg)\.ashx)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -162,6 +165,18 @@ void StandinServer::stop() {
     faults_.shutDown();
     if (http_) http_->stop();
     if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(mutex_);
+    if (!journal_) return;
+    try {
+        journal_->close(world_->state);
+    } catch (const std::exception& error) {
+        std::cerr << "standin: " << error.what() << " (the journal keeps the changes)\n";
+    }
+}
+
+void StandinServer::failSaves(int count) {
+    std::lock_guard lock(mutex_);
+    if (journal_) journal_->failWrites(count);
 }
 
 std::string StandinServer::loginBase() const {
@@ -224,12 +239,11 @@ void StandinServer::handle(const httplib::Request& request, httplib::Response& r
 
 nlohmann::json StandinServer::dispatch(const WireCommand& command, int serverId, Endpoint endpoint,
                                        const std::optional<std::string>& cookie) {
+    std::lock_guard lock(mutex_);
     const CommandEntry* entry = commands_.find(command.name);
     if (!entry) return errorReply(ecode::UnknownCommand);
     if (!servedBy(entry->server, serverId) || entry->endpoint != endpoint)
         return errorReply(ecode::WrongServer);
-
-    std::lock_guard lock(mutex_);
     std::optional<Session> session = cookie ? world_->sessions.find(*cookie) : std::nullopt;
     if (entry->needsLogin && !(session && session->validOn(serverId))) return errorReply(ecode::NotLoggedIn);
 
@@ -243,17 +257,27 @@ nlohmann::json StandinServer::dispatch(const WireCommand& command, int serverId,
         std::cerr << "standin: " << command.name << " failed: " << error.what() << '\n';
         return errorReply(ecode::InternalError);
     }
-    if (entry->changesState) saveState();
+    if (entry->changesState && !saveState()) return errorReply(ecode::InternalError);
     return reply;
 }
 
-void StandinServer::saveState() {
-    if (!options_.stateFile) return;
+bool StandinServer::saveState() {
+    if (!journal_) return true;
     try {
-        world_->state.save(*options_.stateFile);
+        journal_->commit(world_->state);
+        return true;
     } catch (const std::exception& error) {
         std::cerr << "standin: " << error.what() << '\n';
     }
+    // A change that is not kept is undone: the world goes back to what was saved, and the commands' own
+    // records of their players are made again from it.
+    try {
+        world_->state = journal_->load();
+        commands_ = makeCommandTable();
+    } catch (const std::exception& error) {
+        std::cerr << "standin: the saved state cannot be read back: " << error.what() << '\n';
+    }
+    return false;
 }
 
 }  // namespace standin

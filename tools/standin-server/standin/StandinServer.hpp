@@ -13,6 +13,7 @@
 #include "standin/Faults.hpp"
 #include "standin/RequestLog.hpp"
 #include "standin/Settings.hpp"
+#include "standin/StateJournal.hpp"
 #include "standin/StaticData.hpp"
 #include "standin/Wire.hpp"
 #include "standin/World.hpp"
@@ -30,7 +31,8 @@ struct ServerOptions {
     std::filesystem::path staticDb;    // data/static.db
     nlohmann::json clientVersion = 0;  // what "GetVerC" answers
     int gameServers = 1;
-    std::optional<std::filesystem::path> stateFile;  // loaded at start, saved after each change
+    // Loaded at start with its journal; each command's changes are kept in the journal before it is answered.
+    std::optional<std::filesystem::path> stateFile;
     Clock clock = systemNow;
     bool logToConsole = false;  // one line per request (command and result, never values or cookies)
 };
@@ -48,7 +50,8 @@ class StandinServer {
     // Binds the port (0: any free port) and serves on threads of its own. Returns the port; throws
     // std::runtime_error when the port cannot be bound.
     int start(int port = 0);
-    // Ends every stall, stops serving and waits for the serving thread. Safe to call twice.
+    // Ends every stall, stops serving and waits for the serving thread, then folds the journal into the state
+    // file. Safe to call twice.
     void stop();
 
     int port() const { return port_; }
@@ -58,6 +61,8 @@ class StandinServer {
     Faults& faults() { return faults_; }
     RequestLog& requestLog() { return requestLog_; }
     void setServerStatus(int serverId, int status);
+    // The next `count` saves fail as on a full disk (for tests).
+    void failSaves(int count);
     // What GET "/s/notice.txt" answers: the server notice file (404 until one is set).
     void setServerNotice(int status, std::string body);
 
@@ -73,13 +78,15 @@ class StandinServer {
                 Endpoint endpoint);
     nlohmann::json dispatch(const WireCommand& command, int serverId, Endpoint endpoint,
                             const std::optional<std::string>& cookie);
-    void saveState();
+    // Keeps what the command changed; false when it could not, and then the world is as it was saved last.
+    bool saveState();
 
     ServerOptions options_;
     StaticData data_;
     CommandTable commands_;
     std::mutex mutex_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<StateJournal> journal_;
     int noticeStatus_ = 404;
     std::string noticeBody_;
     Faults faults_;

@@ -50,6 +50,16 @@ StaticData::StaticData(const std::filesystem::path& path) {
                 sqlite3_column_int64(row, 7), sqlite3_column_int64(row, 8), sqlite3_column_int64(row, 9),
                 sqlite3_column_int(row, 10),  sqlite3_column_int(row, 11)};
         });
+    for (const char* table : {"t_SDCoinStore", "t_SDCoinGift"})
+        forEachRow(
+            db.get(),
+            (std::string("SELECT coin, store1id, store2id, store3id, store4id, store5id FROM ") + table)
+                .c_str(),
+            [this](sqlite3_stmt* row) {
+                for (int column = 1; column <= 5; ++column)
+                    if (const std::string id = textColumn(row, column); !id.empty())
+                        packGems_[id] = sqlite3_column_int64(row, 0);
+            });
     forEachRow(db.get(), "SELECT id, COALESCE(sellprice, 0) FROM t_SDItem", [this](sqlite3_stmt* row) {
         sellPrices_[sqlite3_column_int(row, 0)] = sqlite3_column_int(row, 1);
     });
@@ -107,6 +117,12 @@ const std::vector<ModeWindow>& StaticData::windowsOf(const std::map<int, std::ve
     static const std::vector<ModeWindow> kNone;
     const auto it = table.find(key);
     return it == table.end() ? kNone : it->second;
+}
+
+std::optional<std::int64_t> StaticData::packGems(const std::string& productId) const {
+    const auto it = packGems_.find(productId);
+    if (it == packGems_.end()) return std::nullopt;
+    return it->second;
 }
 
 int StaticData::sellPrice(int itemId) const {

@@ -135,6 +135,8 @@ class StaticData {
     const std::vector<ModeWindow>& raceWarWindows(int regionId) const {
         return windowsOf(raceWarWindows_, regionId);
     }
+    // The gems of a store product of the gem packs, for oneself or as a gift; nothing for another id.
+    std::optional<std::int64_t> packGems(const std::string& productId) const;
     // Words that a character name must not contain.
     const std::vector<std::string>& forbiddenWords() const { return forbiddenWords_; }
 
@@ -155,6 +157,7 @@ class StaticData {
     std::map<std::pair<int, int>, RebirthRow> rebirths_;  // by class, rebirths done
     std::map<std::pair<int, int>, double> vip_;           // by row, level
     std::vector<std::string> forbiddenWords_;
+    std::map<std::string, std::int64_t> packGems_;             // by store product id
     std::map<std::tuple<int, int, int>, LevelRule> research_;  // by race, id, level
     std::map<std::pair<int, int>, LevelRule> training_;        // by id, level
 };

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "standin/ErrorCode.hpp"
 #include "standin/Inventory.hpp"
+#include "standin/MailStore.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
 #include "standin/TownRules.hpp"
@@ -132,12 +134,14 @@ nlohmann::json registerSell(CommandContext& ctx, PlayerState& state, TradeMarket
     if (quantity < 1) throw CommandError{ecode::BadValue};
     const double minPrice = ctx.world.data.scalar("TradePriceMin").value_or(1);
     const double maxPrice = ctx.world.data.scalar("TradePriceMax").value_or(1e9);
-    if (static_cast<double>(price) < minPrice || static_cast<double>(price) > maxPrice)
+    if (static_cast<double>(price) < minPrice || static_cast<double>(price) > maxPrice || price < 1)
         throw CommandError{code::BadPrice};
+    // The offer's worth is kept as a whole number, and every sale of it is worked out in one.
+    if (quantity > std::numeric_limits<std::int64_t>::max() / price) throw CommandError{ecode::BadValue};
     const std::int64_t commission = roundedUp(static_cast<double>(quantity) * static_cast<double>(price) *
                                               ctx.world.data.scalar("TradeTax").value_or(0));
     if (self.user["Res"].value("Gold", std::int64_t{0}) < commission) throw CommandError{code::NotEnoughGold};
-    const std::int64_t caravans = (quantity + kPiecesPerCaravan - 1) / kPiecesPerCaravan;
+    const std::int64_t caravans = quantity / kPiecesPerCaravan + (quantity % kPiecesPerCaravan != 0 ? 1 : 0);
     const std::int64_t available = self.user.value("Caravans", std::int64_t{0});
     if (available < caravans) throw CommandError{code::NotEnoughCaravans};
     state.player(ctx);
@@ -188,7 +192,7 @@ nlohmann::json concludeSell(CommandContext& ctx, PlayerState& state, TradeMarket
     state.player(ctx);
     state.deliver(ctx, buyer.id, kItemMail,
                   Mail{.type = kGoodsMailType,
-                       .msg = std::to_string(offer->goodsId) + "," + std::to_string(quantity),
+                       .msg = mail::joinFactors({std::to_string(offer->goodsId), std::to_string(quantity)}),
                        .itemId = offer->goodsId,
                        .amount = quantity});
     market.conclusions.push_back(Conclusion{ctx.world.state.nextId(), seller->id, buyer.id, offer->sellerName,
