@@ -60,7 +60,7 @@ constexpr paintkit::Rgb kWhite{255, 255, 255, 255};
 // whole dying away.
 Look burst(double phase, double hue, double turn) {
     const double reach = 0.4 + 0.55 * phase, strength = flare(phase);
-    const paintkit::Rgb colour = paintkit::fromHsv(hue, 0.9, 1.0), hot = paintkit::mix(colour, kWhite, 0.55);
+    const paintkit::Rgb colour = paintkit::fromHsv(hue, 0.9, 1.0), hot = paintkit::mix(colour, kWhite, 0.35);
     return [=](Place p) {
         const double r = p.radius(), a = p.angle() + turn;
         if (r >= 1) return Light{};
@@ -70,7 +70,7 @@ Look burst(double phase, double hue, double turn) {
         const double edge = reach * std::min(1.0, spikes), inside = std::clamp(1 - r / edge, 0.0, 1.0);
         Light light = lightOf(colour, 0.5 * phase * strength * gauss((r - reach * 0.95) / 0.04));
         light = over(lightOf(paintkit::mix(colour, hot, inside), strength * std::sqrt(inside)), light);
-        return over(lightOf(kWhite, strength * gauss(r / (0.18 * reach + 0.05))), light);
+        return over(lightOf(kWhite, strength * gauss(r / (0.12 * reach + 0.04))), light);
     };
 }
 
