@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "ButtonSigns.hpp"
+
 namespace artpainter {
 
 namespace {
@@ -61,36 +63,6 @@ SDL_Rect whole(const Canvas& canvas) {
     return {0, 0, canvas.width(), canvas.height()};
 }
 
-// A glyph for the buttons whose art is a symbol rather than a caption.
-std::string buttonGlyph(const std::string& stem) {
-    static const std::array<std::pair<const char*, const char*>, 21> glyphs{{
-        {"close", "X"},
-        {"left_end", "|<"},
-        {"right_end", ">|"},
-        {"left", "<"},
-        {"right", ">"},
-        {"plus", "+"},
-        {"minus", "-"},
-        {"help", "?"},
-        {"delete", "X"},
-        {"cart", "$"},
-        {"battle_play", ">"},
-        {"battle_stop", "||"},
-        {"stamina_plus", "+"},
-        {"event", "Event"},
-        {"friend_btn", "Friends"},
-        {"zeb", "Zeb"},
-        {"check", "V"},
-        {"shield", "Shield"},
-        {"secede", "Leave"},
-        {"cooltime_reset", "Reset"},
-        {"combo", "v"},
-    }};
-    for (const auto& [prefix, glyph] : glyphs)
-        if (stem.rfind(prefix, 0) == 0) return glyph;
-    return "";
-}
-
 void paintButton(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const std::string stem = fileStem(e.path);
     const bool pressed = endsWith(stem, "_on"), disabled = endsWith(stem, "_disable");
@@ -109,9 +81,11 @@ void paintButton(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
                              std::max(1, (box.h - 2 * edge) / 3)};
         canvas.roundedBox(shine, radius / 2, fromHsv(hue, 0.35, 0.92));
     }
-    std::string glyph = e.label.empty() ? buttonGlyph(stem) : e.label;
+    const ButtonSign sign = buttonSign(stem);
+    std::string glyph = e.label.empty() ? sign.text : e.label;
     if (stem.rfind("check", 0) == 0 && !pressed) glyph.clear();  // a box is ticked only when on
     SDL_Rect inside{edge * 2, edge * 2 + (pressed ? 1 : 0), box.w - edge * 4, box.h - edge * 4};
+    if (sign.atLeft) inside.w = inside.w * 2 / 5;
     caption(canvas, fonts, glyph, inside, box.h * 2 / 3, disabled ? Rgb{200, 200, 200, 255} : kWhite);
 }
 
@@ -258,12 +232,22 @@ void paintBar(const ArtEntry& e, Canvas& canvas, Fonts&) {
     canvas.verticalGradient(box, fromHsv(hue, 0.45, 0.95), fromHsv(hue, 0.75, 0.55));
 }
 
+// A picture of a scene: a sky in the picture's own colours over hills and a keep on the skyline, with its
+// label (when it has one) across the sky.
 void paintPicture(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     const double hue = paintkit::hueOf(e.path);
-    canvas.verticalGradient(whole(canvas), fromHsv(hue, 0.45, 0.55), fromHsv(hue + 40, 0.6, 0.2));
+    const int w = canvas.width(), h = canvas.height();
+    canvas.verticalGradient(whole(canvas), fromHsv(hue, 0.45, 0.85), fromHsv(hue + 40, 0.35, 0.55));
+    canvas.disc(w * (0.2 + std::fmod(hue, 60.0) / 100), h * 0.28, h * 0.1, fromHsv(hue + 180, 0.35, 1.0));
+    canvas.ellipse({-w / 4, h * 11 / 20, w, h * 9 / 10}, fromHsv(hue + 100, 0.45, 0.45));
+    canvas.ellipse({w / 3, h * 3 / 5, w, h * 4 / 5}, fromHsv(hue + 120, 0.5, 0.35));
+    const Rgb stone = fromHsv(hue, 0.15, 0.3);
+    const int keepX = w * 3 / 5, keepTop = h * 2 / 5;
+    canvas.fill({keepX, keepTop, w / 8, h * 3 / 10}, stone);
+    for (int merlon = 0; merlon < 3; ++merlon)
+        canvas.fill({keepX + merlon * w / 20, keepTop - h / 20, w / 40 + 1, h / 20}, stone);
     canvas.border(whole(canvas), 2, fromHsv(hue, 0.3, 0.8));
-    caption(canvas, fonts, e.label.empty() ? fileStem(e.path) : e.label,
-            {0, canvas.height() / 3, canvas.width(), canvas.height() / 3}, 28);
+    caption(canvas, fonts, e.label, {0, h / 10, w, h / 5}, 28);
 }
 
 // A result headline laid over a panel: a ribbon across the top carrying the word, see-through below it,
@@ -295,6 +279,19 @@ void paintPlate(const ArtEntry&, Canvas& canvas, Fonts&) {
 void paintBox(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
     canvas.fill(whole(canvas), kWhite);
     caption(canvas, fonts, e.label, whole(canvas), 20, kInk);
+}
+
+// An enemy already beaten: a dark veil over its icon, crossed out in red, so it reads neither as one still
+// to fight nor as the one chosen.
+void paintBeaten(const ArtEntry&, Canvas& canvas, Fonts&) {
+    const double r = std::min(canvas.width(), canvas.height()) / 2.0;
+    const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
+    canvas.disc(cx, cy, r * 0.95, {16, 12, 10, 150});
+    for (const auto& [colour, thickness] :
+         std::array<std::pair<Rgb, double>, 2>{{{kWhite, r * 0.2}, {{200, 30, 24, 255}, r * 0.13}}})
+        for (const double slope : {1.0, -1.0})
+            for (double t = -0.55; t <= 0.55; t += 0.02)
+                canvas.disc(cx + t * r, cy + slope * t * r, thickness, colour);
 }
 
 void paintMarker(const ArtEntry& e, Canvas& canvas, Fonts& fonts) {
@@ -430,6 +427,7 @@ const std::map<std::string, std::function<void(const ArtEntry&, Canvas&, Fonts&)
         {"box", paintBox},
         {"plate", paintPlate},
         {"marker", paintMarker},
+        {"beaten", paintBeaten},
         {"corner", paintCorner},
         {"edge", paintEdge},
         {"lot", paintLot},

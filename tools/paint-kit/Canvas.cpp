@@ -82,6 +82,12 @@ void Canvas::fill(SDL_Rect box, Rgb c) {
     SDL_FillRect(surface_.get(), &box, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
 }
 
+void Canvas::plot(int x, int y, Rgb c) {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+    auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
+    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+}
+
 void Canvas::border(SDL_Rect box, int thickness, Rgb c) {
     const int t = std::min({thickness, box.w / 2, box.h / 2});
     if (t <= 0) return;

@@ -52,6 +52,8 @@ class Canvas {
     SDL_Surface* surface() { return surface_.get(); }
 
     void fill(SDL_Rect box, Rgb c);
+    // Sets one pixel (nothing outside the canvas).
+    void plot(int x, int y, Rgb c);
     // A frame `thickness` pixels wide just inside `box`.
     void border(SDL_Rect box, int thickness, Rgb c);
     // A box with corners rounded by `radius`, filled, with an optional edge of `edgeWidth` pixels.

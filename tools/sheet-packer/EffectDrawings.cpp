@@ -1,7 +1,6 @@
 #include "EffectDrawings.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace sheetpacker {
@@ -10,10 +9,6 @@ namespace {
 
 constexpr int kFramesPerDrawing = 3;
 constexpr int kLetters = 26;
-
-int scaled(int length, double factor) {
-    return std::clamp(static_cast<int>(std::lround(length * factor)), 1, length);
-}
 
 }  // namespace
 
@@ -33,10 +28,7 @@ sheets::plan::Result<sheets::plan::Json> makeEffectDrawings(const sheets::plan::
             const int frames = std::min(kFramesPerDrawing, a.frameCount - i * kFramesPerDrawing);
             if (i > 0) pattern += '-';
             pattern.append(static_cast<std::size_t>(frames), letter);
-            const double swell = std::sin(M_PI * (i + 0.5) / count);
-            const double factor = std::min(1.0, 0.55 + 0.5 * swell);
-            const int w = scaled(a.source.width, factor), h = scaled(a.source.height, factor);
-            images[std::string(1, letter)] = {(a.source.width - w) / 2, (a.source.height - h) / 2, w, h};
+            images[std::string(1, letter)] = {0, 0, a.source.width, a.source.height};
         }
         drawings[a.name] = {{"pattern", pattern}, {"images", images}};
     }

@@ -1,13 +1,12 @@
 #include "SheetPainter.hpp"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "Canvas.hpp"
+#include "EffectLooks.hpp"
 
 namespace sheetpacker {
 
@@ -15,44 +14,14 @@ namespace {
 
 struct Label {
     std::string letter;
-    std::string caption;
+    std::string name;  // the animation, or the pose and stage of a unit
 };
 
-// "rest_5" is the rest pose A of stage 5; any other key is "<caption>/<letter>".
+// "rest_5" is the rest pose A of stage 5; any other key is "<animation or pose>/<letter>".
 Label labelOf(const std::string& key) {
     const std::size_t slash = key.rfind('/');
     if (slash == std::string::npos) return {"A", key};
     return {key.substr(slash + 1), key.substr(0, slash)};
-}
-
-paintkit::Rgb colourOf(const Label& label) {
-    if (label.caption.rfind("rest_", 0) == 0) return {84, 110, 158, 255};
-    const int index = label.letter.empty() ? 0 : label.letter[0] - 'A';
-    const bool attacked = label.caption.rfind("atkd_", 0) == 0;
-    // Hues a golden angle apart, so neighbouring letters differ clearly.
-    return paintkit::fromHsv(std::fmod(index * 137.5, 360.0), attacked ? 0.45 : 0.7, attacked ? 0.95 : 0.8);
-}
-
-constexpr paintkit::Rgb kInk{20, 20, 20, 255};
-
-void paintBox(paintkit::Canvas& sheet, paintkit::Fonts& fonts, const std::string& key, SDL_Rect box) {
-    const Label label = labelOf(key);
-    const paintkit::Rgb c = colourOf(label);
-    sheet.fill(box,
-               {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2), 255});
-    sheet.fill({box.x + 1, box.y + 1, box.w - 2, box.h - 2}, c);
-
-    const int letterSize = std::clamp(std::min(box.h / 2, box.w * 2 / 3), 6, 48);
-    const int captionSize = std::clamp(letterSize * 2 / 5, 6, 14);
-    TTF_Font* letterFont = fonts.at(letterSize);
-    TTF_Font* captionFont = fonts.at(captionSize);
-    const int letterHeight = letterFont ? TTF_FontHeight(letterFont) : 0;
-    const int captionHeight = captionFont ? TTF_FontHeight(captionFont) : 0;
-    const bool withCaption = letterHeight + captionHeight <= box.h - 4;
-    const int top = box.y + (box.h - letterHeight - (withCaption ? captionHeight : 0)) / 2;
-    const int cx = box.x + box.w / 2;
-    sheet.centredLine(letterFont, label.letter, cx, top, box.w - 2, kInk);
-    if (withCaption) sheet.centredLine(captionFont, label.caption, cx, top + letterHeight, box.w - 4, kInk);
 }
 
 // Where the tutorial's pointer touches its target, as a share of its frame (the sprite's reference point).
@@ -69,11 +38,13 @@ void stroke(paintkit::Canvas& sheet, double x0, double y0, double x1, double y1,
 }
 
 // The tutorial's pointer: a hand whose index finger touches the reference point from the upper right, on a
-// see-through ground so what it points at stays in sight.
-void paintPointer(paintkit::Canvas& sheet, SDL_Rect box) {
+// see-through ground so what it points at stays in sight. Over the animation (`phase` 0 to 1) it grows about
+// its fingertip and shrinks again, so it seems to press.
+void paintPointer(paintkit::Canvas& sheet, SDL_Rect box, double phase) {
     const double tipX = box.x + box.w * kPointerTipX, tipY = box.y + box.h * kPointerTipY;
-    // The hand reaches 6.9 units right of the tip and 8.3 above it: it stays inside its drawing.
-    const double unit = box.w * (1 - kPointerTipX) / 6.9;
+    // At its largest the hand reaches 6.9 units right of the tip and 8.3 above it: it stays inside its
+    // drawing.
+    const double unit = box.w * (1 - kPointerTipX) / 6.9 * (0.7 + 0.3 * std::sin(M_PI * phase));
     const double knuckleX = tipX + 2.2 * unit, knuckleY = tipY - 3.4 * unit;
     const double palmX = knuckleX + 1.2 * unit, palmY = knuckleY - 1.6 * unit;
     const paintkit::Rgb outline{90, 50, 20, 255}, skin{255, 214, 170, 255}, nail{255, 240, 225, 255};
@@ -92,7 +63,7 @@ void paintPointer(paintkit::Canvas& sheet, SDL_Rect box) {
 
 bool isUnitPose(const Label& label) {
     for (const char* pose : {"rest_", "atk_", "atkd_"})
-        if (label.caption.rfind(pose, 0) == 0) return true;
+        if (label.name.rfind(pose, 0) == 0) return true;
     return false;
 }
 
@@ -100,10 +71,10 @@ bool isUnitPose(const Label& label) {
 // head, a body in the colour of the troop's sheet and a weapon. An attack swings the weapon forward over its
 // frames; a unit being hit leans back under a red flash.
 void paintUnit(paintkit::Canvas& sheet, const Label& label, SDL_Rect box, double hue) {
-    const std::size_t under = label.caption.rfind('_');
+    const std::size_t under = label.name.rfind('_');
     const int stage =
-        under == std::string::npos ? 1 : std::clamp(std::atoi(label.caption.c_str() + under + 1), 1, 5);
-    const bool attack = label.caption.rfind("atk_", 0) == 0, hit = label.caption.rfind("atkd_", 0) == 0;
+        under == std::string::npos ? 1 : std::clamp(std::atoi(label.name.c_str() + under + 1), 1, 5);
+    const bool attack = label.name.rfind("atk_", 0) == 0, hit = label.name.rfind("atkd_", 0) == 0;
     const int frame = label.letter.empty() ? 0 : label.letter[0] - 'A';
     const double swing = attack ? -60.0 + 15.0 * frame : hit ? -80.0 : -45.0;  // degrees from upright
     const double lean = hit ? -0.06 * box.w / stage * (frame % 2 + 1) : 0;
@@ -133,19 +104,21 @@ void paintUnit(paintkit::Canvas& sheet, const Label& label, SDL_Rect box, double
     }
 }
 
+// How far through its animation an effect's drawing lies: the middle of its share of the drawings.
+double phaseOf(const SheetArt& art, const Label& label) {
+    const auto drawings = art.drawings.is_object() ? art.drawings.find(label.name) : art.drawings.end();
+    const std::size_t count = drawings != art.drawings.end() ? drawings->at("images").size() : 1;
+    const int index = label.letter.empty() ? 0 : label.letter[0] - 'A';
+    return (index + 0.5) / static_cast<double>(std::max<std::size_t>(count, 1));
+}
+
 }  // namespace
 
-bool paintSheet(const SheetArt& art, const std::filesystem::path& png, const std::string& fontFile,
-                std::string& error) {
+bool paintSheet(const SheetArt& art, const std::filesystem::path& png, std::string& error) {
     const auto& extent = art.packing.extent;
     paintkit::Canvas sheet(extent.width, extent.height);
     if (!sheet.ok()) {
         error = std::string("cannot make a surface: ") + SDL_GetError();
-        return false;
-    }
-    paintkit::Fonts fonts(fontFile);
-    if (!fonts.at(12)) {
-        error = "cannot open the font " + fontFile + ": " + TTF_GetError();
         return false;
     }
     const double hue = paintkit::hueOf(art.image);
@@ -153,12 +126,12 @@ bool paintSheet(const SheetArt& art, const std::filesystem::path& png, const std
         const auto& at = art.packing.positions.at(image.key);
         const SDL_Rect box{at.x, at.y, image.size.width, image.size.height};
         const Label label = labelOf(image.key);
-        if (label.caption == "finger")
-            paintPointer(sheet, box);
+        if (label.name == "finger")
+            paintPointer(sheet, box, phaseOf(art, label));
         else if (isUnitPose(label))
             paintUnit(sheet, label, box, hue);
         else
-            paintBox(sheet, fonts, image.key, box);
+            paintEffect(sheet, label.name, box, phaseOf(art, label));
     }
     return sheet.save(png, error);
 }

@@ -1,14 +1,16 @@
 // Makes the stand-in art of the client's animation sheets: for every sheet data file in a folder
 // ("m1.json", "effect.json"), places each drawing in the sheet image and writes the art file ("m1.art.json")
-// and a sheet image of flat labelled boxes ("m1.png").
+// and a sheet image drawn on a see-through ground ("m1.png": units, the pointer, effects).
 //
-//   sheet-packer --write FOLDER [--font FILE]   writes the art files and images
-//   sheet-packer --check FOLDER                 fails when an art file it made differs from what it makes now
+//   sheet-packer --write FOLDER    writes the art files and images
+//   sheet-packer --check FOLDER    fails when an art file it made differs from what it makes now
+//   sheet-packer --boxes FOLDER    lists, one a line, the drawings of its sheet images that stand on an
+//                                  opaque box rather than a see-through ground (the art check counts them
+//                                  as missing art)
 //
 // Art files without its "generator" mark came with real art and are left alone.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +28,6 @@ using sheets::plan::Json;
 
 namespace {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 constexpr const char* kArtSuffix = ".art.json";
 
 bool readJson(const fs::path& file, Json& out) {
@@ -56,11 +57,11 @@ fs::path artFileOf(const fs::path& dataFile) {
     return dataFile.parent_path() / (dataFile.stem().string() + kArtSuffix);
 }
 
-bool write(const sheetpacker::SheetArt& art, const fs::path& dataFile, const std::string& font) {
+bool write(const sheetpacker::SheetArt& art, const fs::path& dataFile) {
     const fs::path artFile = artFileOf(dataFile);
     std::ofstream(artFile, std::ios::binary) << sheetpacker::artFileText(art);
     std::string error;
-    if (!sheetpacker::paintSheet(art, dataFile.parent_path() / art.image, font, error)) {
+    if (!sheetpacker::paintSheet(art, dataFile.parent_path() / art.image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
@@ -69,21 +70,29 @@ bool write(const sheetpacker::SheetArt& art, const fs::path& dataFile, const std
     return true;
 }
 
-bool check(const sheetpacker::SheetArt& art, const fs::path& dataFile) {
+// The art file of a data file as committed; false (with a message) when it is missing or not JSON.
+bool committedArt(const fs::path& dataFile, Json& committed) {
     const fs::path artFile = artFileOf(dataFile);
+    if (readJson(artFile, committed)) return true;
+    std::fprintf(stderr, "%s: missing or not valid JSON\n", artFile.c_str());
+    return false;
+}
+
+bool madeByThePacker(const Json& committed) {
+    return committed.is_object() && committed.value("generator", "") == sheetpacker::kGenerator;
+}
+
+bool check(const sheetpacker::SheetArt& art, const fs::path& dataFile) {
     Json committed;
-    if (!readJson(artFile, committed)) {
-        std::fprintf(stderr, "%s: missing or not valid JSON\n", artFile.c_str());
-        return false;
-    }
-    if (!committed.is_object() || committed.value("generator", "") != sheetpacker::kGenerator) {
-        std::printf("%s: real art, not checked\n", artFile.c_str());
+    if (!committedArt(dataFile, committed)) return false;
+    if (!madeByThePacker(committed)) {
+        std::printf("%s: real art, not checked\n", artFileOf(dataFile).c_str());
         return true;
     }
     const Json computed = Json::parse(sheetpacker::artFileText(art));
     if (committed != computed) {
         std::fprintf(stderr, "%s differs from what the packer makes now; run sheet-packer --write\n",
-                     artFile.c_str());
+                     artFileOf(dataFile).c_str());
         for (const auto& [key, value] : computed.items())
             if (!committed.contains(key) || committed[key] != value)
                 std::fprintf(stderr, "  %s differs\n", key.c_str());
@@ -96,29 +105,62 @@ bool check(const sheetpacker::SheetArt& art, const fs::path& dataFile) {
     return sized;
 }
 
+// Whether the drawing in `box` stands on an opaque box: fewer than three in four of its edge pixels are
+// see-through.
+bool onABox(const SDL_Surface& rgba, const SDL_Rect& box) {
+    int edge = 0, clear = 0;
+    const auto count = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(rgba.pixels) + y * rgba.pitch;
+        ++edge;
+        if (row[x * 4 + 3] == 0) ++clear;  // RGBA32: the alpha byte is the fourth
+    };
+    for (int x = box.x; x < box.x + box.w; ++x) {
+        count(x, box.y);
+        count(x, box.y + box.h - 1);
+    }
+    for (int y = box.y + 1; y < box.y + box.h - 1; ++y) {
+        count(box.x, y);
+        count(box.x + box.w - 1, y);
+    }
+    return clear * 4 < edge * 3;
+}
+
+bool listBoxes(const sheetpacker::SheetArt& art, const fs::path& dataFile) {
+    Json committed;
+    if (!committedArt(dataFile, committed)) return false;
+    if (!madeByThePacker(committed)) return true;
+    const fs::path image = dataFile.parent_path() / art.image;
+    SDL_Surface* loaded = IMG_Load(image.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    const bool sized = rgba && rgba->w >= art.packing.extent.width && rgba->h >= art.packing.extent.height;
+    if (sized)
+        for (const auto& drawing : art.images) {
+            const auto& at = art.packing.positions.at(drawing.key);
+            if (onABox(*rgba, {at.x, at.y, drawing.size.width, drawing.size.height}))
+                std::printf("%s/%s %s\n", image.parent_path().filename().c_str(), art.image.c_str(),
+                            drawing.key.c_str());
+        }
+    else
+        std::fprintf(stderr, "%s: missing or smaller than its art file says\n", image.c_str());
+    if (rgba) SDL_FreeSurface(rgba);
+    return sized;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: sheet-packer --write|--check FOLDER [--font FILE]\n");
+    std::fprintf(stderr, "usage: sheet-packer --write|--check|--boxes FOLDER\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() != 2 && args.size() != 4) return usage();
-    const std::string mode = args[0];
-    const fs::path folder = args[1];
-    std::string font = kDefaultFont;
-    if (args.size() == 4) {
-        if (args[2] != "--font") return usage();
-        font = args[3];
-    }
-    if ((mode != "--write" && mode != "--check") || !fs::is_directory(folder)) return usage();
+    if (argc != 3) return usage();
+    const std::string mode = argv[1];
+    const fs::path folder = argv[2];
+    if ((mode != "--write" && mode != "--check" && mode != "--boxes") || !fs::is_directory(folder))
+        return usage();
 
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "cannot start SDL_ttf: %s\n", TTF_GetError());
-        return 1;
-    }
     bool good = true;
     for (const fs::path& dataFile : dataFiles(folder)) {
         Json data;
@@ -133,10 +175,11 @@ int main(int argc, char** argv) {
             good = false;
             continue;
         }
-        good =
-            (mode == "--write" ? write(art.value(), dataFile, font) : check(art.value(), dataFile)) && good;
+        const bool done = mode == "--write"   ? write(art.value(), dataFile)
+                          : mode == "--check" ? check(art.value(), dataFile)
+                                              : listBoxes(art.value(), dataFile);
+        good = done && good;
     }
-    TTF_Quit();
     IMG_Quit();
     return good ? 0 : 1;
 }

@@ -146,18 +146,19 @@ TEST_F(EffectSheetsTest, TheCombinedTownSheetRepeatsTheTownAnimationsElsewhereIn
     const std::pair<const platform::SpriteSetInfo*, const platform::SpriteSetInfo*> pairs[] = {
         {&combined->setInfo().at("level_up"), &levelUp->setInfo().at("level_up0")},
         {&combined->setInfo().at("done"), &done->setInfo().at("done0")}};
+    // One image holds both animations, so at least one of them lies elsewhere than in its own sheet.
+    bool movedInImage = false;
     for (const auto& [mine, original] : pairs) {
         EXPECT_EQ(mine->xReference, original->xReference);
         EXPECT_EQ(mine->yReference, original->yReference);
         ASSERT_EQ(mine->frames().size(), original->frames().size());
-        bool movedInImage = false;
         for (std::size_t i = 0; i < mine->frames().size(); ++i) {
             EXPECT_TRUE(sameDrawing(mine->frames()[i], original->frames()[i], true) ||
                         sameDrawing(mine->frames()[i], original->frames()[i], false));
             movedInImage = movedInImage || !sameDrawing(mine->frames()[i], original->frames()[i], true);
         }
-        EXPECT_TRUE(movedInImage);
     }
+    EXPECT_TRUE(movedInImage);
 }
 
 TEST_F(EffectSheetsTest, OnlyTheCombinedTownSheetReportsItsMemoryUse) {

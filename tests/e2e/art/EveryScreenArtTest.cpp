@@ -1,6 +1,7 @@
 // Every registered scene and every bound overlay, opened in turn over the town of a character the stand-in
-// server has given a building of every kind: each image a screen asks for has art or a stand-in. The art
-// check (tools/art-painter/art-tour) runs this walk.
+// server has given a building of every kind: each image a screen asks for has art or a stand-in, and each
+// button a player can tap shows its caption or sign. The art check (tools/art-painter/art-tour) runs this
+// walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "e2e/town/TownWorld.hpp"
+#include "support/UnsignedButtons.hpp"
 
 namespace {
 
@@ -44,6 +46,8 @@ class EveryScreenArt : public towntest::TownWorld {
         std::ostringstream list;
         for (const std::string& path : missing) list << "\n  " << path;
         EXPECT_TRUE(missing.empty()) << screen << " asked for images without art or stand-in:" << list.str();
+        EXPECT_EQ(testsupport::buttonsWithoutASign(e2e.loop().stage().root()), std::vector<std::string>{})
+            << screen << " shows buttons with neither a caption nor a sign";
     }
 
   private:

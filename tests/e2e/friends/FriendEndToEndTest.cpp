@@ -9,6 +9,7 @@
 #include "platform/net/CurlHttpTransport.hpp"
 #include "support/CountingTransport.hpp"
 #include "support/PictureServer.hpp"
+#include "support/UnsignedButtons.hpp"
 #include "ui/control/CommUI.hpp"
 #include "ui/control/CommUIHost.hpp"
 #include "ui/popup/FriendList.hpp"
@@ -172,6 +173,8 @@ TEST_F(FriendEndToEnd, TwoLordsBecomeFriendsThroughTheOverlayAndTheRequestsTab) 
     ASSERT_TRUE(showsRows(friends, 1));
     EXPECT_EQ(friends->rows()[0].record["LordName"], "Bob");
     screenshot("friend-list");
+    EXPECT_EQ(testsupport::buttonsWithoutASign(e2e.loop().stage().root()), std::vector<std::string>{})
+        << "every button the friend list shows, its add and delete buttons too, shows its sign";
     tapOn(friends->tradeButton(0));
     ASSERT_TRUE(e2e.runUntil([&] { return friends->counterLabel()->text() == "1/100"; }));
     EXPECT_TRUE(friends->tradeButton(0)->getDisabled());

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -77,6 +80,26 @@ TEST(ArtCatalogue, FaultsNameTheirLineAndGiveNoImages) {
         EXPECT_EQ(result.error, error) << text;
         EXPECT_TRUE(result.entries.empty()) << text;
     }
+}
+
+TEST(ArtCatalogue, TheMarkOfABeatenEnemyLooksLikeNoSelection) {
+    std::ifstream in(ART_CATALOGUE_PATH);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto result =
+        readCatalogue(text.str(), [](const std::string&, std::vector<ListRow>&, std::string&) {
+            return true;  // the id lists play no part here
+        });
+    ASSERT_EQ(result.error, "");
+    const auto beaten = std::ranges::find(result.entries, "res/img/icon/rp/win.png", &ArtEntry::path);
+    ASSERT_NE(beaten, result.entries.end());
+    int selections = 0;
+    for (const ArtEntry& entry : result.entries)
+        if (entry.path.find("select") != std::string::npos) {
+            ++selections;
+            EXPECT_NE(entry.look, beaten->look) << entry.path;
+        }
+    EXPECT_GT(selections, 0);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // Pictures of the battle screen to be looked at (scripts/battle-screens writes them to screenshots/battle/):
-// mid-battle with effects and texts in flight, a hero skill banner, and the result panel.
+// mid-battle with effects and texts in flight, a hero skill banner, the result panel, and the control bar
+// at either speed.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Client.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "support/TestClient.hpp"
+#include "support/UnsignedButtons.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/battle/BattleFixture.hpp"
+#include "ui/control/BattleControl.hpp"
 #include "ui/dialogs/Shoot.hpp"
 #include "ui/popup/Battle.hpp"
+#include "ui/popup/BattleScreen.hpp"
 
 namespace {
 
@@ -49,6 +55,34 @@ TEST_F(BattleScreenshot, MidBattleAndTheResult) {
     dialogtest::expectShows(shoot("battle-banner.png"), {"6/7", "Charge"});
     t.loop().advance(8000);
     dialogtest::expectShows(shoot("battle-result.png"), {"Experience : 30", "Honour : 6"});
+}
+
+TEST_F(BattleScreenshot, EachButtonOfTheControlBarShowsItsSignAtEitherSpeed) {
+    using ui::control::BarButton;
+    client.myLink.goBattle();
+    t.loop().advance(500);
+    auto* scene = ui::popup::Battle::live(t.loop().scenes());
+    ASSERT_NE(scene, nullptr);
+    ui::control::BattleControl* bar = scene->screen()->battleControl();
+    ASSERT_NE(bar, nullptr);
+    bar->show(true);
+    t.loop().advance(ui::control::BattleControl::kSlideMs + 50);
+    for (const char* file : {"battle-controls.png", "battle-controls-other-speed.png"}) {
+        SCOPED_TRACE(file);
+        shoot(file);
+        EXPECT_EQ(testsupport::buttonsWithoutASign(*bar), std::vector<std::string>{});
+        const auto shown = std::ranges::count_if(testsupport::visibleButtons(*bar),
+                                                 [](const auto* button) { return !button->getDisabled(); });
+        EXPECT_EQ(shown, 3) << "play or pause, a speed and the exit";
+        const bool normalShown = bar->button(BarButton::Speed1).isVisible();
+        const platform::Rect speed =
+            bar->button(normalShown ? BarButton::Speed1 : BarButton::Speed2).contentBounds();
+        const double x = speed.x + speed.width / 2, y = speed.y + speed.height / 2;
+        t.loop().postTouch(platform::TouchPhase::Began, 1, x, y);
+        t.loop().postTouch(platform::TouchPhase::Ended, 1, x, y);
+        t.loop().advance(0);
+        EXPECT_NE(bar->button(BarButton::Speed1).isVisible(), normalShown) << "the tap switches the speed";
+    }
 }
 
 }  // namespace
