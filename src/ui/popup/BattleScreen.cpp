@@ -6,6 +6,9 @@
 #include "cls/utils/CFormat.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/render/ImageLibrary.hpp"
+#include "platform/sprite/SheetCache.hpp"
+#include "sheets/SheetLibrary.hpp"
 #include "ui/control/BattleMilTap.hpp"
 #include "ui/popup/BattleBanner.hpp"
 
@@ -14,6 +17,7 @@ namespace ui::popup {
 namespace {
 
 constexpr std::array<BattleSide, 2> kSides{BattleSide::Left, BattleSide::Right};
+constexpr const char* kEffectSheet = "effect";
 
 std::size_t index(BattleSide side) {
     return static_cast<std::size_t>(side);
@@ -24,7 +28,29 @@ const platform::Logger& log() {
     return logger;
 }
 
+std::string pickGround(Client& client) {
+    client.random.seedFromClock();
+    return "res/img/war/bm" + std::to_string(client.random.between(0, 2)) + ".jpg";
+}
+
 }  // namespace
+
+std::vector<std::string> BattleScreen::openingSheets(const libs::model::BattleRecord& record) {
+    std::vector<int> types;
+    for (BattleSide side : kSides)
+        for (int slot = 1; slot <= libs::model::kFormationSlots; ++slot)
+            if (const int type = record.unitType(side, slot); type != 0) types.push_back(type);
+    std::vector<std::string> names = sheets::SheetLibrary::unitSheetNames(types);
+    names.push_back(kEffectSheet);
+    return names;
+}
+
+void BattleScreen::prefetch(Client& client) {
+    auto& battle = client.var.battleData;
+    battle.ground = pickGround(client);
+    client.platform.images.prefetch(battle.ground);
+    client.sheetCache.prefetch(openingSheets(libs::model::BattleRecord(battle.data)));
+}
 
 BattleScreen::BattleScreen(Client& client, MapShared& shared, platform::Group& view,
                            std::function<void()> onLeave)
@@ -58,8 +84,8 @@ BattleScreen::~BattleScreen() {
 }
 
 void BattleScreen::fnChangeMap() {
-    client_.random.seedFromClock();
-    background_ = "res/img/war/bm" + std::to_string(client_.random.between(0, 2)) + ".jpg";
+    const std::string& picked = client_.var.battleData.ground;
+    background_ = picked.empty() ? pickGround(client_) : picked;
     auto map = client_.imageEx.newImage(background_, 0, 0, client_.controls.contentWidth(),
                                         client_.controls.contentHeight());
     std::weak_ptr<bool> alive = alive_;
@@ -236,7 +262,7 @@ void BattleScreen::fnBattleControl() {
 }
 
 void BattleScreen::fnSetEffect() {
-    effectSheet_ = client_.sheetCache.open("effect");
+    effectSheet_ = client_.sheetCache.open(kEffectSheet);
     for (BattleSide side : kSides)
         pools_[index(side)] = std::make_unique<BattleEffectPool>(
             client_.platform.loop.transitions(), effectSheet_, *content_, side == BattleSide::Left);

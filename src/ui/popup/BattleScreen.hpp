@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,12 @@ class BattleScreen : public BattleStage {
     static constexpr int64_t kEnterStepMs = 30, kReplayStepMs = 50;
     static constexpr int64_t kResultFadeOutMs = 80;
     static constexpr int kHardcoreCorpsOrigin = 11;
+
+    // The sheets the screen opens for a battle: both armies' unit sheets, then the effect sheet.
+    static std::vector<std::string> openingSheets(const libs::model::BattleRecord& record);
+    // Picks the battle ground of the stored battle and starts decoding it and the battle's sheets on workers,
+    // so that the screen about to open, and its units once it has slid in, only take them.
+    static void prefetch(Client& client);
 
     // `onLeave` runs once the player confirmed the result (the content is removed by then).
     BattleScreen(Client& client, MapShared& shared, platform::Group& view, std::function<void()> onLeave);

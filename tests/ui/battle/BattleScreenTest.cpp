@@ -95,6 +95,24 @@ TEST_F(BattleScreenTest, BothArmiesStandAtTheirPointsTheLeftOneMirroredWithTouch
     EXPECT_EQ(screen.heroUI(BattleSide::Left).lbStatus().text(), "Attack 10  Defence 8");
 }
 
+// What the screen asks workers to decode when the battle comes: each army's unit sheet once, none for an
+// empty slot or a type without a sheet, and the effect sheet; the battle ground picked then is the one it
+// shows.
+TEST_F(BattleScreenTest, TheBattleAsksForItsSheetsOnceEachAndShowsTheGroundPickedWhenItCame) {
+    json battle = record({});
+    battle["MType"] = {{12, 0, 1, 12, 0, 0, 0, 0, 0}, {1, 999, 121, 0, 0, 0, 0, 0, 12}};
+    EXPECT_EQ(ui::popup::BattleScreen::openingSheets(libs::model::BattleRecord(battle)),
+              (std::vector<std::string>{"m12", "m1", "m121", "effect"}));
+    EXPECT_EQ(ui::popup::BattleScreen::openingSheets(libs::model::BattleRecord(json::object())),
+              std::vector<std::string>{"effect"});
+
+    client.var.battleData.data = battle;
+    ui::popup::BattleScreen::prefetch(client);
+    const std::string ground = client.var.battleData.ground;
+    EXPECT_TRUE(ground.starts_with("res/img/war/bm")) << ground;
+    EXPECT_EQ(open(battle).background(), ground);
+}
+
 TEST_F(BattleScreenTest, BetweenTwoPlayersBothPanelsNameTheHeroAndThePlayerAndEmptySlotsStayEmpty) {
     json battle = record({});
     battle["UserName"] = {"Ann", "Bob"};
