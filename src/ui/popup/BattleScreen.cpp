@@ -1,5 +1,6 @@
 #include "ui/popup/BattleScreen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Client.hpp"
@@ -173,9 +174,26 @@ void BattleScreen::tapSkill(control::BattleSkillIcon& icon) {
 
 void BattleScreen::fnUpdate() {
     fnSetMilitary();
-    fnBattleControl();
-    fnSetEffect();
-    myAni_->start();
+    enterSlots(1);
+}
+
+// The armies come in a few slots a frame, so that no one frame makes the textures of every unit sheet; the
+// bar, the effects and the replay follow the last of them.
+void BattleScreen::enterSlots(int first) {
+    const int last = std::min(first + kSlotsPerFrame - 1, libs::model::kFormationSlots);
+    for (BattleSide side : kSides)
+        for (int slot = first; slot <= last; ++slot)
+            if (const BattleUnit* unit = myAni_->unit(side, slot)) addUnit(*unit);
+    if (last == libs::model::kFormationSlots) {
+        fnBattleControl();
+        fnSetEffect();
+        myAni_->start();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    client_.platform.loop.timers().after(0, [this, alive, last] {
+        if (!alive.expired()) enterSlots(last + 1);
+    });
 }
 
 BattleAniSetup BattleScreen::aniSetup() const {
@@ -197,8 +215,6 @@ void BattleScreen::fnSetMilitary() {
     for (BattleSide side : kSides) {
         military_[index(side)] = platform::Group::create();
         content_->insert(military_[index(side)]);
-        for (int slot = 1; slot <= 9; ++slot)
-            if (const BattleUnit* unit = myAni_->unit(side, slot)) addUnit(*unit);
     }
 }
 

@@ -113,6 +113,29 @@ TEST_F(BattleScreenTest, TheBattleAsksForItsSheetsOnceEachAndShowsTheGroundPicke
     EXPECT_EQ(open(battle).background(), ground);
 }
 
+// Once the screen has slid in, the armies come in three slots a side a frame, so that no frame makes every
+// sheet's texture; the bar and the replay come with the last of them.
+TEST_F(BattleScreenTest, TheArmiesComeInAFewSlotsAFrameAndTheReplayStartsWithTheLast) {
+    client.var.battleData.data = record({{.damage = {{1, 1, 1}}}});
+    client.myLink.goBattle();
+    ASSERT_TRUE(
+        t.loop().runUntil([&] { return ui::popup::Battle::live(t.loop().scenes()) != nullptr; }, 1000));
+    ui::popup::BattleScreen& screen = *ui::popup::Battle::live(t.loop().scenes())->screen();
+    std::vector<int> units;
+    std::vector<bool> bar;
+    for (int frame = 0; frame < 4; ++frame) {
+        int shown = 0;
+        for (BattleSide side : {BattleSide::Left, BattleSide::Right})
+            for (int slot = 1; slot <= 9; ++slot) shown += screen.unitGroup(side, slot) != nullptr;
+        units.push_back(shown);
+        bar.push_back(screen.battleControl() != nullptr);
+        t.clock().advance(platform::EventLoop::kFrameMs);
+        t.loop().runFrame();
+    }
+    EXPECT_EQ(units, (std::vector<int>{6, 12, 18, 18}));
+    EXPECT_EQ(bar, (std::vector<bool>{false, false, true, true}));
+}
+
 TEST_F(BattleScreenTest, BetweenTwoPlayersBothPanelsNameTheHeroAndThePlayerAndEmptySlotsStayEmpty) {
     json battle = record({});
     battle["UserName"] = {"Ann", "Bob"};
