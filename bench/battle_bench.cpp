@@ -1,10 +1,15 @@
 // One frame of the battle replay: 18 units animating, both effect pools busy and floating texts in flight,
 // timers, transitions and sprites updated and the stage drawn through the recording renderer (the replay's
 // logic); and the frame a player gets, rasterised by the software renderer as the client draws it (only what
-// changed), against a plain SDL2 loop drawing the same draw list, the two interleaved frame by frame.
+// changed), against a plain SDL2 loop drawing the same draw list, the two interleaved frame by frame. And the
+// opening of a battle: the longest stretch of the loop thread's processor time from the reply to the battle
+// standing with its units.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "PlainSdlLoop.hpp"
 
@@ -83,6 +88,46 @@ void BM_BattleRasterFrame(benchmark::State& state) {
     t.loop().setRenderer(nullptr);
 }
 BENCHMARK(BM_BattleRasterFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// From the battle reply to the battle standing with its units and effect pools, drawn by the software
+// renderer as the client draws it, frame by frame with the frame's time between frames (in which the workers
+// decode): the longest stretch of the loop thread's processor time, the reply's own stretch included. With
+// the battle's pictures and sheets decoded on workers from the reply, as the client does (argument 1), and
+// decoded on the loop where the screen first needs them (argument 0).
+void BM_BattleOpening(benchmark::State& state) {
+    const bool decodedFromTheReply = state.range(0) == 1;
+    constexpr int kFrames = 30;  // the 200 ms slide and the units' entry after it
+    double longest = 0;
+    for (auto _ : state) {
+        testsupport::TestClient t;
+        Client& client = t.client();
+        auto renderer = platform::SdlRenderer::headless(t.platform().fonts, {960, 640});
+        t.loop().setRenderer(renderer.get());
+        ui::registerScenes(client);
+        client.var.battleData.data = testsupport::longBattle();
+        double before = threadCpuMs();
+        if (decodedFromTheReply) ui::popup::BattleScreen::prefetch(client);
+        client.myLink.goBattle();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            t.clock().advance(platform::EventLoop::kFrameMs);
+            t.loop().runFrame();
+            t.loop().drawChanges();
+            const double after = threadCpuMs();
+            longest = std::max(longest, after - before);
+            std::this_thread::sleep_for(std::chrono::milliseconds(platform::EventLoop::kFrameMs));
+            before = threadCpuMs();
+        }
+        t.loop().setRenderer(nullptr);
+    }
+    state.counters["opening_longest_cpu_ms"] = longest;
+}
+BENCHMARK(BM_BattleOpening)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -32,6 +32,10 @@ void FrameLog::sceneChange(int64_t loopMs) {
     if (out_) out_ << "change " << loopMs << '\n';
 }
 
+void FrameLog::sceneShown(int64_t loopMs) {
+    if (out_) out_ << "shown " << loopMs << '\n';
+}
+
 void FrameLog::scene(const std::string& name, int64_t loopMs) {
     if (out_) out_ << "scene " << name << ' ' << loopMs << '\n';
 }

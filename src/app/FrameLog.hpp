@@ -13,6 +13,8 @@ namespace app {
 //                                thread's processor time since the stretch before (its own work and waking)
 //   change LOOP_MS               a change of scene began in the stretch that started then (and that stretch
 //                                drew its first frame)
+//   shown LOOP_MS                the screen a change brings in is on view (faded in some, or slid onto the
+//                                screen) from the stretch that started then
 //   scene NAME LOOP_MS           the scene shown once a change has ended, from the stretch that ended it
 //   mark NAME WALL_MS CPU_MS     a moment a script named, with the process's processor time so far
 //   clock LOOP_MS MONOTONIC_MS   the loop clock against the system's monotonic clock, to time the start
@@ -23,6 +25,7 @@ class FrameLog {
     bool isOpen() const { return out_.is_open(); }
     void work(int64_t startMs, int64_t endMs, bool drew, bool replyPending);
     void sceneChange(int64_t loopMs);
+    void sceneShown(int64_t loopMs);
     void scene(const std::string& name, int64_t loopMs);
     void mark(const std::string& name, int64_t wallMs);
     void clock(int64_t loopMs);

@@ -160,13 +160,20 @@ int main(int argc, char** argv) {
                           *settings);
             ui::registerScenes(client);
             std::string loggedScene;
-            bool loggedChanging = false;
+            bool loggedChanging = false, loggedShown = false;
             if (frameLog.isOpen()) {
                 frameLog.clock(loop.nowMs());
                 loop.setWorkObserver([&](int64_t start, int64_t end, bool drew) {
                     frameLog.work(start, end, drew, http.busy());
                     const bool changing = loop.scenes().isChanging();
-                    if (changing && !loggedChanging) frameLog.sceneChange(start);
+                    if (changing && !loggedChanging) {
+                        frameLog.sceneChange(start);
+                        loggedShown = false;
+                    }
+                    if (changing && !loggedShown && loop.scenes().enteringShown()) {
+                        frameLog.sceneShown(start);
+                        loggedShown = true;
+                    }
                     loggedChanging = changing;
                     const std::string& scene = loop.scenes().currentSceneName();
                     if (scene != loggedScene) frameLog.scene(loggedScene = scene, start);

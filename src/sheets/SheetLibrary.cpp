@@ -29,6 +29,16 @@ const std::vector<int>& SheetLibrary::unitTypes() {
     return kTypes;
 }
 
+std::vector<std::string> SheetLibrary::unitSheetNames(const std::vector<int>& types) {
+    std::vector<std::string> names;
+    for (int type : types) {
+        const std::string name = unitSheetName(type);
+        const bool hasSheet = std::find(unitTypes().begin(), unitTypes().end(), type) != unitTypes().end();
+        if (hasSheet && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 std::shared_ptr<platform::SpriteFactory> SheetLibrary::openUnit(int unitType) {
     const auto& types = unitTypes();
     if (std::find(types.begin(), types.end(), unitType) != types.end())

@@ -23,6 +23,9 @@ class SheetLibrary {
     // The unit types that have a sheet.
     static const std::vector<int>& unitTypes();
     static std::string unitSheetName(int unitType) { return "m" + std::to_string(unitType); }
+    // The sheets `openUnit` opens for the unit types, each once, in the order first met; a type without a
+    // sheet adds none.
+    static std::vector<std::string> unitSheetNames(const std::vector<int>& unitTypes);
 
     // The sheet of a unit type; a placeholder (logged) when the type has no sheet or its sheet cannot be
     // loaded. Null only if the placeholder itself cannot be made.

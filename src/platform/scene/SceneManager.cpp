@@ -1,5 +1,7 @@
 #include "platform/scene/SceneManager.hpp"
 
+#include <cmath>
+
 #include "platform/input/Stage.hpp"
 #include "platform/log/Logger.hpp"
 #include "platform/loop/DeferQueue.hpp"
@@ -70,6 +72,7 @@ void SceneManager::startNext() {
         return;
     }
     changing_ = true;
+    entering_ = change.name;
     Scene* old = scene(from);
     auto newView = next->view_;
     auto oldView = old ? old->view_ : nullptr;
@@ -142,6 +145,15 @@ void SceneManager::finish(const std::string& from, const std::string& to, const 
     }
     changing_ = false;
     if (!pending_.empty()) defer_.post([this] { startNext(); });
+}
+
+bool SceneManager::enteringShown() const {
+    if (!changing_) return true;
+    const Scene* next = scene(entering_);
+    if (!next || !next->view_) return false;
+    const Group& view = *next->view_;
+    return view.isVisible() && view.alpha() > 0 && std::abs(view.x()) < stage_.contentWidth() &&
+           std::abs(view.y()) < stage_.contentHeight();
 }
 
 void SceneManager::purgeScene(const std::string& name) {

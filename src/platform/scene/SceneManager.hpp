@@ -44,6 +44,9 @@ class SceneManager {
     Scene* scene(const std::string& name) const;
     Scene* currentScene() const { return scene(current_); }
     bool isChanging() const { return changing_ || !pending_.empty(); }
+    // Whether the screen a change is bringing in is on view yet: faded in some or slid onto the screen;
+    // true when no change is under way.
+    bool enteringShown() const;
 
   private:
     struct Change {
@@ -65,6 +68,7 @@ class SceneManager {
     std::deque<Change> pending_;
     bool changing_ = false;
     std::string current_, previous_;
+    std::string entering_;  // the scene of the change under way
 };
 
 }  // namespace platform

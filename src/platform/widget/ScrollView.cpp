@@ -43,6 +43,7 @@ void ScrollView::setScrollSize(std::optional<double> width, std::optional<double
     options_.scrollHeight = height;
     if (pressed_ || isMoving()) return;
     content_->setPosition(xRange().clamp(content_->x()), yRange().clamp(content_->y()));
+    contentMoved();
 }
 
 Size ScrollView::scrollSize() const {
@@ -69,6 +70,7 @@ void ScrollView::scrollToPosition(std::optional<double> x, std::optional<double>
     if (y && !options_.verticalScrollDisabled) to.y = yRange().clamp(*y);
     if (timeMs <= 0) {
         content_->setPosition(to.x, to.y);
+        contentMoved();
         if (onComplete) onComplete();
         return;
     }
@@ -137,6 +139,7 @@ void ScrollView::drag(const TouchEvent& event) {
     }
     if (!options_.horizontalScrollDisabled) content_->setX(xRange().band(rawStart_.x + at.x - pressAt_.x));
     if (!options_.verticalScrollDisabled) content_->setY(yRange().band(rawStart_.y + at.y - pressAt_.y));
+    contentMoved();
     emit("moved", event);
 }
 
@@ -172,6 +175,10 @@ void ScrollView::emit(const char* phase, const TouchEvent& event) {
               std::static_pointer_cast<ScrollView>(shared_from_this())});
 }
 
+void ScrollView::contentMoved() const {
+    if (options_.moved) options_.moved();
+}
+
 void ScrollView::stopMotion() {
     xMotion_.stop();
     yMotion_.stop();
@@ -199,6 +206,7 @@ bool ScrollView::tick(int64_t nowMs) {
     lastTickMs_ = nowMs;
     content_->setPosition(xMotion_.step(content_->x(), xRange(), nowMs, elapsed, options_.friction),
                           yMotion_.step(content_->y(), yRange(), nowMs, elapsed, options_.friction));
+    contentMoved();
     if (isMoving()) return true;
     const auto arrival = std::move(onArrival_);
     onArrival_ = nullptr;

@@ -37,6 +37,8 @@ struct ScrollViewOptions {
     bool verticalScrollDisabled = false;
     double friction = 0.972;  // share of the speed kept per 1/60 s once released
     ScrollListener listener;
+    // Runs whenever the content has moved: dragged, carried on by its momentum or scrolled to a position.
+    std::function<void()> moved;
 };
 
 // A viewport onto a content group that the player drags, flicks (momentum slowed by friction) and pulls
@@ -80,6 +82,7 @@ class ScrollView : public Group {
     AxisRange yRange() const;
     void stopMotion();
     void startTicking();
+    void contentMoved() const;
     bool tick(int64_t nowMs);
 
     EventLoop& loop_;

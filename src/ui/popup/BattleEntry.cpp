@@ -8,6 +8,7 @@
 #include "libs/enum/BattleType.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "ui/Region.hpp"
+#include "ui/popup/BattleScreen.hpp"
 
 namespace ui::popup {
 
@@ -118,6 +119,7 @@ bool BattleEntry::onReply(const libs::service::ServiceValue& value, int battleTy
     if (battleType == BattleType::HARDCORECHALLENGE &&
         jsonInt(client_.var.battleData.data, "Result") != MapShared::kBattleWon)
         client_.alert.hardcoreChallengeResult();
+    BattleScreen::prefetch(client_);
     client_.myLink.goBattle();
     client_.masterData.update(reply.value("User", json()));
     if (reply.contains("Heroes") && reply["Heroes"].is_array())

@@ -1,11 +1,15 @@
 #include "ui/popup/BattleScreen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Client.hpp"
 #include "cls/utils/CFormat.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/render/ImageLibrary.hpp"
+#include "platform/sprite/SheetCache.hpp"
+#include "sheets/SheetLibrary.hpp"
 #include "ui/control/BattleMilTap.hpp"
 #include "ui/popup/BattleBanner.hpp"
 
@@ -14,6 +18,7 @@ namespace ui::popup {
 namespace {
 
 constexpr std::array<BattleSide, 2> kSides{BattleSide::Left, BattleSide::Right};
+constexpr const char* kEffectSheet = "effect";
 
 std::size_t index(BattleSide side) {
     return static_cast<std::size_t>(side);
@@ -24,7 +29,29 @@ const platform::Logger& log() {
     return logger;
 }
 
+std::string pickGround(Client& client) {
+    client.random.seedFromClock();
+    return "res/img/war/bm" + std::to_string(client.random.between(0, 2)) + ".jpg";
+}
+
 }  // namespace
+
+std::vector<std::string> BattleScreen::openingSheets(const libs::model::BattleRecord& record) {
+    std::vector<int> types;
+    for (BattleSide side : kSides)
+        for (int slot = 1; slot <= libs::model::kFormationSlots; ++slot)
+            if (const int type = record.unitType(side, slot); type != 0) types.push_back(type);
+    std::vector<std::string> names = sheets::SheetLibrary::unitSheetNames(types);
+    names.push_back(kEffectSheet);
+    return names;
+}
+
+void BattleScreen::prefetch(Client& client) {
+    auto& battle = client.var.battleData;
+    battle.ground = pickGround(client);
+    client.platform.images.prefetch(battle.ground);
+    client.sheetCache.prefetch(openingSheets(libs::model::BattleRecord(battle.data)));
+}
 
 BattleScreen::BattleScreen(Client& client, MapShared& shared, platform::Group& view,
                            std::function<void()> onLeave)
@@ -58,8 +85,8 @@ BattleScreen::~BattleScreen() {
 }
 
 void BattleScreen::fnChangeMap() {
-    client_.random.seedFromClock();
-    background_ = "res/img/war/bm" + std::to_string(client_.random.between(0, 2)) + ".jpg";
+    const std::string& picked = client_.var.battleData.ground;
+    background_ = picked.empty() ? pickGround(client_) : picked;
     auto map = client_.imageEx.newImage(background_, 0, 0, client_.controls.contentWidth(),
                                         client_.controls.contentHeight());
     std::weak_ptr<bool> alive = alive_;
@@ -147,9 +174,26 @@ void BattleScreen::tapSkill(control::BattleSkillIcon& icon) {
 
 void BattleScreen::fnUpdate() {
     fnSetMilitary();
-    fnBattleControl();
-    fnSetEffect();
-    myAni_->start();
+    enterSlots(1);
+}
+
+// The armies come in a few slots a frame, so that no one frame makes the textures of every unit sheet; the
+// bar, the effects and the replay follow the last of them.
+void BattleScreen::enterSlots(int first) {
+    const int last = std::min(first + kSlotsPerFrame - 1, libs::model::kFormationSlots);
+    for (BattleSide side : kSides)
+        for (int slot = first; slot <= last; ++slot)
+            if (const BattleUnit* unit = myAni_->unit(side, slot)) addUnit(*unit);
+    if (last == libs::model::kFormationSlots) {
+        fnBattleControl();
+        fnSetEffect();
+        myAni_->start();
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    client_.platform.loop.timers().after(0, [this, alive, last] {
+        if (!alive.expired()) enterSlots(last + 1);
+    });
 }
 
 BattleAniSetup BattleScreen::aniSetup() const {
@@ -171,8 +215,6 @@ void BattleScreen::fnSetMilitary() {
     for (BattleSide side : kSides) {
         military_[index(side)] = platform::Group::create();
         content_->insert(military_[index(side)]);
-        for (int slot = 1; slot <= 9; ++slot)
-            if (const BattleUnit* unit = myAni_->unit(side, slot)) addUnit(*unit);
     }
 }
 
@@ -236,7 +278,7 @@ void BattleScreen::fnBattleControl() {
 }
 
 void BattleScreen::fnSetEffect() {
-    effectSheet_ = client_.sheetCache.open("effect");
+    effectSheet_ = client_.sheetCache.open(kEffectSheet);
     for (BattleSide side : kSides)
         pools_[index(side)] = std::make_unique<BattleEffectPool>(
             client_.platform.loop.transitions(), effectSheet_, *content_, side == BattleSide::Left);

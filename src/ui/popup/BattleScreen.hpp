@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,13 @@ class BattleScreen : public BattleStage {
     static constexpr int64_t kEnterStepMs = 30, kReplayStepMs = 50;
     static constexpr int64_t kResultFadeOutMs = 80;
     static constexpr int kHardcoreCorpsOrigin = 11;
+    static constexpr int kSlotsPerFrame = 3;  // of each army, as the armies come in
+
+    // The sheets the screen opens for a battle: both armies' unit sheets, then the effect sheet.
+    static std::vector<std::string> openingSheets(const libs::model::BattleRecord& record);
+    // Picks the battle ground of the stored battle and starts decoding it and the battle's sheets on workers,
+    // so that the screen about to open, and its units once it has slid in, only take them.
+    static void prefetch(Client& client);
 
     // `onLeave` runs once the player confirmed the result (the content is removed by then).
     BattleScreen(Client& client, MapShared& shared, platform::Group& view, std::function<void()> onLeave);
@@ -46,7 +55,7 @@ class BattleScreen : public BattleStage {
     BattleScreen(const BattleScreen&) = delete;
     BattleScreen& operator=(const BattleScreen&) = delete;
 
-    // The enter of the scene: units, bar and effects, then the replay.
+    // The enter of the scene: the units over the next frames, then the bar, the effects and the replay.
     void fnUpdate();
 
     // BattleStage
@@ -93,6 +102,7 @@ class BattleScreen : public BattleStage {
     void fnChangeMap();
     void fnSetHeroData();
     void fnSetMilitary();
+    void enterSlots(int first);
     void fnBattleControl();
     void fnSetEffect();
     void fnClose();

@@ -1,6 +1,7 @@
 #include "ui/popup/FriendTalpoList.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
@@ -157,6 +158,8 @@ void FriendTalpoList::setScrollView(const json& friends, std::optional<int64_t> 
     if (!today || !frame) return;
     if (list_) list_->removeSelf();
     rows_.clear();
+    builtRows_ = 0;
+    today_ = *today;
     build_ = std::make_shared<char>();
     const auto& p = frame->getPos();
     list_ = platform::ScrollView::create(
@@ -165,28 +168,46 @@ void FriendTalpoList::setScrollView(const json& friends, std::optional<int64_t> 
          .height = kListHeight,
          .horizontalScrollDisabled = true,
          .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),
-         .listener = [this](const platform::ScrollEvent& event) { onScroll(event); }});
+         .listener = [this](const platform::ScrollEvent& event) { onScroll(event); },
+         .moved = [this] { buildRowsInView(); }});
     list_->setPosition(p.x + kListLeft, p.y + kListTop);
     frame->insert(list_);
-    for (const json& entry : cls::utils::jsonArray(friends, "app_friends_info")) addRow(entry, true, *today);
-    for (const json& entry : cls::utils::jsonArray(friends, "friends_info")) addRow(entry, false, *today);
+    for (const json& entry : cls::utils::jsonArray(friends, "app_friends_info")) addRow(entry, true);
+    for (const json& entry : cls::utils::jsonArray(friends, "friends_info")) addRow(entry, false);
     list_->setScrollSize(std::nullopt,
                          kFirstRowTop + (kRowHeight + kRowGap) * static_cast<double>(rows_.size()));
+    buildRowsInView();
     frame->tabToFront();
     frame->toFrontCloseButton();
     setFriendImage(1);
     client_.platform.nativeUi.setActivityIndicator(false);
 }
 
-void FriendTalpoList::addRow(const json& entry, bool plays, int64_t today) {
+void FriendTalpoList::addRow(const json& entry, bool plays) {
     if (!entry.is_object()) {
         platform::Logger("FriendTalpoList").warn("a friend entry that is no record is left out", entry);
         return;
     }
-    Row row{.entry = entry, .plays = plays, .group = platform::Group::create()};
+    Row row{.entry = entry, .plays = plays};
     if (const json* id = cls::utils::jsonField(entry, "user_id"))
         row.userId = libs::utils::messengerUserIdText(*id).value_or("");
-    const std::size_t index = rows_.size();
+    rows_.push_back(std::move(row));
+}
+
+void FriendTalpoList::buildRowsInView() {
+    if (!list_) return;
+    const double pitch = kRowHeight + kRowGap;
+    const double below = -list_->contentPosition().y + 2 * kListHeight - kFirstRowTop;
+    const auto wanted = static_cast<std::size_t>(std::max(0.0, std::ceil(below / pitch)));
+    while (builtRows_ < std::min(wanted, rows_.size())) buildRow(builtRows_++);
+}
+
+void FriendTalpoList::buildRow(std::size_t index) {
+    Row& row = rows_[index];
+    const json& entry = row.entry;
+    const int64_t today = today_;
+    const bool plays = row.plays;
+    row.group = platform::Group::create();
     row.group->setPosition(0, kFirstRowTop + (kRowHeight + kRowGap) * static_cast<double>(index));
     auto back = platform::Shape::roundedRect(0, 0, kRowWidth, kRowHeight, kRadius);
     back->setFillColor(kRowFill);
@@ -228,7 +249,16 @@ void FriendTalpoList::addRow(const json& entry, bool plays, int64_t today) {
         row.group->insert(row.invite);
     }
     list_->content().insert(row.group);
-    rows_.push_back(std::move(row));
+    if (!row.pictureFile.empty()) showPicture(row, row.pictureFile);
+}
+
+void FriendTalpoList::showPicture(Row& row, const std::string& file) {
+    auto picture = client_.imageEx.newImage(file, platform::BaseDir::Temporary, row.picture->x(),
+                                            row.picture->y(), kPicture, kPicture);
+    row.picture->removeSelf();
+    row.picture = picture;
+    row.group->insert(1, picture);
+    row.loaded = true;
 }
 
 void FriendTalpoList::setFriendImage(std::size_t start) {
@@ -259,12 +289,10 @@ void FriendTalpoList::setImage(std::size_t number) {
             }
             Row& shown = rows_[number - 1];
             if (shown.loaded) return;
-            auto picture = client_.imageEx.newImage(file, platform::BaseDir::Temporary, shown.picture->x(),
-                                                    shown.picture->y(), kPicture, kPicture);
-            shown.picture->removeSelf();
-            shown.picture = picture;
-            shown.group->insert(1, picture);
-            shown.loaded = true;
+            if (shown.group)
+                showPicture(shown, file);
+            else
+                shown.pictureFile = file;
         });
 }
 

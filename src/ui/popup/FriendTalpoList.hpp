@@ -25,9 +25,10 @@ namespace ui::popup {
 
 // The messenger-friends tab of the messenger edition: the player's messenger friends as the messenger
 // reports them, those who play first (a friend request, and a bonus once a day each, at most 30 a day), then
-// the others (an invitation, again only after 7 days and never to a friend who accepts no messages). The
-// profile pictures download 50 rows at a time as the list scrolls. The days of the last bonus and the last
-// invitation per friend are kept on the device.
+// the others (an invitation, again only after 7 days and never to a friend who accepts no messages). A row is
+// built once the list comes within a list's height of it, so that a long list opens with the rows it shows;
+// the profile pictures download 50 rows at a time as the list scrolls. The days of the last bonus and the
+// last invitation per friend are kept on the device.
 class FriendTalpoList : public control::PopupScene {
   public:
     static constexpr const char* kSceneName = "ui.popup.FriendTalpoList";
@@ -48,8 +49,9 @@ class FriendTalpoList : public control::PopupScene {
         nlohmann::json entry;
         std::string userId;  // the decimal text of `user_id`; empty when the id is not one
         bool plays = false;
-        std::shared_ptr<platform::Group> group;
+        std::shared_ptr<platform::Group> group;  // null until the row is built
         std::shared_ptr<platform::DisplayObject> picture;
+        std::string pictureFile;  // a profile picture downloaded before its row was built
         bool loaded = false;
         std::shared_ptr<control::MyButton> request, bonus, invite;
     };
@@ -77,7 +79,11 @@ class FriendTalpoList : public control::PopupScene {
     void updateView();
     void proTalpoFriend(const std::string& text);
     void setScrollView(const nlohmann::json& friends, std::optional<int64_t> today);
-    void addRow(const nlohmann::json& entry, bool plays, int64_t today);
+    void addRow(const nlohmann::json& entry, bool plays);
+    // Builds the rows not built yet down to a list's height below the one shown.
+    void buildRowsInView();
+    void buildRow(std::size_t index);
+    void showPicture(Row& row, const std::string& file);
     void setFriendImage(std::size_t start);
     void setImage(std::size_t number);
     void onScroll(const platform::ScrollEvent& event);
@@ -111,6 +117,8 @@ class FriendTalpoList : public control::PopupScene {
     std::shared_ptr<platform::ScrollView> list_;
     std::vector<Row> rows_;
     std::size_t startImage_ = 1, lastImage_ = 0;
+    std::size_t builtRows_ = 0;
+    int64_t today_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::shared_ptr<char> build_;  // one per list build: a picture of an older build is discarded
 };

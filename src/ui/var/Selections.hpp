@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/var/ChargeInfo.hpp"
 #include "ui/var/SelectedCorps.hpp"
@@ -41,9 +42,11 @@ class Selections {
         nlohmann::json bwarInfo;
         std::optional<int> selBWar, selTime;
     } selectedBWar;
-    // The battle record the battle screen replays.
+    // The battle record the battle screen replays, and the battle ground picked for it when it came (empty:
+    // the screen picks one).
     struct BattleData {
         nlohmann::json data;
+        std::string ground;
     } battleData;
     SelectedMilPopup selectedMilPopup;
     SelectedHero selectedHero;

@@ -7,6 +7,7 @@
 #include "ui/Region.hpp"
 #include "ui/control/BasePopup.hpp"
 #include "ui/control/MyButton.hpp"
+#include "ui/popup/Battle.hpp"
 #include "ui/popup/BattleEntry.hpp"
 #include "ui/popup/HerosList.hpp"
 #include "ui/popup/RegionHostileForces.hpp"
@@ -41,6 +42,12 @@ struct RegionEnemiesAsPlayed : mapstest::MapsWorld {
         dynamic_cast<HerosList*>(e2e.loop().scenes().scene(HerosList::kSceneName))->participate();
         EXPECT_TRUE(waitFor("War", wars + 1));
         EXPECT_TRUE(e2e.runUntil([&] { return current() == ui::popup::BattleEntry::kBattleScene; }));
+        // The ground was picked, and set decoding, when the reply came.
+        const auto* battle = ui::popup::Battle::live(e2e.loop().scenes());
+        EXPECT_FALSE(client.var.battleData.ground.empty());
+        if (battle && battle->screen()) {
+            EXPECT_EQ(battle->screen()->background(), client.var.battleData.ground);
+        }
         return client.var.battleData.data;
     }
     static std::size_t beatenRows(const RegionHostileForces& list) {

@@ -57,6 +57,36 @@ TEST_F(SceneManagerTest, FadeRunsTheHandlersInOrder) {
     EXPECT_DOUBLE_EQ(loop.scenes().scene("region")->view()->alpha(), 1);
 }
 
+// The screen coming in is on view once a fade is into its second half or a slide has begun, and at once
+// for a change without an effect.
+TEST_F(SceneManagerTest, TheEnteringScreenIsOnViewFromTheFadesSecondHalfOrTheSlidesFirstFrame) {
+    struct Case {
+        SceneEffect effect;
+        int64_t ms;
+        std::vector<bool> shownByFrame;  // at the call, then after each 16 ms frame
+    };
+    const Case cases[] = {
+        {SceneEffect::Fade, 200, {true, false, false, false, false, false, false, false, true}},
+        {SceneEffect::SlideLeft, 200, {true, false, true, true}},
+        {SceneEffect::None, 0, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.effect));
+        loop.scenes().gotoScene("town");
+        loop.advance(300);
+        std::vector<bool> shown{loop.scenes().enteringShown()};
+        loop.scenes().gotoScene("region", c.effect, c.ms);
+        loop.advance(0);
+        while (shown.size() < c.shownByFrame.size()) {
+            shown.push_back(loop.scenes().enteringShown());
+            clock.advance(EventLoop::kFrameMs);
+            loop.runFrame();
+        }
+        EXPECT_EQ(shown, c.shownByFrame);
+        loop.advance(300);
+    }
+}
+
 TEST_F(SceneManagerTest, KeptScenesReenterWithoutCreateAndPurgedOnesCreateAgain) {
     loop.scenes().gotoScene("town");
     loop.scenes().gotoScene("shop", SceneEffect::SlideLeft, 200);

@@ -95,6 +95,47 @@ TEST_F(BattleScreenTest, BothArmiesStandAtTheirPointsTheLeftOneMirroredWithTouch
     EXPECT_EQ(screen.heroUI(BattleSide::Left).lbStatus().text(), "Attack 10  Defence 8");
 }
 
+// What the screen asks workers to decode when the battle comes: each army's unit sheet once, none for an
+// empty slot or a type without a sheet, and the effect sheet; the battle ground picked then is the one it
+// shows.
+TEST_F(BattleScreenTest, TheBattleAsksForItsSheetsOnceEachAndShowsTheGroundPickedWhenItCame) {
+    json battle = record({});
+    battle["MType"] = {{12, 0, 1, 12, 0, 0, 0, 0, 0}, {1, 999, 121, 0, 0, 0, 0, 0, 12}};
+    EXPECT_EQ(ui::popup::BattleScreen::openingSheets(libs::model::BattleRecord(battle)),
+              (std::vector<std::string>{"m12", "m1", "m121", "effect"}));
+    EXPECT_EQ(ui::popup::BattleScreen::openingSheets(libs::model::BattleRecord(json::object())),
+              std::vector<std::string>{"effect"});
+
+    client.var.battleData.data = battle;
+    ui::popup::BattleScreen::prefetch(client);
+    const std::string ground = client.var.battleData.ground;
+    EXPECT_TRUE(ground.starts_with("res/img/war/bm")) << ground;
+    EXPECT_EQ(open(battle).background(), ground);
+}
+
+// Once the screen has slid in, the armies come in three slots a side a frame, so that no frame makes every
+// sheet's texture; the bar and the replay come with the last of them.
+TEST_F(BattleScreenTest, TheArmiesComeInAFewSlotsAFrameAndTheReplayStartsWithTheLast) {
+    client.var.battleData.data = record({{.damage = {{1, 1, 1}}}});
+    client.myLink.goBattle();
+    ASSERT_TRUE(
+        t.loop().runUntil([&] { return ui::popup::Battle::live(t.loop().scenes()) != nullptr; }, 1000));
+    ui::popup::BattleScreen& screen = *ui::popup::Battle::live(t.loop().scenes())->screen();
+    std::vector<int> units;
+    std::vector<bool> bar;
+    for (int frame = 0; frame < 4; ++frame) {
+        int shown = 0;
+        for (BattleSide side : {BattleSide::Left, BattleSide::Right})
+            for (int slot = 1; slot <= 9; ++slot) shown += screen.unitGroup(side, slot) != nullptr;
+        units.push_back(shown);
+        bar.push_back(screen.battleControl() != nullptr);
+        t.clock().advance(platform::EventLoop::kFrameMs);
+        t.loop().runFrame();
+    }
+    EXPECT_EQ(units, (std::vector<int>{6, 12, 18, 18}));
+    EXPECT_EQ(bar, (std::vector<bool>{false, false, true, true}));
+}
+
 TEST_F(BattleScreenTest, BetweenTwoPlayersBothPanelsNameTheHeroAndThePlayerAndEmptySlotsStayEmpty) {
     json battle = record({});
     battle["UserName"] = {"Ann", "Bob"};

@@ -49,7 +49,8 @@ struct BattleScreenshot : ::testing::Test {
 
 TEST_F(BattleScreenshot, MidBattleAndTheResult) {
     client.myLink.goBattle();
-    t.loop().advance(1300 + 200 + 150);  // the unit skill's effects and texts in flight
+    // The slide, the armies' two frames more, and the unit skill's effects and texts in flight.
+    t.loop().advance(200 + 2 * platform::EventLoop::kFrameMs + 1300 + 150);
     dialogtest::expectShows(shoot("battle-mid.png"), {"7/7", "1262/1300", "Strike", "-30"});
     t.loop().advance(1300 + 1300 - 200 - 150 + 1400);  // the hero skill's banner holds the replay
     dialogtest::expectShows(shoot("battle-banner.png"), {"6/7", "Charge"});

@@ -195,6 +195,29 @@ TEST_F(FriendTalpoListTest, PicturesLoadFiftyRowsAtATimeAsTheListScrolls) {
     EXPECT_EQ(pictureUrls().size(), 118u);
 }
 
+// A long list opens with the rows down to a list's height below those shown and builds the rest as it
+// scrolls, each at its place and with its buttons.
+TEST_F(FriendTalpoListTest, ALongListBuildsTheRowsInViewFirstAndTheRestAsItScrolls) {
+    json playing = json::array();
+    for (int i = 1; i <= 1000; ++i) playing.push_back(messengerFriend(1000 + i));
+    FriendTalpoList* tab = open(friendList(playing, json::array()));
+    ASSERT_EQ(tab->rows().size(), 1000u);
+    const auto built = [&] {
+        std::vector<std::size_t> numbers;
+        for (std::size_t k = 0; k < tab->rows().size(); ++k)
+            if (tab->rows()[k].group) numbers.push_back(k);
+        return numbers;
+    };
+    EXPECT_EQ(built().size(), 8u) << "the four rows shown and those down to a list's height below";
+    EXPECT_EQ(built().back(), 7u);
+
+    scrollBy(*tab, 95 * 20);
+    EXPECT_EQ(built().size(), 28u);
+    EXPECT_EQ(built().back(), 27u);
+    EXPECT_EQ(tab->rows()[27].group->y(), 10 + 95 * 27);
+    EXPECT_FALSE(tab->rows()[27].bonus->getDisabled());
+}
+
 TEST_F(FriendTalpoListTest, ABonusCountsKeepsTheDayAndTheThirtiethClosesEveryBonus) {
     FriendTalpoList* tab = open(friendList(
         json::array({messengerFriend(11), messengerFriend(12), messengerFriend(13)}), json::array()));
