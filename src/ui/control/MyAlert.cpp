@@ -2,6 +2,7 @@
 
 #include "libs/enum/EffectType.hpp"
 #include "libs/enum/MyColorCode.hpp"
+#include "ui/MasterData.hpp"
 #include "ui/control/MyEffect.hpp"
 
 namespace ui::control {
