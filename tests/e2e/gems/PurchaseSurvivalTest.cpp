@@ -14,8 +14,10 @@
 #include "ui/ChoiceServer.hpp"
 #include "ui/CreateAccount.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/control/AlertDialog.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 #include "ui/popup/Charge.hpp"
+#include "ui/popup/ChargeGift.hpp"
 #include "ui/popup/ChargeStore.hpp"
 #include "ui/popup/PlayAgree.hpp"
 
@@ -259,6 +261,56 @@ TEST_F(PurchaseSurvivalTest, AHomeThatCannotBeWrittenHoldsThePaymentAndTellsTheP
         std::filesystem::remove(documents() / name);  // room again
     enterGame(false);
     expectCreditedOnce(before);
+}
+
+// The store answers an App Store gift by name only after the gift screen has closed, in a later run: it is
+// charged as that gift, to that name, and Bob gets the gems, not the buyer.
+TEST_F(PurchaseSurvivalTest, AnAppStoreGiftAnsweredAfterItsScreenClosedIsChargedAsThatGift) {
+    enterGame(false);
+    e2e.server().withWorld([](standin::World& world) {
+        world.state.addCharacter(
+            1, {.id = world.state.nextId(), .guid = "bob-guid", .user = {{"Name", "Bob"}, {"Coin", 0}}});
+        return 0;
+    });
+    const int64_t before = gemsOnServer();
+    client().application.constant.STORE_TYPE = 1;
+    e2e.platform().services.purchases.setOutcome(DesktopPurchaseOutcome::Lost);
+    {
+        ui::popup::ChargeGift gift(client());
+        gift.open();
+        e2e.loop().advance(250);
+        auto& nativeUi = e2e.platform().services.nativeUi;
+        nativeUi.setKeyboardFocus(
+            std::static_pointer_cast<platform::TextInput>(gift.nameField()->shared_from_this()));
+        nativeUi.typeText("Bob");
+        e2e.loop().advance(20);
+        gift.tapPack(0);
+        ui::control::AlertDialog* confirm = nullptr;
+        ASSERT_TRUE(e2e.runUntil([&] {
+            for (const auto& child : e2e.loop().stage().root().children())
+                if (auto* dialog = dynamic_cast<ui::control::AlertDialog*>(child.get()))
+                    if (!dialog->isClosing()) confirm = dialog;
+            return confirm != nullptr;
+        }));
+        tap(confirm->btn(1));
+        e2e.loop().advance(300);
+        ASSERT_EQ(e2e.platform().services.purchases.unfinished().size(), 1u) << "the store took the payment";
+        gift.close();
+        e2e.loop().advance(250);
+    }
+    e2e.killClient();  // the store answers in the next run
+    prepare();
+    enterGame(true);
+    ASSERT_TRUE(e2e.runUntil([&] { return e2e.platform().services.purchases.unfinished().empty(); }));
+    EXPECT_EQ(sent("CoinCharge2"), 0u) << "never charged for the buyer";
+    EXPECT_EQ(sent("CoinChargeName"), 1u);
+    EXPECT_EQ(gemsOnServer(), before);
+    int64_t bobs = 0;
+    e2e.server().withWorld([&](standin::World& world) {
+        bobs = world.state.characterByName(1, "Bob")->user.value("Coin", int64_t{0});
+        return 0;
+    });
+    EXPECT_EQ(bobs, kPackGems);
 }
 
 }  // namespace
