@@ -46,7 +46,7 @@ std::vector<platform::ScriptStep> townOpening() {
 using Cover = std::optional<platform::Point>;
 
 void idleTown(benchmark::State& state, bool window, Cover cover = std::nullopt) {
-    testsupport::EndToEnd e2e(1, testsupport::EndToEnd::FrameCheck::Off);
+    testsupport::EndToEnd e2e(1, std::nullopt, testsupport::EndToEnd::FrameCheck::Off);
     Client& client = e2e.client();
     ui::registerScenes(client);
     Main main(client);

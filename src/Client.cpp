@@ -1,5 +1,7 @@
 #include "Client.hpp"
 
+#include "platform/store/AtomicFile.hpp"
+
 #include <cassert>
 
 #include "cls/utils/JsonRead.hpp"
@@ -13,6 +15,7 @@
 #include "platform/log/LogLevel.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
+#include "platform/store/AtomicFile.hpp"
 #include "platform/store/Files.hpp"
 #include "ui/MapHandOver.hpp"
 #include "ui/control/DialogHooks.hpp"
@@ -20,6 +23,26 @@
 namespace {
 
 Client* currentClient = nullptr;
+
+// The charge of a store transaction for whom its purchase was bound to. A gift goes as the App Store's.
+void sendStoreCharge(libs::service::ChargeService& charges,
+                     const libs::utils::MyStore::ChargeRequest& request,
+                     libs::service::ServiceCallback done) {
+    constexpr int kAppStore = 1;
+    const auto& order = request.order;
+    switch (order.recipient) {
+        case libs::utils::StoreProofs::Recipient::Oneself:
+            charges.coinCharge2(request.storeCode, "", request.receipt, std::move(done));
+            return;
+        case libs::utils::StoreProofs::Recipient::Friend:
+            charges.coinChargeFriend(kAppStore, "", order.friendId, request.receipt, std::move(done));
+            return;
+        case libs::utils::StoreProofs::Recipient::Named:
+            // On the wire: store type, receipt, "", name.
+            charges.coinChargeName(kAppStore, request.receipt, "", order.name, std::move(done));
+            return;
+    }
+}
 
 }  // namespace
 
@@ -98,13 +121,13 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
       storeProofs(platform::Files(platform.directories), libs::model::ModelContext::of(*this).lasting()),
       store(
           platform.purchases, platform.device.platformName(), text,
-          // The service lives with the listener: a reply reaches its callback only while its service does. A
-          // charge is the store's work, whichever screen stands when it is sent.
+          libs::utils::StoreOrders(platform::Files(platform.directories)),
+          // The service lives with the listener: a reply reaches its callback only while its service does.
+          // A charge is the store's work, whichever screen stands when it is sent.
           [charges = std::make_shared<libs::service::ChargeService>(
-               libs::model::ModelContext::of(*this).lasting())](int storeCode, const std::string& account,
-                                                                const std::string& receipt,
-                                                                libs::service::ServiceCallback done) {
-              charges->coinCharge2(storeCode, account, receipt, std::move(done));
+               libs::model::ModelContext::of(*this).lasting())](
+              const libs::utils::MyStore::ChargeRequest& request, libs::service::ServiceCallback done) {
+              sendStoreCharge(*charges, request, std::move(done));
           },
           [this](const std::string& message) { baseFunction.alert(message); }),
       login(*this, libs::utils::developmentLoginFrom(settings.extra)),
@@ -116,6 +139,9 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     // The logger level comes first: every module logger compares against it.
     if (const auto level = platform::parseLogLevel(application.logger.level))
         platform::setMinimumLogLevel(*level);
+    // What writes a killed process left half done goes before anything is written.
+    if (const int swept = platform::sweepInterruptedWrites(platform.directories.documentsDir))
+        platform::Logger("Client").info("temporary files of interrupted writes removed", swept);
     application.server.url = application.server.loginserver;
     hooks.currentSceneName = [this] { return platform.loop.scenes().currentSceneName(); };
     hooks.cpiCheck = [this] { cpiCheck.check(); };

@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));
             player.setHold([&http] { return http.busy(); });
-            platform::DesktopServices services(loop, fonts,
-                                               settings->extra.value("desktop", nlohmann::json::object()));
+            platform::DesktopServices services(
+                loop, fonts, settings->extra.value("desktop", nlohmann::json::object()), dirs.documentsDir);
             player.setKeyboard(&services.nativeUi);
             platform::SdlTextInput textInput(services.nativeUi);
             input.setEventFilter([&](const SDL_Event& event) { return textInput.handle(event); });

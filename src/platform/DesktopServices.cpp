@@ -12,8 +12,13 @@ DesktopPurchaseOutcome purchaseOutcome(const nlohmann::json& settings) {
     return parseDesktopPurchaseOutcome(it->get<std::string>()).value_or(DesktopPurchaseOutcome::Complete);
 }
 
-DesktopBridgeConfig bridgeConfig(const nlohmann::json& settings) {
+std::filesystem::path fileIn(const std::filesystem::path& dir, const char* name) {
+    return dir.empty() ? std::filesystem::path() : dir / name;
+}
+
+DesktopBridgeConfig bridgeConfig(const nlohmann::json& settings, const std::filesystem::path& storeDir) {
     DesktopBridgeConfig config;
+    config.paymentsFile = fileIn(storeDir, DesktopServices::kBridgePaymentsFile);
     const nlohmann::json bridge = settings.value("bridge", nlohmann::json::object());
     if (bridge.is_object()) {
         config.puid = bridge.value("puid", config.puid);
@@ -25,13 +30,14 @@ DesktopBridgeConfig bridgeConfig(const nlohmann::json& settings) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings)
+DesktopServices::DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings,
+                                 const std::filesystem::path& storeDir)
     : nativeUi(loop, fonts),
       notifications(loop),
-      purchases(loop, purchaseOutcome(settings)),
+      purchases(loop, purchaseOutcome(settings), fileIn(storeDir, kStoreTransactionsFile)),
       messenger(loop,
                 DesktopMessengerConfig::fromJson(settings.value("messenger", nlohmann::json::object()))),
-      bridge(loop, bridgeConfig(settings), nativeUi, notifications, messenger) {
+      bridge(loop, bridgeConfig(settings, storeDir), nativeUi, notifications, messenger) {
     loop.painter().setChecking(settings.value("checkFrames", false));
     if (settings.value("outlineHitAreas", false))
         hitAreaOutlines =

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/bridge/DesktopNativeBridge.hpp"
@@ -17,8 +18,13 @@ namespace platform {
 // {"purchase": "complete" | "cancel" | "fail" | "lost", "messenger": {...}, "bridge": {"puid", "account"},
 //  "outlineHitAreas": true to outline the touchable areas that show nothing,
 //  "checkFrames": true to draw each partial frame again in full and log where the pixels differ}.
+// The stores keep what they took in files of their own in `storeDir` (none: in memory only).
 struct DesktopServices {
-    DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings);
+    static constexpr const char* kBridgePaymentsFile = "desktop-bridge-payments.json";
+    static constexpr const char* kStoreTransactionsFile = "desktop-store-transactions.json";
+
+    DesktopServices(EventLoop& loop, FontLibrary& fonts, const nlohmann::json& settings,
+                    const std::filesystem::path& storeDir = {});
 
     DesktopNativeUi nativeUi;
     DesktopLocalNotifications notifications;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "Client.hpp"
@@ -30,9 +31,11 @@ inline config::BuildSettings developmentSettings() {
 }
 
 // The platform a test client runs on: the manual clock, the shipped resources and stand-in art, and documents
-// and temporary directories of its own.
+// and temporary directories of its own, under a home that a later platform may take over (the next run of
+// the client on the same device). The desktop stores keep what they took in the documents directory.
 struct HeadlessPlatform {
-    HeadlessPlatform() {
+    explicit HeadlessPlatform(std::shared_ptr<TempDir> home = std::make_shared<TempDir>())
+        : dir(std::move(home)) {
         platform::createWritableDirectories(directories);
         device.setModel("Desktop");
         device.setPlatformName("Android");
@@ -46,8 +49,8 @@ struct HeadlessPlatform {
         for (const std::string& path : images.missingResources()) out << path << '\n';
     }
 
-    TempDir dir;
-    platform::Directories directories{CLIENT_SOURCE_DIR, dir.path() / "documents", dir.path() / "tmp",
+    std::shared_ptr<TempDir> dir;
+    platform::Directories directories{CLIENT_SOURCE_DIR, dir->path() / "documents", dir->path() / "tmp",
                                       std::filesystem::path(STATIC_DB_PATH).parent_path()};
     platform::ManualClock clock;
     platform::EventLoop loop{clock, 960, 640};
@@ -55,7 +58,7 @@ struct HeadlessPlatform {
     platform::ImageLibrary images{
         {directories.resourceDir, directories.documentsDir, directories.temporaryDir, STANDIN_ART_DIR}};
     platform::DeviceInfo device;
-    platform::DesktopServices services{loop, fonts, nlohmann::json::object()};
+    platform::DesktopServices services{loop, fonts, nlohmann::json::object(), directories.documentsDir};
     platform::RecordingAudioDevice audio{loop};
 
     platform::FakeHttpTransport fakeHttp{loop};

@@ -129,6 +129,7 @@ void LoginUtil::resetClient() {
     client_.application.server.url = client_.application.server.loginserver;
     client_.application.server.id.reset();
     client_.store.leaveGame();
+    client_.storeProofs.leaveGame();
     client_.masterData.reset();
     callHook(client_.hooks.rebuildSoundPlayers);
     callHook(client_.hooks.removeMaps);

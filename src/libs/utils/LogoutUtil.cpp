@@ -14,6 +14,9 @@ void protalpoLogout(const nlohmann::json& result) {
 void LogoutUtil::removeGame() {
     callHook(client_.hooks.removeMaps);
     client_.masterData.leaveAccount();  // what is still on its way for this account is dropped
+    // so the store's charges on their way are charged again at the next entry.
+    client_.store.leaveGame();
+    client_.storeProofs.leaveGame();
     client_.masterData.stopTimer();
     callHook(
         client_.hooks.removeHud);  // with the quest button's user-store callback, the menu and resource bar

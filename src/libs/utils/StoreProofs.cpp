@@ -20,7 +20,8 @@ json toJson(const StoreProofs::Proof& proof) {
             {"friendId", proof.friendId},
             {"name", proof.name},
             {"proof", proof.proof},
-            {"owner", proof.owner}};
+            {"owner", proof.owner},
+            {"refused", proof.refused}};
 }
 
 std::optional<StoreProofs::Proof> fromJson(const json& entry) {
@@ -33,7 +34,8 @@ std::optional<StoreProofs::Proof> fromJson(const json& entry) {
                              .friendId = jsonInt(entry, "friendId"),
                              .name = jsonText(entry, "name"),
                              .proof = jsonText(entry, "proof"),
-                             .owner = jsonText(entry, "owner")};
+                             .owner = jsonText(entry, "owner"),
+                             .refused = entry.value("refused", false) == true};
     const int recipient = jsonInt32(entry, "recipient", -1);
     if (proof.proof.empty() || recipient < 0 || recipient > static_cast<int>(StoreProofs::Recipient::Named))
         return std::nullopt;
@@ -71,15 +73,20 @@ void StoreProofs::charge(Proof proof, Result result) {
 
 void StoreProofs::chargeKept(const std::vector<std::string>& owners, const Result& result) {
     for (const Proof& proof : kept())
-        if (std::find(owners.begin(), owners.end(), proof.owner) != owners.end() &&
+        if (std::find(owners.begin(), owners.end(), proof.owner) != owners.end() && !proof.refused &&
             !onTheirWay_.contains(proof.proof))
             send(proof, result);
 }
 
 std::vector<StoreProofs::Proof> StoreProofs::kept() const {
     std::vector<Proof> proofs = load();
-    for (const Proof& held : inMemory_)
-        if (std::none_of(proofs.begin(), proofs.end(), sameProof(held))) proofs.push_back(held);
+    for (const Proof& held : inMemory_) {
+        const auto onDevice = std::find_if(proofs.begin(), proofs.end(), sameProof(held));
+        if (onDevice == proofs.end())
+            proofs.push_back(held);
+        else
+            onDevice->refused = onDevice->refused || held.refused;
+    }
     return proofs;
 }
 
@@ -124,12 +131,30 @@ void StoreProofs::send(const Proof& proof, Result result) {
 }
 
 StoreProofs::Standing StoreProofs::settle(const Proof& proof, int code) {
-    if (code != 0 && code != kAlreadyCredited)  // not credited: kept for the next try
+    if (ChargeCodes::refusedForGood(code)) return refuse(proof);
+    if (!ChargeCodes::credited(code))  // not credited: kept for the next try
         return heldInMemory(proof.proof) ? Standing::HeldInMemory : Standing::KeptOnDevice;
     std::erase_if(inMemory_, sameProof(proof));
     std::vector<Proof> proofs = load();
     if (std::erase_if(proofs, sameProof(proof)) > 0) save(proofs);
     return Standing::Dropped;
+}
+
+StoreProofs::Standing StoreProofs::refuse(const Proof& proof) {
+    log_.warn("a store proof was refused for good; it is kept and charged no more",
+              {{"storeType", proof.storeType}});
+    for (Proof& held : inMemory_)
+        if (held.proof == proof.proof) held.refused = true;
+    std::vector<Proof> proofs = load();
+    for (Proof& kept : proofs)
+        if (kept.proof == proof.proof) kept.refused = true;
+    if (std::any_of(proofs.begin(), proofs.end(), sameProof(proof)) && !save(proofs) &&
+        !heldInMemory(proof.proof)) {
+        Proof refused = proof;
+        refused.refused = true;
+        inMemory_.push_back(refused);  // the mark lives while the process does
+    }
+    return Standing::Refused;
 }
 
 std::vector<StoreProofs::Proof> StoreProofs::load() const {

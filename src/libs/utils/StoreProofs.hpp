@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "libs/service/ChargeService.hpp"
+#include "libs/utils/ChargeCodes.hpp"
 #include "platform/log/Logger.hpp"
 #include "platform/store/Files.hpp"
 
@@ -19,13 +20,14 @@ namespace libs::utils {
 // has credited it or has told that it credited it before; any other answer keeps it, so a payment whose
 // charge fails, or whose process ends before the reply, is charged again at the next opening of a gem
 // purchase and at the next game entry. A proof the device cannot keep (a full disk) is held in memory and
-// charged again the same way while the process lives, and each attempt tries to write it again. The file is
-// owner-only, replaced atomically and never logged.
+// charged again the same way while the process lives, and each attempt tries to write it again. A proof the
+// server refuses for good (ChargeCodes) is kept, marked refused, and charged no more. The file is owner-only,
+// replaced atomically and never logged.
 class StoreProofs {
   public:
     static constexpr const char* kFileName = "store-proofs.json";
     // The server's answer for a proof it has credited already.
-    static constexpr int kAlreadyCredited = -7022;
+    static constexpr int kAlreadyCredited = ChargeCodes::kAlreadyCredited;
 
     // Whom a charge credits.
     enum class Recipient { Oneself, Friend, Named };
@@ -36,10 +38,11 @@ class StoreProofs {
         int64_t friendId = 0;
         std::string name;
         std::string proof;
-        std::string owner;  // the character and server that paid (ownerOf)
+        std::string owner;     // the character and server that paid (ownerOf)
+        bool refused = false;  // refused for good: kept, never charged again on its own
     };
     // Where a proof stands once its charge has been answered.
-    enum class Standing { Dropped, KeptOnDevice, HeldInMemory };
+    enum class Standing { Dropped, KeptOnDevice, HeldInMemory, Refused };
     // The charge's reply as it came (kNoReplyCode when it did not decode).
     using Result =
         std::function<void(const Proof& proof, const libs::service::ServiceValue& reply, Standing standing)>;
@@ -52,8 +55,12 @@ class StoreProofs {
 
     // Keeps the proof, then sends its charge command; `result` gets the reply.
     void charge(Proof proof, Result result);
-    // Sends the charge of every kept proof of one of these owners that is not on its way already.
+    // Sends the charge of every kept proof of one of these owners that is neither on its way already nor
+    // refused for good.
     void chargeKept(const std::vector<std::string>& owners, const Result& result);
+    // The account is left: a charge still on its way will never be answered (its reply is dropped), so its
+    // proof is charged again at the next entry.
+    void leaveGame() { onTheirWay_.clear(); }
     // Every proof not credited yet, on the device or in memory.
     std::vector<Proof> kept() const;
     bool heldInMemory(const std::string& proof) const;
@@ -64,6 +71,8 @@ class StoreProofs {
   private:
     void send(const Proof& proof, Result result);
     Standing settle(const Proof& proof, int code);
+    // Marks the proof refused where it is kept.
+    Standing refuse(const Proof& proof);
     // Writes the proof among the kept ones; false when the device could not keep it.
     bool keepOnDevice(const Proof& proof);
     std::vector<Proof> load() const;

@@ -23,6 +23,13 @@ int resultFor(DesktopPurchaseOutcome outcome, bool tstore) {
     return -1;
 }
 
+nlohmann::json recordOf(const NativeBridge::StorePurchase& purchase) {
+    return {{"kind", purchase.kind},
+            {"first", purchase.first},
+            {"second", purchase.second},
+            {"payload", purchase.payload}};
+}
+
 }  // namespace
 
 DesktopNativeBridge::DesktopNativeBridge(EventLoop& loop, DesktopBridgeConfig config, NativeUi& ui,
@@ -32,6 +39,7 @@ DesktopNativeBridge::DesktopNativeBridge(EventLoop& loop, DesktopBridgeConfig co
       ui_(ui),
       notifications_(notifications),
       messenger_(messenger),
+      taken_(config_.paymentsFile),
       nextFrame_(loop) {}
 
 void DesktopNativeBridge::tstoreCheck(const std::string& appId) {
@@ -88,7 +96,8 @@ bool DesktopNativeBridge::deliverPushMessage(const std::string& message) {
 }
 
 void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::string& first,
-                                          const std::string& second, PurchaseCallback callback) {
+                                          const std::string& second, const std::string& payload,
+                                          PurchaseCallback callback) {
     const bool tstore = kind == "tstore";
     if (!tstore && kind != "google") {
         log_.warn("unknown purchase kind", kind);
@@ -99,7 +108,7 @@ void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::st
     }
     const int result = resultFor(config_.purchaseOutcome, tstore);
     const std::string product = tstore ? second : first;
-    StorePurchase taken{kind, "", ""};
+    StorePurchase taken{kind, "", "", payload};
     if (result == 0 && tstore) taken.first = first;
     if (result == 0 && !tstore) {
         // Orders stay unique across runs, as a store's are.
@@ -112,8 +121,8 @@ void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::st
                           .dump();
         taken.second = "desktop-signature";
     }
-    // A store keeps what it took until the app consumes it.
-    if (result == 0) taken_.push_back(taken);
+    // A store keeps what it took until the app consumes it, before it answers.
+    if (result == 0) taken_.add(recordOf(taken));
     log_.debug("store dialog", {{"kind", kind}, {"product", product}, {"result", result}});
     if (config_.purchaseOutcome == DesktopPurchaseOutcome::Lost) return;  // the answer never arrives
     nextFrame_.post([callback = std::move(callback), result, taken] {
@@ -121,16 +130,27 @@ void DesktopNativeBridge::purchaseRequest(const std::string& kind, const std::st
     });
 }
 
+std::vector<NativeBridge::StorePurchase> DesktopNativeBridge::unconsumed() const {
+    std::vector<StorePurchase> purchases;
+    for (const nlohmann::json& record : taken_.records())
+        if (record.is_object())
+            purchases.push_back({KeptRecords::textAt(record, "kind"), KeptRecords::textAt(record, "first"),
+                                 KeptRecords::textAt(record, "second"),
+                                 KeptRecords::textAt(record, "payload")});
+    return purchases;
+}
+
 void DesktopNativeBridge::unconsumedPurchases(StorePurchasesCallback callback) {
-    nextFrame_.post([callback = std::move(callback), taken = taken_] {
+    nextFrame_.post([callback = std::move(callback), taken = unconsumed()] {
         if (callback) callback(taken);
     });
 }
 
 void DesktopNativeBridge::consumePurchase(const std::string& kind, const std::string& first) {
-    const auto consumed = std::erase_if(
-        taken_, [&](const StorePurchase& taken) { return taken.kind == kind && taken.first == first; });
-    log_.debug("purchase consumed", {{"kind", kind}, {"known", consumed > 0}});
+    const bool consumed = taken_.removeIf([&](const nlohmann::json& record) {
+        return KeptRecords::textAt(record, "kind") == kind && KeptRecords::textAt(record, "first") == first;
+    });
+    log_.debug("purchase consumed", {{"kind", kind}, {"known", consumed}});
 }
 
 }  // namespace platform

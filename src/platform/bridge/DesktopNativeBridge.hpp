@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/native/NextFrame.hpp"
 #include "platform/notify/LocalNotifications.hpp"
 #include "platform/purchase/DesktopPurchaseOutcome.hpp"
+#include "platform/store/KeptRecords.hpp"
 
 namespace platform {
 
@@ -20,12 +22,16 @@ struct DesktopBridgeConfig {
     std::string account;
     std::string registrationId = "desktop-registration-id";
     DesktopPurchaseOutcome purchaseOutcome = DesktopPurchaseOutcome::Complete;
+    // Where the payments taken and not consumed are kept; empty: in memory only.
+    std::filesystem::path paymentsFile;
 };
 
 // The bridge on the desktop, for running the Android paths there: values from its configuration,
 // notifications kept by the local notifications, web pages in a web popup of the native UI, store dialogs
-// that end as the purchase setting says (the payments they take kept until consumed, as a store keeps them),
-// and the messenger it is given. Answers come on the next frame.
+// that end as the purchase setting says, and the messenger it is given. Answers come on the next frame. As a
+// phone's store does, it keeps every payment it took, with its product, proof and payload, in a file of its
+// own until the app consumes it, and hands the unconsumed ones over again in a later run; a file it cannot
+// write leaves them in memory.
 class DesktopNativeBridge final : public NativeBridge {
   public:
     DesktopNativeBridge(EventLoop& loop, DesktopBridgeConfig config, NativeUi& ui,
@@ -41,7 +47,7 @@ class DesktopNativeBridge final : public NativeBridge {
     void receiveMsg(PushCallback callback) override { push_ = std::move(callback); }
     std::string getRegistrationId() override { return config_.registrationId; }
     void purchaseRequest(const std::string& kind, const std::string& first, const std::string& second,
-                         PurchaseCallback callback) override;
+                         const std::string& payload, PurchaseCallback callback) override;
     void unconsumedPurchases(StorePurchasesCallback callback) override;
     void consumePurchase(const std::string& kind, const std::string& first) override;
     Messenger& talpo() override { return messenger_; }
@@ -50,8 +56,10 @@ class DesktopNativeBridge final : public NativeBridge {
     // Hands a push message to the registered function on the next frame; false when none is registered.
     bool deliverPushMessage(const std::string& message);
     const std::vector<std::string>& storePagesOpened() const { return storePages_; }
-    // The payments taken and not consumed yet; the bridge lives as long as the device, as the store does.
-    const std::vector<StorePurchase>& unconsumed() const { return taken_; }
+    // The payments taken and not consumed yet.
+    std::vector<StorePurchase> unconsumed() const;
+    // Whether they are all written to the payments file.
+    bool paymentsOnDisk() const { return taken_.onDisk(); }
 
   private:
     EventLoop& loop_;
@@ -63,7 +71,7 @@ class DesktopNativeBridge final : public NativeBridge {
     PushCallback push_;
     std::map<int, NotificationId> notificationIds_;  // the bridge's ids to the local notifications' handles
     std::vector<std::string> storePages_;
-    std::vector<StorePurchase> taken_;
+    KeptRecords taken_;
     int nextTransaction_ = 1;
     NextFrame nextFrame_;
 };

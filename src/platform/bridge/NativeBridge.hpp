@@ -23,12 +23,14 @@ class NativeBridge {
     // the T store's transaction id in `first`, or Google Play's signed purchase data and signature.
     using PurchaseCallback = std::function<void(const nlohmann::json& result, const std::string& first,
                                                 const std::string& second)>;
-    // A payment the store took and has not seen consumed: its kind ("tstore" or "google") and what the
-    // store dialog hands back for it (the T store's transaction id; Google Play's signed data and signature).
+    // A payment the store took and has not seen consumed: its kind ("tstore" or "google"), what the store
+    // dialog hands back for it (the T store's transaction id; Google Play's signed data and signature), and
+    // the app's payload given with its request (whom it credits, which account paid).
     struct StorePurchase {
         std::string kind;
         std::string first;
         std::string second;
+        std::string payload;
     };
     using StorePurchasesCallback = std::function<void(const std::vector<StorePurchase>& purchases)>;
 
@@ -48,9 +50,10 @@ class NativeBridge {
     // Keeps the function and calls it for each push message received.
     virtual void receiveMsg(PushCallback callback) = 0;
     virtual std::string getRegistrationId() = 0;
-    // Kind "tstore" (first: transaction id, second: product id) or "google" (first: product id).
+    // Kind "tstore" (first: transaction id, second: product id) or "google" (first: product id). The store
+    // keeps `payload` with the payment it takes and hands it back with it.
     virtual void purchaseRequest(const std::string& kind, const std::string& first, const std::string& second,
-                                 PurchaseCallback callback) = 0;
+                                 const std::string& payload, PurchaseCallback callback) = 0;
     // Asks the store for the payments it took and never saw consumed (a payment whose answer never reached
     // the app, for one); they come on the event loop.
     virtual void unconsumedPurchases(StorePurchasesCallback callback) = 0;

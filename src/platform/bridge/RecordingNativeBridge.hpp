@@ -47,8 +47,9 @@ class RecordingNativeBridge final : public NativeBridge {
         return registrationId;
     }
     void purchaseRequest(const std::string& kind, const std::string& first, const std::string& second,
-                         PurchaseCallback callback) override {
+                         const std::string& payload, PurchaseCallback callback) override {
         record("purchaseRequest", {kind, first, second});
+        payloads.push_back(payload);
         purchases_.push_back(std::move(callback));
     }
     void unconsumedPurchases(StorePurchasesCallback callback) override {
@@ -95,6 +96,8 @@ class RecordingNativeBridge final : public NativeBridge {
     std::string registrationId = "test-registration-id";
     // What the store answers `unconsumedPurchases` with, at once; consumed purchases leave it.
     std::vector<StorePurchase> unconsumed;
+    // The payload of every purchase request, in order.
+    std::vector<std::string> payloads;
 
   private:
     void record(const char* name, nlohmann::json args) { calls_.push_back({name, std::move(args)}); }

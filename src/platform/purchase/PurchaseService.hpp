@@ -15,6 +15,7 @@ struct Transaction {
     std::string receipt;  // the proof of purchase; never logged
     std::string errorType;
     std::string errorString;
+    std::string orderTag;  // the app's tag of the purchase it asked for, handed back by the store
 };
 
 // The platform's in-app purchase service. Transactions arrive at the listener on the event loop, each to be
@@ -30,7 +31,8 @@ class PurchaseService {
     virtual void init(TransactionListener listener) = 0;
     // Whether the device lets the player buy.
     virtual bool canMakePurchases() const = 0;
-    virtual void purchase(const std::vector<std::string>& productIds) = 0;
+    // Asks for the products; their transactions come back with `orderTag`.
+    virtual void purchase(const std::vector<std::string>& productIds, const std::string& orderTag) = 0;
     virtual void finishTransaction(const Transaction& transaction) = 0;
 };
 

@@ -17,7 +17,10 @@ class RecordingPurchaseService final : public PurchaseService {
         listener_ = std::move(listener);
     }
     bool canMakePurchases() const override { return canPurchase_; }
-    void purchase(const std::vector<std::string>& productIds) override { purchases_.push_back(productIds); }
+    void purchase(const std::vector<std::string>& productIds, const std::string& orderTag) override {
+        purchases_.push_back(productIds);
+        orderTags_.push_back(orderTag);
+    }
     void finishTransaction(const Transaction& transaction) override {
         finished_.push_back(transaction.identifier);
     }
@@ -34,6 +37,7 @@ class RecordingPurchaseService final : public PurchaseService {
     int initCount() const { return initCount_; }
     const std::vector<std::vector<std::string>>& purchases() const { return purchases_; }
     const std::vector<std::string>& finished() const { return finished_; }
+    const std::vector<std::string>& orderTags() const { return orderTags_; }
 
   private:
     bool available_ = true;
@@ -42,6 +46,7 @@ class RecordingPurchaseService final : public PurchaseService {
     TransactionListener listener_;
     std::vector<std::vector<std::string>> purchases_;
     std::vector<std::string> finished_;
+    std::vector<std::string> orderTags_;
 };
 
 }  // namespace platform

@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 namespace platform {
 
 namespace {
+
+// The temporary file of a write is ".<name>.writing-XXXXXX", XXXXXX made unique by mkostemp.
+constexpr std::string_view kWritingMark = ".writing-";
+constexpr std::size_t kUniqueLength = 6;
 
 std::string lastError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -39,7 +44,8 @@ void syncDirectory(const std::filesystem::path& dir) {
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
     const std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
-    std::string temporary = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (dir / ("." + target.filename().string() + std::string(kWritingMark) + "XXXXXX")).string();
     // mkstemp creates the file with mode 0600.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -62,6 +68,41 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
     }
     syncDirectory(dir);
     return true;
+}
+
+namespace {
+
+bool endsInUniqueSuffix(std::string_view name) {
+    if (name.size() < kUniqueLength) return false;
+    for (const char c : name.substr(name.size() - kUniqueLength))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// ".<name>.writing-XXXXXX", and ".<name>.XXXXXX" of earlier builds beside the file <name> it was to replace.
+bool isTemporaryOfAWrite(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    if (name.size() < kUniqueLength + 3 || name.front() != '.' || !endsInUniqueSuffix(name)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kUniqueLength);
+    if (stem.ends_with(kWritingMark)) return true;
+    if (!stem.ends_with('.')) return false;
+    std::error_code error;
+    return std::filesystem::exists(path.parent_path() / std::string(stem.substr(1, stem.size() - 2)), error);
+}
+
+}  // namespace
+
+int sweepInterruptedWrites(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || !isTemporaryOfAWrite(it->path())) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

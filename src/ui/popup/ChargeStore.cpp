@@ -65,6 +65,27 @@ std::optional<std::pair<std::string, std::string>> bridgePurchaseOf(const StoreP
     return std::nullopt;
 }
 
+// What the native bridge's store keeps with a payment: whom it credits and which character paid.
+std::string payloadOf(const ChargeStore::Recipient& recipient, const std::string& owner) {
+    return json{{"recipient", static_cast<int>(recipient.kind)},
+                {"friendId", recipient.friendId},
+                {"name", recipient.name},
+                {"owner", owner}}
+        .dump();
+}
+
+// The binding of a payload: none when there is none (a payment of an earlier build) or it does not parse.
+std::optional<std::pair<ChargeStore::Recipient, std::string>> bindingOf(const std::string& payload) {
+    const json parsed = json::parse(payload, nullptr, false);
+    if (!parsed.is_object()) return std::nullopt;
+    const int kind = cls::utils::jsonInt32(parsed, "recipient", -1);
+    if (kind < 0 || kind > static_cast<int>(StoreProofs::Recipient::Named)) return std::nullopt;
+    return std::make_pair(
+        ChargeStore::Recipient{static_cast<StoreProofs::Recipient>(kind),
+                               cls::utils::jsonInt(parsed, "friendId"), cls::utils::jsonText(parsed, "name")},
+        cls::utils::jsonText(parsed, "owner"));
+}
+
 // The outcome of a charge on the bridge's road: a credit stores the reply's user record and tells the
 // store the payment is consumed; a payment left uncredited that only memory holds is said to wait.
 void showCharge(Client& client, const StoreProofs::Proof& proof, const libs::service::ServiceValue& reply,
@@ -160,23 +181,28 @@ void ChargeStore::chargeKept(Client& client, const std::function<void(const json
 }
 
 void ChargeStore::enterGame(Client& client) {
-    client.store.enterGame();
+    client.store.enterGame(proofOwners(client));
     chargeKept(client);
     platform::NativeBridge* bridge = client.platform.nativeCode;
     if (!bridge) return;
     bridge->unconsumedPurchases(
         [&client](const std::vector<platform::NativeBridge::StorePurchase>& purchases) {
+            const std::vector<std::string> owners = proofOwners(client);
             for (const auto& purchase : purchases) {
                 const bool tstore = purchase.kind == "tstore";
                 if (!tstore && purchase.kind != "google") continue;
+                const auto binding = bindingOf(purchase.payload);
+                if (binding && std::find(owners.begin(), owners.end(), binding->second) == owners.end())
+                    continue;  // another character's payment waits for it
+                const Recipient recipient = binding ? binding->first : Recipient{};
                 StoreProofs::Proof proof{
                     .storeType = tstore ? kTStore : kGoogle,
                     .account = client.deviceUtil.getGoogleEmail(),
-                    .recipient = StoreProofs::Recipient::Oneself,
-                    .friendId = 0,
-                    .name = "",
+                    .recipient = recipient.kind,
+                    .friendId = recipient.friendId,
+                    .name = recipient.name,
                     .proof = tstore ? purchase.first : purchase.first + "\t" + purchase.second,
-                    .owner = proofOwner(client)};
+                    .owner = binding ? binding->second : proofOwner(client)};
                 const auto kept = client.storeProofs.kept();
                 if (std::any_of(kept.begin(), kept.end(), [&proof](const StoreProofs::Proof& held) {
                         return held.proof == proof.proof;
@@ -190,42 +216,43 @@ void ChargeStore::enterGame(Client& client) {
 void ChargeStore::open() {
     account_ = client_.deviceUtil.getGoogleEmail();
     if (client_.platform.purchases.isAvailable()) {
-        client_.store.attach(
-            {.asked = [this](const platform::Transaction& transaction) { return asked(transaction); },
-             .chargeRequested =
-                 [this](const platform::Transaction& transaction, libs::service::ServiceCallback done) {
-                     chargeRequested(transaction, std::move(done));
-                 },
-             .charged = [this](int code) { onAppStoreCharge(code); },
-             .ended =
-                 [this](const platform::Transaction& transaction) {
-                     takeAsked(transaction.productIdentifier);
-                     show(
-                         client_.text.getName("UI", transaction.state == platform::TransactionState::Cancelled
-                                                        ? "CHARGE_BUY_CANCEL"
-                                                        : "CHARGE_BUY_ERROR"));
-                 }});
+        client_.store.attach({.charged = [this](int code) { onAppStoreCharge(code); },
+                              .ended =
+                                  [this](const platform::Transaction& transaction) {
+                                      show(client_.text.getName(
+                                          "UI", transaction.state == platform::TransactionState::Cancelled
+                                                    ? "CHARGE_BUY_CANCEL"
+                                                    : "CHARGE_BUY_ERROR"));
+                                  }});
     }
-    chargeKept(client_, options_.credited);
+    open_ = true;
+    chargeKept(client_, whileOpen());
 }
 
 void ChargeStore::close() {
+    open_ = false;
     client_.store.detach();
-    asked_.clear();
+}
+
+std::function<void(const json* user)> ChargeStore::whileOpen() {
+    return [this, alive = std::weak_ptr<bool>(alive_)](const json* user) {
+        if (!alive.expired() && open_ && options_.credited) options_.credited(user);
+    };
 }
 
 void ChargeStore::purchase(const GemPack& pack, std::optional<Recipient> bound) {
     const int storeType = client_.application.constant.STORE_TYPE;
     log_.debug("pack", {{"storeType", storeType}, {"product", pack.productId}});
+    const Recipient recipient = bound ? *bound : options_.recipient ? options_.recipient() : Recipient{};
     switch (storeType) {
         case kTStore:
-            tstorePurchase(pack, bound);
+            tstorePurchase(pack, recipient);
             break;
         case kGoogle:
-            googlePurchase(pack, bound);
+            googlePurchase(pack, recipient);
             break;
         case kAppStore:
-            appStorePurchase(pack, bound);
+            appStorePurchase(pack, recipient);
             break;
         default:
             break;  // the other stores sell nothing here
@@ -238,8 +265,8 @@ void ChargeStore::sendTry(int storeType, const std::string& productId, const std
     });
 }
 
-void ChargeStore::tstorePurchase(const GemPack& pack, const Bound& bound) {
-    charges_.getTId([this, pack, bound](const libs::service::ServiceValue& reply) {
+void ChargeStore::tstorePurchase(const GemPack& pack, const Recipient& recipient) {
+    charges_.getTId([this, pack, recipient](const libs::service::ServiceValue& reply) {
         sendTry(kTStore, pack.productId, options_.namedGift ? account_ : "");
         const std::string tid = textOf(reply.value());
         if (tid.empty() || tid.front() == '-') {
@@ -250,7 +277,7 @@ void ChargeStore::tstorePurchase(const GemPack& pack, const Bound& bound) {
             {.title = client_.text.getName("UI", "TEXT_APP_NAME"),
              .message = client_.text.getDesc("UI", "TEXT_CHARGE_CONFIRM_ALERT", {pack.price}),
              .buttons = {"Yes", "NO"},
-             .listener = [this, pack, tid, bound](const platform::AlertEvent& event) {
+             .listener = [this, pack, tid, recipient](const platform::AlertEvent& event) {
                  if (event.action != platform::AlertEvent::Action::Clicked || event.index != 0) return;
                  platform::NativeBridge* bridge = client_.platform.nativeCode;
                  if (!bridge) {
@@ -259,15 +286,16 @@ void ChargeStore::tstorePurchase(const GemPack& pack, const Bound& bound) {
                  }
                  client_.platform.nativeUi.setActivityIndicator(true);
                  bridge->purchaseRequest(
-                     "tstore", tid, pack.productId,
-                     [this, bound](const json& result, const std::string& transactionId, const std::string&) {
-                         tstoreCoinCharge(result, transactionId, bound);
+                     "tstore", tid, pack.productId, payloadOf(recipient, proofOwner(client_)),
+                     [this, recipient](const json& result, const std::string& transactionId,
+                                       const std::string&) {
+                         tstoreCoinCharge(result, transactionId, recipient);
                      });
              }});
     });
 }
 
-void ChargeStore::googlePurchase(const GemPack& pack, const Bound& bound) {
+void ChargeStore::googlePurchase(const GemPack& pack, const Recipient& recipient) {
     platform::NativeBridge* bridge = client_.platform.nativeCode;
     if (options_.namedGift) sendTry(kGoogle, pack.productId, account_);
     if (!bridge) {
@@ -277,13 +305,13 @@ void ChargeStore::googlePurchase(const GemPack& pack, const Bound& bound) {
     if (!options_.namedGift) sendTry(kGoogle, pack.productId, account_);
     client_.platform.nativeUi.setActivityIndicator(true);
     bridge->purchaseRequest(
-        "google", pack.productId, "",
-        [this, bound](const json& result, const std::string& data, const std::string& signature) {
-            googleCoinCharge(result, data, signature, bound);
+        "google", pack.productId, "", payloadOf(recipient, proofOwner(client_)),
+        [this, recipient](const json& result, const std::string& data, const std::string& signature) {
+            googleCoinCharge(result, data, signature, recipient);
         });
 }
 
-void ChargeStore::appStorePurchase(const GemPack& pack, const Bound& bound) {
+void ChargeStore::appStorePurchase(const GemPack& pack, const Recipient& recipient) {
     if (options_.namedGift) sendTry(kAppStore, pack.productId, account_);
     if (!client_.platform.purchases.canMakePurchases()) {
         client_.platform.nativeUi.showAlert(
@@ -293,40 +321,23 @@ void ChargeStore::appStorePurchase(const GemPack& pack, const Bound& bound) {
              .listener = {}});
         return;
     }
-    asked_.emplace_back(pack.productId, bound);
-    client_.platform.purchases.purchase({pack.productId});
-}
-
-bool ChargeStore::asked(const platform::Transaction& transaction) const {
-    return bound_.contains(transaction.identifier) ||
-           std::any_of(asked_.begin(), asked_.end(),
-                       [&](const auto& entry) { return entry.first == transaction.productIdentifier; });
-}
-
-ChargeStore::Bound ChargeStore::takeAsked(const std::string& productId) {
-    const auto it = std::find_if(asked_.begin(), asked_.end(),
-                                 [&](const auto& entry) { return entry.first == productId; });
-    if (it == asked_.end()) return std::nullopt;
-    Bound bound = it->second;
-    asked_.erase(it);
-    return bound;
-}
-
-ChargeStore::Recipient ChargeStore::recipientOf(const Bound& bound) const {
-    if (bound) return *bound;
-    return options_.recipient ? options_.recipient() : Recipient{};
+    client_.store.purchase(pack.productId, {.recipient = recipient.kind,
+                                            .friendId = recipient.friendId,
+                                            .name = recipient.name,
+                                            .owner = proofOwner(client_)});
 }
 
 void ChargeStore::buyFail(const json& result) {
     show(client_.text.getName("UI", "CHARGE_BUY_FAIL") + "(" + textOf(result) + ")");
 }
 
-void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transactionId, const Bound& bound) {
+void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transactionId,
+                                   const Recipient& recipient) {
     client_.platform.nativeUi.setActivityIndicator(false);
     const auto code = resultCode(result);
     log_.debug("tstore result", result);
     if (code == 0) {
-        charge(transactionId, bound);
+        charge(transactionId, recipient);
     } else if (code == kTStoreCancelled) {
         show(client_.text.getDesc("UI", "TEXT_CHARGE_CANCEL"));
     } else {
@@ -335,17 +346,16 @@ void ChargeStore::tstoreCoinCharge(const json& result, const std::string& transa
 }
 
 void ChargeStore::googleCoinCharge(const json& result, const std::string& data, const std::string& signature,
-                                   const Bound& bound) {
+                                   const Recipient& recipient) {
     client_.platform.nativeUi.setActivityIndicator(false);
     log_.debug("google result", result);
     if (resultCode(result) == 0)
-        charge(data + "\t" + signature, bound);
+        charge(data + "\t" + signature, recipient);
     else
         buyFail(result);
 }
 
-void ChargeStore::charge(const std::string& proof, const Bound& bound) {
-    const Recipient recipient = recipientOf(bound);
+void ChargeStore::charge(const std::string& proof, const Recipient& recipient) {
     client_.storeProofs.charge({.storeType = client_.application.constant.STORE_TYPE,
                                 .account = account_,
                                 .recipient = recipient.kind,
@@ -353,30 +363,7 @@ void ChargeStore::charge(const std::string& proof, const Bound& bound) {
                                 .name = recipient.name,
                                 .proof = proof,
                                 .owner = proofOwner(client_)},
-                               showingCharge(client_, options_.credited));
-}
-
-void ChargeStore::chargeRequested(const platform::Transaction& transaction,
-                                  libs::service::ServiceCallback done) {
-    // A transaction keeps the recipient of its first charge through every charge after it.
-    auto it = bound_.find(transaction.identifier);
-    if (it == bound_.end())
-        it = bound_.emplace(transaction.identifier, recipientOf(takeAsked(transaction.productIdentifier)))
-                 .first;
-    const Recipient recipient = it->second;
-    switch (recipient.kind) {
-        case StoreProofs::Recipient::Oneself:
-            charges_.coinCharge2(client_.store.storeCode(), "", transaction.receipt, std::move(done));
-            break;
-        case StoreProofs::Recipient::Friend:
-            charges_.coinChargeFriend(kAppStore, "", recipient.friendId, transaction.receipt,
-                                      std::move(done));
-            break;
-        case StoreProofs::Recipient::Named:
-            // On the wire: store type, receipt, "", name.
-            charges_.coinChargeName(kAppStore, transaction.receipt, "", recipient.name, std::move(done));
-            break;
-    }
+                               showingCharge(client_, whileOpen()));
 }
 
 void ChargeStore::onAppStoreCharge(int code) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +41,8 @@ std::vector<platform::Ref<control::MyButton>> addPackButtons(Client& client, con
 // name: the store's own steps (T store and Google Play through the native bridge, the App Store through the
 // purchase service), the charge of the store's proof, and the messages of every outcome. Bridge proofs go
 // through the kept proofs, App Store purchases through the store listener; neither is lost when a charge
-// fails. A purchase may be bound to its recipient when it starts, so a later choice never redirects it.
+// fails. A purchase is bound to its recipient and to the paying character when it starts, and the store keeps
+// the binding with the payment, so a later choice, a closed screen or a later run never redirects it.
 class ChargeStore {
   public:
     struct Recipient {
@@ -53,7 +54,7 @@ class ChargeStore {
         // The gift by name sends the device account with the T store's "CoinChargeTry" and sends
         // "CoinChargeTry" before the App Store purchase as well.
         bool namedGift = false;
-        // Whom the charge of a purchase not bound to a recipient credits, asked when the charge is sent.
+        // Whom a purchase not bound to a recipient credits, asked when the purchase starts.
         std::function<Recipient()> recipient;
         // A credit: the reply's user record on the bridge's road, null on the App Store's. Runs before the
         // completion message.
@@ -68,8 +69,8 @@ class ChargeStore {
     // earlier charges left uncredited.
     void open();
     void close();
-    // The purchase step of the pack on the build's store; a bound purchase credits `bound` whatever
-    // happens before its store answers.
+    // The purchase step of the pack on the build's store; it credits `bound` (else the recipient asked now)
+    // whatever happens before its store answers.
     void purchase(const GemPack& pack, std::optional<Recipient> bound = std::nullopt);
 
     const std::string& account() const { return account_; }
@@ -87,21 +88,18 @@ class ChargeStore {
         "요청합니다.";
 
   private:
-    using Bound = std::optional<Recipient>;
-    void tstorePurchase(const GemPack& pack, const Bound& bound);
-    void googlePurchase(const GemPack& pack, const Bound& bound);
-    void appStorePurchase(const GemPack& pack, const Bound& bound);
-    void tstoreCoinCharge(const nlohmann::json& result, const std::string& transactionId, const Bound& bound);
+    void tstorePurchase(const GemPack& pack, const Recipient& recipient);
+    void googlePurchase(const GemPack& pack, const Recipient& recipient);
+    void appStorePurchase(const GemPack& pack, const Recipient& recipient);
+    void tstoreCoinCharge(const nlohmann::json& result, const std::string& transactionId,
+                          const Recipient& recipient);
     void googleCoinCharge(const nlohmann::json& result, const std::string& data, const std::string& signature,
-                          const Bound& bound);
-    void charge(const std::string& proof, const Bound& bound);
-    Recipient recipientOf(const Bound& bound) const;
-    // Whether this screen charges the transaction: one it charged before, or of a product it asked for.
-    bool asked(const platform::Transaction& transaction) const;
-    // Takes the oldest purchase asked of that product off the list: its bound recipient, if any.
-    Bound takeAsked(const std::string& productId);
-    void chargeRequested(const platform::Transaction& transaction, libs::service::ServiceCallback done);
+                          const Recipient& recipient);
+    void charge(const std::string& proof, const Recipient& recipient);
     void onAppStoreCharge(int code);
+    // The screen's own credit step, for a charge whose reply may come after the screen closed or went: it
+    // runs only while the screen is open (the message of the outcome shows all the same).
+    std::function<void(const nlohmann::json* user)> whileOpen();
     void sendTry(int storeType, const std::string& productId, const std::string& account);
     void buyFail(const nlohmann::json& result);
     void show(const std::string& message) const;
@@ -110,10 +108,8 @@ class ChargeStore {
     Options options_;
     libs::service::ChargeService charges_;
     std::string account_;
-    // The App Store purchases asked for by this opening and not delivered yet, in order.
-    std::vector<std::pair<std::string, Bound>> asked_;
-    // The recipient of every App Store transaction this screen has charged, by the transaction's id.
-    std::map<std::string, Recipient> bound_;
+    bool open_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     platform::Logger log_{"Charge"};
 };
 

@@ -32,10 +32,9 @@ struct MyStoreTest : ::testing::Test {
     void SetUp() override {
         t.client().application.server.url = "http://game.test/";
         store = std::make_unique<libs::utils::MyStore>(
-            purchases, "Android", t.client().text,
-            [this](int code, const std::string& account, const std::string& receipt,
-                   libs::service::ServiceCallback cb) {
-                charge.coinCharge2(code, account, receipt, std::move(cb));
+            purchases, "Android", t.client().text, libs::utils::StoreOrders(platform::Files(t.directories())),
+            [this](const libs::utils::MyStore::ChargeRequest& request, libs::service::ServiceCallback cb) {
+                charge.coinCharge2(request.storeCode, "", request.receipt, std::move(cb));
             },
             [this](const std::string& text) { alerts.push_back(text); });
         store->enterGame();
@@ -101,7 +100,8 @@ TEST(MyStoreRegistration, NoListenerWithoutAStoreAndTheStoreCodeByPlatform) {
     testsupport::TestClient t;
     platform::RecordingPurchaseService none;
     none.setAvailable(false);
-    libs::utils::MyStore store(none, "iPhone OS", t.client().text, nullptr, nullptr);
+    libs::utils::MyStore store(none, "iPhone OS", t.client().text,
+                               libs::utils::StoreOrders(platform::Files(t.directories())), nullptr, nullptr);
     EXPECT_EQ(none.initCount(), 0);
     EXPECT_EQ(store.storeCode(), 1);
 }

@@ -23,7 +23,7 @@ struct TownWorld : ::testing::Test {
     static constexpr const char* kName = "Ann";
 
     explicit TownWorld(testsupport::EndToEnd::FrameCheck check = testsupport::EndToEnd::FrameCheck::On)
-        : e2e(1, check) {}
+        : e2e(1, std::nullopt, check) {}
 
     testsupport::EndToEnd e2e;
     Client& client = e2e.client();

@@ -9,6 +9,7 @@
 #include "platform/messenger/DesktopMessenger.hpp"
 #include "platform/native/DesktopNativeUi.hpp"
 #include "platform/notify/DesktopLocalNotifications.hpp"
+#include "platform/store/TempDir.hpp"
 
 namespace platform {
 namespace {
@@ -65,7 +66,7 @@ TEST_P(DesktopBridgePurchaseTest, TheStoreDialogAnswersAsTheSettingSaysOnTheNext
     const bool tstore = std::string(c.kind) == "tstore";
     std::optional<json> result;
     std::string first, second;
-    bridge.purchaseRequest(c.kind, tstore ? "TID-42" : "gem_100", tstore ? "gem_100" : "",
+    bridge.purchaseRequest(c.kind, tstore ? "TID-42" : "gem_100", tstore ? "gem_100" : "", "",
                            [&](const json& r, const std::string& a, const std::string& b) {
                                result = r;
                                first = a;
@@ -97,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Stores, DesktopBridgePurchaseTest,
 TEST_F(DesktopNativeBridgeTest, APaymentIsKeptUntilConsumedAndALostAnswerLeavesItWithTheStore) {
     int answers = 0;
     const auto count = [&](const json&, const std::string&, const std::string&) { ++answers; };
-    bridge.purchaseRequest("tstore", "TID-1", "gem_100", count);
+    bridge.purchaseRequest("tstore", "TID-1", "gem_100", "", count);
     bridge.setPurchaseOutcome(DesktopPurchaseOutcome::Lost);
-    bridge.purchaseRequest("google", "gem_100", "", count);
+    bridge.purchaseRequest("google", "gem_100", "", "", count);
     bridge.setPurchaseOutcome(DesktopPurchaseOutcome::Cancel);
-    bridge.purchaseRequest("tstore", "TID-3", "gem_100", count);
+    bridge.purchaseRequest("tstore", "TID-3", "gem_100", "", count);
     loop.runFrame();
     EXPECT_EQ(answers, 2) << "the lost payment is never answered";
 
@@ -124,6 +125,30 @@ TEST_F(DesktopNativeBridgeTest, APaymentIsKeptUntilConsumedAndALostAnswerLeavesI
     bridge.consumePurchase("google", "not a payment");
     ASSERT_EQ(bridge.unconsumed().size(), 1u);
     EXPECT_EQ(bridge.unconsumed()[0].kind, "google");
+}
+
+TEST_F(DesktopNativeBridgeTest, APaymentTakenIsKeptInItsFileWithItsPayloadForTheNextRunUntilConsumed) {
+    testing::TempDir home;
+    DesktopBridgeConfig kept = config();
+    kept.paymentsFile = home.path() / "payments.json";
+    {
+        DesktopNativeBridge first{loop, kept, ui, notifications, messenger};
+        first.setPurchaseOutcome(DesktopPurchaseOutcome::Lost);
+        first.purchaseRequest("tstore", "TID-7", "gem_100", "for a friend", {});
+        first.setPurchaseOutcome(DesktopPurchaseOutcome::Cancel);
+        first.purchaseRequest("google", "gem_100", "", "cancelled", {});
+        EXPECT_TRUE(first.paymentsOnDisk());
+    }  // the process ends before the app heard of the payment
+    DesktopNativeBridge next{loop, kept, ui, notifications, messenger};
+    std::vector<NativeBridge::StorePurchase> listed;
+    next.unconsumedPurchases(
+        [&](const std::vector<NativeBridge::StorePurchase>& purchases) { listed = purchases; });
+    loop.runFrame();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].first, "TID-7");
+    EXPECT_EQ(listed[0].payload, "for a friend");
+    next.consumePurchase("tstore", "TID-7");
+    EXPECT_TRUE(DesktopNativeBridge(loop, kept, ui, notifications, messenger).unconsumed().empty());
 }
 
 TEST_F(DesktopNativeBridgeTest, TheWebViewIsAPopupWhoseClosingIsReported) {
@@ -163,7 +188,7 @@ TEST(RecordingNativeBridgeTest, RecordsCallsAndHandsTheTestsAnswersBack) {
     bridge.notificationCancel(NativeBridge::kCancelAllNotifications, 0);
     std::vector<json> results;
     bridge.purchaseRequest(
-        "google", "gem_100", "",
+        "google", "gem_100", "", "",
         [&](const json& r, const std::string&, const std::string&) { results.push_back(r); });
     EXPECT_EQ(bridge.getAccount(), "test@example.com");
     EXPECT_TRUE(bridge.answerPurchase("0", "data", "sig"));

@@ -138,15 +138,23 @@ TEST_F(ChargeGiftTest, ASecondGiftConfirmedBeforeTheFirstStoreAnswerDoesNotRedir
     confirmGift("Bob", 0);
     confirmGift("Cat", 3);
     ASSERT_EQ(store.purchases().size(), 2u);
-    store.deliver(
-        {"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", ""});
+    const auto paid = [this](const std::string& id, std::size_t order) {
+        return platform::Transaction{id,
+                                     platform::TransactionState::Purchased,
+                                     "standin.gift.gem30.s1",
+                                     "receipt-" + id,
+                                     "",
+                                     "",
+                                     store.orderTags().at(order)};
+    };
+    store.deliver(paid("g1", 0));
     EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g1", "", "Bob"}));
     answer("CoinChargeName", {{"ECode", -1}});
-    store.deliver(
-        {"g2", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g2", "", ""});
+    gift->close();  // the store's answers after the screen has gone still go to their names
+    loop().advance(250);
+    store.deliver(paid("g2", 1));
     EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g2", "", "Cat"}));
-    store.deliver(
-        {"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", ""});
+    store.deliver(paid("g1", 0));
     EXPECT_EQ(poster.posts.back().body, buildBody("CoinChargeName", {1, "receipt-g1", "", "Bob"}))
         << "charged again, to the name it was bought for";
 }
@@ -159,8 +167,8 @@ TEST_F(ChargeGiftTest, OnTheAppStoreTheTryGoesFirstAndTheChargeCarriesReceiptEmp
     const std::size_t from = poster.posts.size();
     pressDialog(1);
     ASSERT_EQ(store.purchases().size(), 1u);
-    store.deliver(
-        {"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", ""});
+    store.deliver({"g1", platform::TransactionState::Purchased, "standin.gift.gem30.s1", "receipt-g1", "", "",
+                   store.orderTags().at(0)});
     EXPECT_EQ(bodies(from), (std::vector<std::string>{
                                 buildBody("CoinChargeTry", {1, "standin.gift.gem30.s1", bridge.account}),
                                 buildBody("CoinChargeName", {1, "receipt-g1", "", "Bob"})}));

@@ -336,8 +336,8 @@ TEST_F(ChargeTest, AProofIsDroppedOnlyWhenCreditedOrCreditedBeforeAndEveryOtherR
     EXPECT_EQ(alerts.back(), ui("CHARGE_BUY_COMPLETION"));
 
     payOnTStore(0, "TID2");
-    // An expired session, maintenance, a refusal of the proof, an unknown code: none loses the payment.
-    for (const int refusal : {-1, -2, -7021, -105, -3, -9999, -4}) {
+    // An expired session, maintenance, a busy server, an unknown code: none loses the payment.
+    for (const int refusal : {-1, -2, -105, -3, -9999, -4}) {
         SCOPED_TRACE(refusal);
         answer("CoinCharge2", {{"ECode", refusal}});
         ASSERT_EQ(kept().size(), 1u);
@@ -350,6 +350,49 @@ TEST_F(ChargeTest, AProofIsDroppedOnlyWhenCreditedOrCreditedBeforeAndEveryOtherR
     EXPECT_EQ(bridge.callsNamed("consumePurchase").back().args, json({"tstore", "TID2"}))
         << "the store is told the payment is consumed";
 }
+
+struct FinalRefusalTest : ChargeTest, ::testing::WithParamInterface<int> {};
+
+// A friend who has left the list, a name that is gone, a proof the store never issued: told once, then the
+// proof waits on the device, out of the automatic charges, and the store is not told it was consumed.
+TEST_P(FinalRefusalTest, AGiftRefusedForGoodIsToldOnceAndNotChargedAgain) {
+    const int refusal = GetParam();
+    client().var.chargeInfo = {ui::var::ChargeInfo::kForFriend, 42, "Bob"};
+    open(2);
+    charge().tapPack(0);
+    pressDialog(1);
+    answer("GetTId", "TID9");
+    ASSERT_TRUE(tapSystemAlert(0));
+    const json payload = json::parse(bridge.payloads.back());
+    EXPECT_EQ(payload["friendId"], 42) << "the store keeps whom the payment is for";
+    ASSERT_TRUE(bridge.answerPurchase(0, "TID9", ""));
+    loop().advance(20);
+    ASSERT_EQ(postsOf("CoinChargeFriend"), 1u);
+    answer("CoinChargeFriend", {{"ECode", refusal}});
+    EXPECT_EQ(alerts, std::vector<std::string>{ui("CHARGE_BUY_FAIL")});
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_TRUE(kept()[0].refused);
+
+    ui::chargeKeptPayments(client());  // the next game entry
+    open(2);                           // and the next opening
+    bridge.unconsumed.push_back({"tstore", "TID9", "", bridge.payloads.back()});
+    ui::chargeKeptPayments(client());  // the store still lists it
+    loop().advance(20);
+    EXPECT_EQ(postsOf("CoinChargeFriend"), 1u);
+    EXPECT_EQ(alerts.size(), 1u) << "told once";
+    EXPECT_TRUE(bridge.callsNamed("consumePurchase").empty()) << "it stays unfinished in the store";
+    charge().close();
+    loop().advance(250);
+    charge_.reset();
+    restart(2);
+    ui::chargeKeptPayments(client());
+    loop().advance(20);
+    EXPECT_EQ(postsOf("CoinChargeFriend"), 1u) << "the refusal is kept on the device";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FinalRefusalTest,
+                         ::testing::ValuesIn(libs::utils::ChargeCodes::kFinalRefusals.begin(),
+                                             libs::utils::ChargeCodes::kFinalRefusals.end()));
 
 TEST_F(ChargeTest, AProofTheDeviceCannotKeepIsHeldAndChargedAgainUntilCreditedAndKeptOnceItCanBe) {
     using libs::utils::StoreProofs;

@@ -100,7 +100,7 @@ TEST_F(LoginScreensTest, TheSplashTheLoginSceneAndTheNoticePageRenderHeadless) {
     ASSERT_NE(renderer, nullptr);
     t.loop().setRenderer(renderer.get());
     const char* outDir = std::getenv("UI_SCREENSHOT_DIR");
-    const std::filesystem::path dir = outDir ? std::filesystem::path(outDir) : t.platform().dir.path();
+    const std::filesystem::path dir = outDir ? std::filesystem::path(outDir) : t.platform().dir->path();
     const auto shoot = [&](const char* name) {
         t.loop().draw();
         const auto file = dir / name;
