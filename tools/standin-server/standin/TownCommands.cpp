@@ -1,9 +1,11 @@
 // Construction and upgrades of the town's buildings and their cost quotes. The palace's level is the town
-// level; every other building may not pass the level its requirements allow.
+// level; every other building may not pass the level its requirements allow. A finished construction or
+// upgrade earns the town experience.
 
 #include "standin/ErrorCode.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
+#include "standin/TownLevel.hpp"
 #include "standin/TownRules.hpp"
 
 namespace standin::players {
@@ -72,6 +74,7 @@ nlohmann::json build(CommandContext& ctx, PlayerState& state) {
     if (const int refused = refusal(ctx.world, self.user, type, 1)) throw CommandError{refused};
     pay(self.user, buildingCost(1));
     place = {{"Type", type}, {"MainLv", 1}, {"Img", 1}};
+    gainTownExp(self.user, kBuildingExp);
     state.player(ctx);
     return userReply(self);
 }
@@ -85,11 +88,13 @@ nlohmann::json upgrade(CommandContext& ctx, PlayerState& state) {
     const int level = place.value("MainLv", 0) + 1;
     if (const int refused = refusal(ctx.world, self.user, type, level)) throw CommandError{refused};
     pay(self.user, buildingCost(level));
-    place["MainLv"] = level;
-    place["Img"] = level;
     if (type == kPalace) {
-        self.user["Lv"] = level;
-        self.user["InnerBldgMax"] = innerSites(level);
+        setTownLevel(self.user, level);
+        self.user["ExpMax"] = expToNextLevel(level);
+    } else {
+        place["MainLv"] = level;
+        place["Img"] = level;
+        gainTownExp(self.user, kBuildingExp * level);
     }
     state.player(ctx);
     return userReply(self);

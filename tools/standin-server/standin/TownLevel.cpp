@@ -1,0 +1,53 @@
+#include "standin/TownLevel.hpp"
+
+#include <algorithm>
+
+#include "standin/TownRules.hpp"
+
+namespace standin::players {
+namespace {
+
+constexpr std::int64_t kExpPerLevel = 50;
+constexpr int kDefaultLevelCap = 10;
+
+std::int64_t integer(const nlohmann::json& user, const char* key, std::int64_t fallback) {
+    const auto it = user.find(key);
+    return it != user.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+}  // namespace
+
+std::int64_t expToNextLevel(int level) {
+    return kExpPerLevel * (std::max(level, 1) + 1);
+}
+
+void setTownLevel(nlohmann::json& user, int level) {
+    user["Lv"] = level;
+    user["InnerBldgMax"] = innerSites(level);
+    nlohmann::json& buildings = user["Buildings"];
+    if (!buildings.is_array()) return;
+    for (nlohmann::json& building : buildings)
+        if (building.is_object() && building.value("Type", 0) == kPalace) {
+            building["MainLv"] = level;
+            building["Img"] = level;
+        }
+}
+
+void gainTownExp(nlohmann::json& user, std::int64_t exp) {
+    int level = static_cast<int>(integer(user, "Lv", 1));
+    const int cap = static_cast<int>(integer(user, "LvMax", kDefaultLevelCap));
+    std::int64_t total = std::max<std::int64_t>(integer(user, "Exp", 0), 0) + std::max<std::int64_t>(exp, 0);
+    std::int64_t gauge = expToNextLevel(level);
+    const int before = level;
+    while (level < cap && total >= gauge) {
+        total -= gauge;
+        ++level;
+        gauge = expToNextLevel(level);
+    }
+    if (level >= cap) total = std::min(total, gauge);
+    if (level != before) setTownLevel(user, level);
+    user["Exp"] = total;
+    user["ExpMax"] = gauge;
+}
+
+}  // namespace standin::players
