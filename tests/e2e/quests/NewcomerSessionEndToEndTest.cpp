@@ -10,7 +10,6 @@
 #include "libs/service/BattleService.hpp"
 #include "libs/service/BuildingListService.hpp"
 #include "libs/service/HeroListService.hpp"
-#include "platform/display/Text.hpp"
 #include "standin/RegionState.hpp"
 #include "standin/TownLevel.hpp"
 #include "standin/TownRules.hpp"
@@ -18,6 +17,7 @@
 #include "ui/WorldScenes.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUI.hpp"
+#include "ui/maps/MapHookRecorder.hpp"
 #include "ui/popup/BattleEntry.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ struct NewcomerSession : questtest::QuestsOverTown {
         ASSERT_TRUE(e2e.runUntil([&] { return !slot->claiming; }));
         enterTown();
     }
-    // The dialogs on the stage (or those fading out as well), and every text one draws.
+    // The dialogs on the stage, or those fading out as well.
     std::vector<ui::control::AlertDialog*> dialogs(bool withClosing = false) {
         std::vector<ui::control::AlertDialog*> shown;
         for (const auto& child : e2e.loop().stage().root().children())
@@ -76,13 +76,6 @@ struct NewcomerSession : questtest::QuestsOverTown {
                 dialog && (withClosing || !dialog->isClosing()))
                 shown.push_back(dialog);
         return shown;
-    }
-    static std::string textOf(const platform::DisplayObject& object) {
-        std::string text;
-        if (const auto* t = dynamic_cast<const platform::Text*>(&object)) text += t->text();
-        if (const auto* g = dynamic_cast<const platform::Group*>(&object))
-            for (const auto& child : g->children()) text += textOf(*child);
-        return text;
     }
     // The first hero with its formation filled by recruits, and the map point where the bandit stands.
     std::pair<int, int> recruitAndFindTheBandit() {
@@ -121,7 +114,8 @@ TEST_F(NewcomerSession, BuildingClaimingAndFightingRaiseTheTownAndOpenTheRegionM
     EXPECT_EQ(cls::utils::jsonInt(client.masterData.User, "ExpMax"), standin::players::expToNextLevel(2));
     const auto shown = dialogs();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(textOf(*shown[0]).find("Your town reached level 2!"), std::string::npos) << textOf(*shown[0]);
+    EXPECT_NE(mapstest::textOf(*shown[0]).find("Your town reached level 2!"), std::string::npos)
+        << mapstest::textOf(*shown[0]);
     EXPECT_NE(hudOf().resBar().levelLabel().text().find(": 2"), std::string::npos);
     screenshot("newcomer_level_up");
     tapOn(shown[0]->btn(1));
