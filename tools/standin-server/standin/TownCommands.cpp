@@ -47,9 +47,11 @@ int refusal(const World& world, const nlohmann::json& user, int type, int level)
     return townLevel(user) < requiredTownLevel(level) ? code::RequirementNotMet : 0;
 }
 
-// A cost quote: the requirement's code and the cost of the level.
+// A cost quote: the requirement's code and the cost of the level; a level past the top costs nothing, since
+// there is none.
 nlohmann::json quote(const World& world, const nlohmann::json& user, int type, int level) {
-    return {{"ECode", refusal(world, user, type, level)}, {"Res", costBlock(buildingCost(level))}};
+    const int refused = refusal(world, user, type, level);
+    return {{"ECode", refused}, {"Res", costBlock(refused == code::MaxLevel ? Cost{} : buildingCost(level))}};
 }
 
 bool buildable(const nlohmann::json& user, int type) {
