@@ -1,6 +1,7 @@
 // The stand-in gives the town experience for what the player does: a finished construction or upgrade, a
 // claimed quest and a won battle. A full gauge raises the town level (and the palace with it) up to the
-// cap, each level with a gauge of its own, and all of it is saved with the character.
+// cap, which each region taken by expansion raises; each level has a gauge of its own, and all of it is saved
+// with the character.
 
 #include "RulesFixture.hpp"
 #include "standin/TownLevel.hpp"
@@ -123,9 +124,19 @@ TEST_F(TownLevelRules, TheLevelStopsAtTheCapWithAFullGauge) {
     restartAndLogin();
     EXPECT_EQ(levelOf(user()), (Level{cap, expToNextLevel(cap), expToNextLevel(cap)}))
         << "past the cap the gauge stays full";
-    onCharacter([&](Character& character) { character.user["LvMax"] = cap + 1; });
-    const json beyond = send("War", {hero, "3", other});
-    EXPECT_EQ(levelOf(beyond["User"]).lv, cap + 1) << "a raised cap lets the full gauge count";
+    // A region taken by expansion raises the cap as its offer says, and the full gauge counts at once.
+    ASSERT_EQ(code(send("Expand", {"4"})), 0);
+    json taken;
+    for (int win = 0; win < 3; ++win) {
+        taken = send("WarExp", {hero});
+        ASSERT_EQ(taken["Data"].value("Result", 0), 2) << taken.dump().substr(0, 300);
+    }
+    const auto scalar = [&](const char* name) {
+        return static_cast<int>(onData([&](const StaticData& data) { return data.scalar(name); }).value());
+    };
+    EXPECT_EQ(taken["User"]["ExpCnt"], 1);
+    EXPECT_EQ(taken["User"]["LvMax"], scalar("TOWN_LV_MAX_INIT") + scalar("TOWN_LV_MAX_EXP"));
+    EXPECT_EQ(levelOf(taken["User"]).lv, cap + 1) << "the full gauge counted";
 }
 
 TEST_F(TownLevelRules, ANewcomerOpensTheMapsResearchAndHiringByPlayingItsQuests) {

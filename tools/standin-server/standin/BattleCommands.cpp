@@ -196,7 +196,7 @@ nlohmann::json war(CommandContext& ctx) {
     return reply;
 }
 
-// "WarExp": hero id. The expansion's battles; the third win takes the region.
+// "WarExp": hero id. The expansion's battles; the third win takes the region and raises the town's level cap.
 nlohmann::json warExp(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = battleHero(character, ctx.integer(0));
@@ -213,6 +213,7 @@ nlohmann::json warExp(CommandContext& ctx) {
             user["Regions"] = user.value("Regions", std::int64_t{0}) | (std::int64_t{1} << regionId);
             user["ExpRegionId"] = kNoExpansion;
             user["ExpWarStatus"] = 0;
+            players::raiseLevelCap(user, ctx.world.data);
         }
         reply["User"] = clientUser(character);
     }

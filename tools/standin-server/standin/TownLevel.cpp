@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int64_t kExpPerLevel = 50;
 constexpr int kDefaultLevelCap = 10;
+constexpr double kDefaultCapStep = 5;
+constexpr double kDefaultTopCap = 20;
 
 std::int64_t integer(const nlohmann::json& user, const char* key, std::int64_t fallback) {
     const auto it = user.find(key);
@@ -48,6 +50,16 @@ void gainTownExp(nlohmann::json& user, std::int64_t exp) {
     if (level != before) setTownLevel(user, level);
     user["Exp"] = total;
     user["ExpMax"] = gauge;
+}
+
+void raiseLevelCap(nlohmann::json& user, const StaticData& data) {
+    const std::int64_t expansions = integer(user, "ExpCnt", 0) + 1;
+    const double cap =
+        data.scalar("TOWN_LV_MAX_INIT").value_or(kDefaultLevelCap) +
+        data.scalar("TOWN_LV_MAX_EXP").value_or(kDefaultCapStep) * static_cast<double>(expansions);
+    user["ExpCnt"] = expansions;
+    user["LvMax"] = static_cast<int>(std::min(cap, data.scalar("TOWN_LV_MAX").value_or(kDefaultTopCap)));
+    gainTownExp(user, 0);
 }
 
 }  // namespace standin::players

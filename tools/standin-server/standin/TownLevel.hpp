@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "standin/StaticData.hpp"
+
 // The town level (`Lv` of the user record) and its experience (`Exp` of `ExpMax`): what the player's deeds
 // earn and how the level rises. The palace's level is the town level, and the inner building sites open
 // with it.
@@ -20,6 +22,11 @@ std::int64_t expToNextLevel(int level);
 // Adds experience: each full gauge raises the level, with the new level's `ExpMax`, until the cap `LvMax`,
 // where the gauge stays full.
 void gainTownExp(nlohmann::json& user, std::int64_t exp);
+
+// One more region taken by expansion (`ExpCnt`): the cap becomes "TOWN_LV_MAX_INIT" plus "TOWN_LV_MAX_EXP"
+// for each expansion, at most "TOWN_LV_MAX", as the expansion's offer says; a gauge full at the old cap
+// counts.
+void raiseLevelCap(nlohmann::json& user, const StaticData& data);
 
 // Sets the town level with the palace and the open inner sites following it.
 void setTownLevel(nlohmann::json& user, int level);
