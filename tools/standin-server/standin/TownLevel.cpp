@@ -26,9 +26,9 @@ std::int64_t expToNextLevel(int level) {
 void setTownLevel(nlohmann::json& user, int level) {
     user["Lv"] = level;
     user["InnerBldgMax"] = innerSites(level);
-    nlohmann::json& buildings = user["Buildings"];
-    if (!buildings.is_array()) return;
-    for (nlohmann::json& building : buildings)
+    const auto buildings = user.find("Buildings");
+    if (buildings == user.end() || !buildings->is_array()) return;
+    for (nlohmann::json& building : *buildings)
         if (building.is_object() && building.value("Type", 0) == kPalace) {
             building["MainLv"] = level;
             building["Img"] = level;
