@@ -65,7 +65,12 @@ struct NewcomerSession : questtest::QuestsOverTown {
         const std::size_t claims = logOf("CompleteQuest").size();
         tapOn(slot->button.get());
         ASSERT_TRUE(waitFor("CompleteQuest", claims + 1));
-        ASSERT_TRUE(e2e.runUntil([&] { return !slot->claiming; }));
+        // The claim's reply has come once the client's record no longer holds the quest.
+        ASSERT_TRUE(e2e.runUntil([&] {
+            const json& held = client.masterData.User["QProgress"]["QValues"];
+            return std::none_of(held.begin(), held.end(),
+                                [&](const json& entry) { return entry.value("Id", 0) == questId; });
+        }));
         enterTown();
     }
     // The dialogs on the stage, or those fading out as well.
