@@ -1,7 +1,7 @@
--- The level after the top one: a building at the server's top level (3; the palace follows the town level)
--- still reads the row of the next level for its upgrade screen, whose quote the server then refuses. Each
--- level-4 row continues the steps from level 2 to level 3 (a rate below one whole stays below it); the rite
--- takes its own effect text, and the barracks and the stable open no new troop type.
+-- The top level of every building but the palace (which follows the town level): the server's top is 4, and no
+-- row follows it, so the upgrade screen of a building at the top draws no requirement. Each level-4 row
+-- continues the steps from level 2 to level 3 (a rate below one whole stays below it); the rite takes its own
+-- effect text, and the barracks and the stable open no new troop type.
 INSERT INTO t_SDBuilding (raceid, id, mainlv, reqtype0, reqid0, reqvalue0, reqtype1, reqid1, reqvalue1, reqtype2,
                           reqid2, reqvalue2, reqtype3, reqid3, reqvalue3, reqtype4, reqid4, reqvalue4, efvalue1,
                           val2, val3, val4, val5, val6)

@@ -235,9 +235,14 @@ TEST_F(ArmyCommands, ABattleLeavesTheHeroItsSurvivorsAndPaysItsRewards) {
     const json news = send("GetNews", {"0", "0", "0"}).json;
     ASSERT_TRUE(news.is_array() && !news.empty()) << news;
     EXPECT_EQ(news[0]["Type"], 1) << "the war report comes first";
-    EXPECT_EQ(
-        news[0]["Msg"].get<std::string>().rfind("2," + std::to_string(record["Result"].get<int>()) + ",", 0),
-        0u)
+    // The report names the NPC as the screens do, by its "NPC" text.
+    const std::optional<std::string> name =
+        server().withWorld([&](World& world) { return world.data.npcName(record["NpcId"].get<int>()); });
+    ASSERT_TRUE(name);
+    EXPECT_NE(name->rfind("NPC ", 0), 0u) << *name;
+    EXPECT_EQ(news[0]["Msg"].get<std::string>().rfind(
+                  "2," + std::to_string(record["Result"].get<int>()) + ",0," + *name + ",", 0),
+              0u)
         << news[0];
 }
 

@@ -58,10 +58,10 @@ TEST_F(PlayerRulesTest, BuildingCostsAndLevelsAreThoseOfTheBuildingTables) {
         EXPECT_EQ(row[1], "3");
         EXPECT_EQ(num(row[2]), requiredTownLevel(static_cast<int>(num(row[0]))));
     }
-    // The data holds the level after the top one as well: the upgrade screen of a building at the top reads
-    // it.
+    // Every level the data holds can be reached, and none past the top: the upgrade screen of a building at
+    // the top finds no next level and draws no requirement.
     EXPECT_EQ(rows("SELECT MAX(mainlv) FROM t_SDBuilding WHERE id <> 1")[0][0],
-              std::to_string(kBuildingMaxLevel + 1));
+              std::to_string(kBuildingMaxLevel));
     for (const auto& row : rows("SELECT grade, innerbldgmax FROM t_SDGrade"))
         EXPECT_EQ(innerSites(static_cast<int>(num(row[0]))), num(row[1])) << row[0];
 }

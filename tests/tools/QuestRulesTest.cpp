@@ -3,6 +3,7 @@
 
 #include "RulesFixture.hpp"
 #include "standin/PlayerErrorCode.hpp"
+#include "standin/TownRules.hpp"
 
 namespace standin::test {
 namespace {
@@ -69,26 +70,56 @@ TEST_F(QuestRules, ABeatNpcQuestCountsOnlyAWinOverItsNpcInItsRegion) {
     // 200104: beat NPC 1 once in region 3; the mission text shows the NPC of V2.
     hold(json::array({{{"Id", 200104}, {"Obj", 1}, {"V1", 0}, {"V2", 1}, {"V3", 0}}}));
     const std::string hero = winningHero();
-    const json points = send("GetRegionMap", {"3"})["MapPoints"];
-    std::optional<std::size_t> target;
-    std::vector<std::size_t> others;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].value("Id", 0) == 1 && points[i].value("PType", 0) > 999 && !target)
-            target = i;
-        else
-            others.push_back(i);
-    }
-    ASSERT_TRUE(target) << points;
+    // The points of a region's map where NPC 1 stands, and where another NPC does.
+    const auto pointsOf = [&](int region) {
+        const json points = send("GetRegionMap", {std::to_string(region)})["MapPoints"];
+        std::pair<std::vector<std::size_t>, std::vector<std::size_t>> found;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (points[i].value("PType", 0) > 999)
+                (points[i].value("Id", 0) == 1 ? found.first : found.second).push_back(i);
+        return found;
+    };
+    const auto [targets, others] = pointsOf(3);
+    ASSERT_FALSE(targets.empty());
     ASSERT_FALSE(others.empty());
+    std::optional<int> elsewhere;
+    for (int region = 0; region < players::kRegionCount && !elsewhere; ++region)
+        if (region != 3 && !pointsOf(region).first.empty()) elsewhere = region;
+    ASSERT_TRUE(elsewhere) << "NPC 1 stands in another region as well";
 
-    const json other = send("War", {hero, "3", std::to_string(others[0])});
-    ASSERT_EQ(other["Data"].value("Result", 0), 2);
-    EXPECT_EQ(other["User"]["QProgress"]["Completed"][0], false) << "another NPC";
-    const json won = send("War", {hero, "3", std::to_string(*target)});
+    struct Fight {
+        const char* what;
+        int region;
+        std::size_t point;
+    };
+    for (const Fight& fight : {Fight{"another NPC", 3, others[0]},
+                               Fight{"NPC 1 in another region", *elsewhere, pointsOf(*elsewhere).first[0]}}) {
+        const json beaten = send("War", {hero, std::to_string(fight.region), std::to_string(fight.point)});
+        ASSERT_EQ(beaten["Data"].value("Result", 0), 2) << fight.what;
+        EXPECT_EQ(beaten["User"]["QProgress"]["QValues"][0]["V1"], 0) << fight.what;
+        EXPECT_EQ(beaten["User"]["QProgress"]["Completed"][0], false) << fight.what;
+    }
+    const json won = send("War", {hero, "3", std::to_string(targets[0])});
     ASSERT_EQ(won["Data"].value("Result", 0), 2);
     EXPECT_EQ(won["User"]["QProgress"]["QValues"][0],
               (json{{"Id", 200104}, {"Obj", 1}, {"V1", 1}, {"V2", 1}, {"V3", 0}}));
     EXPECT_EQ(won["User"]["QProgress"]["Completed"][0], true);
+}
+
+TEST_F(QuestRules, TheRearGuardQuestCompletesWithATroopInTheRearColumnOnly) {
+    // 200063: a formation with a troop in the rear column (cells 7 to 9).
+    hold(json::array({{{"Id", 200063}, {"Obj", 1}, {"V1", 0}, {"V2", 0}, {"V3", 0}}}));
+    const std::string hero = heroId();
+    for (const char* front : {"1|11|0|12|0|0|0|0|0", "0|0|0|0|0|101|0|0|0"}) {
+        const json formed = send("Form", {front, hero});
+        ASSERT_EQ(code(formed), 0) << formed;
+        EXPECT_EQ(user()["QProgress"]["Completed"][0], false) << front;
+    }
+    const json rear = send("Form", {"0|0|0|0|0|0|0|0|12", hero});
+    ASSERT_EQ(code(rear), 0) << rear;
+    EXPECT_EQ(user()["QProgress"]["QValues"][0]["V1"], 1);
+    EXPECT_EQ(user()["QProgress"]["Completed"][0], true);
+    EXPECT_EQ(code(send("CompleteQuest", {"200063"})), 0);
 }
 
 }  // namespace

@@ -289,6 +289,26 @@ TEST_F(StaticDb, RowsOfEveryTableHaveTheirTexts) {
         "ITEM", "SELECT id FROM t_sdshopitem WHERE id IN (SELECT id FROM t_SDText WHERE type = 'RFEATURE')");
 }
 
+TEST_F(StaticDb, EveryQuestTellsItsOwnStoryOverANamedCutScene) {
+    expectTextsFor("SQ_STORY", "SELECT id FROM t_SDQuest");
+    expectTextsFor("CUTSCENE", "SELECT DISTINCT csid FROM t_SDQuest");
+    expectTextsFor("CUTSCENE", "SELECT csid FROM t_SDBless UNION SELECT csid FROM t_SDPatrol");
+    // No title, story or mission is a placeholder: a quest's id in it, or a text another quest has too.
+    for (const char* part : {"name", "desc1"})
+        for (const char* type : {"SQ_QUEST", "SQ_STORY"}) {
+            const std::string sql =
+                std::string("SELECT t.") + part +
+                " FROM t_SDText t JOIN t_SDQuest q ON t.id = " + "CAST(q.id AS TEXT) WHERE t.type = '" +
+                type + "' AND (t." + part + " LIKE '%' || t.id || '%' OR t." + part +
+                " IN ('Complete the task.', " + "'Your advisor has a request.'))";
+            EXPECT_EQ(column(sql), std::vector<std::string>{}) << type << " " << part;
+        }
+    EXPECT_EQ(column("SELECT desc1 FROM t_SDText WHERE type = 'SQ_STORY' AND id IN "
+                     "(SELECT CAST(id AS TEXT) FROM t_SDQuest) GROUP BY desc1 HAVING COUNT(*) > 1"),
+              std::vector<std::string>{})
+        << "every story is its own";
+}
+
 TEST_F(StaticDb, TextsThatScreensFillOrFollowWithANumberHaveRoomForIt) {
     // The donation result fills the blessing text of the row's reward kind with the amount.
     for (const std::string& reward : column("SELECT DISTINCT rewardid FROM t_SDBless")) {

@@ -8,6 +8,7 @@
 #include "libs/enum/MyColorCode.hpp"
 #include "libs/utils/TalpoUtil.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "platform/loop/Lifetime.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "ui/control/SlotFrame.hpp"
 #include "ui/popup/FriendTalpoSample.hpp"
@@ -334,7 +335,9 @@ void FriendTalpoList::takeBonus(std::size_t index) {
     if (bonusGuard_) return;
     bonusGuard_ = true;
     rows_[index].bonus->setDisable(true);
-    // The reply is for this friend, wherever a rebuild of the list has put them meanwhile.
+    // The server hands the bonus out as it answers, so the reply is taken even when the screen was left
+    // meanwhile: it is for this friend, wherever a rebuild of the list has put them.
+    const platform::LifeScopes::Scope anyScreen(client_.platform.loop.lifetimes(), {});
     service_.tpFriendGet(whileAlive(
         [this, userId = rows_[index].userId](const ServiceValue& reply) { bonusAnswered(userId, reply); }));
 }

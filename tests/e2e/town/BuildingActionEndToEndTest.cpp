@@ -6,6 +6,7 @@
 #include "cls/utils/JsonRead.hpp"
 #include "e2e/town/TownWorld.hpp"
 #include "libs/enum/ButtonData.hpp"
+#include "standin/TownRules.hpp"
 #include "ui/BuildingActionScenes.hpp"
 #include "ui/control/AlertDialog.hpp"
 #include "ui/control/CommUIHost.hpp"
@@ -108,6 +109,32 @@ TEST_F(BuildingActions, UpgradeAndConstruction) {
     ASSERT_TRUE(waitFor("Build"));
     EXPECT_EQ(logOf("Build").back().values, (std::vector<std::string>{"6", "13"}));
     EXPECT_TRUE(e2e.runUntil([&] { return levelAt(6) == 1; }));
+}
+
+TEST_F(BuildingActions, TheTopLevelIsReachedAndAsksForNothingMore) {
+    // The sawmill's last level: its requirement is met, and the upgrade goes through.
+    press(16, ButtonData::UPGRADE);
+    ASSERT_TRUE(upgrade->activity());
+    ASSERT_TRUE(enabled(upgrade->actionButton()));
+    EXPECT_NE(upgrade->conditionLabel()->text(), "");
+    tapOn(upgrade->actionButton());
+    ASSERT_TRUE(waitFor("Upgrade"));
+    ASSERT_TRUE(e2e.runUntil([&] { return levelAt(16) == standin::players::kBuildingMaxLevel; }));
+    backToTown();
+
+    // At the top no level follows: no requirement, no cost, and the server refuses the quote.
+    const std::size_t quotes = logOf("GetResourceBldgUp").size();
+    press(16, ButtonData::UPGRADE);
+    ASSERT_TRUE(upgrade->activity());
+    ASSERT_TRUE(waitFor("GetResourceBldgUp", quotes + 1));
+    e2e.loop().advance(300);
+    EXPECT_EQ(upgrade->titleLabel()->text().substr(upgrade->titleLabel()->text().find(" Lv.")), " Lv.4 -> 5");
+    EXPECT_EQ(upgrade->conditionLabel()->text(), "") << "no requirement the town already meets";
+    for (const char* resource : {"Gold", "Lumber", "Stone", "Iron", "Stamina"})
+        EXPECT_EQ(upgrade->costs()->amount(resource)->text(), "0")
+            << resource << ": no cost of a level to come";
+    EXPECT_TRUE(upgrade->actionButton()->getDisabled());
+    screenshot("upgrade_top_level");
 }
 
 TEST_F(BuildingActions, Gathering) {

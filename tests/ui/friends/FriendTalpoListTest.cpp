@@ -269,7 +269,7 @@ TEST_F(FriendTalpoListTest, ARefusedBonusShowsItsErrorAndStaysUsable) {
     EXPECT_TRUE(client->option.getFRIENDBONUS().empty());
 }
 
-TEST_F(FriendTalpoListTest, ABonusAnsweredAfterARebuildNeverLandsOnTheFriendNowInItsRow) {
+TEST_F(FriendTalpoListTest, ABonusAnsweredAfterARebuildLandsOnItsFriendNotOnTheOneNowInItsRow) {
     FriendTalpoList* tab =
         open(friendList(json::array({messengerFriend(11), messengerFriend(12)}), json::array()));
     tap(*tab->rows()[0].bonus);
@@ -289,6 +289,9 @@ TEST_F(FriendTalpoListTest, ABonusAnsweredAfterARebuildNeverLandsOnTheFriendNowI
     platform.loop.advance(0);
     EXPECT_FALSE(tab->rows()[0].bonus->getDisabled());
     EXPECT_FALSE(client->option.getFRIENDBONUS().contains("12"));
+    ASSERT_EQ(tab->rows()[1].userId, "11");
+    EXPECT_TRUE(tab->rows()[1].bonus->getDisabled()) << "friend 11 had the bonus";
+    EXPECT_TRUE(client->option.getFRIENDBONUS().contains("11"));
 }
 
 TEST_F(FriendTalpoListTest, AMessengerWithoutAListEndsTheWaitAndAsksNothing) {

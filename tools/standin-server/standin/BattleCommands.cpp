@@ -15,6 +15,7 @@
 #include "standin/LadderRules.hpp"
 #include "standin/MailStore.hpp"
 #include "standin/RegionState.hpp"
+#include "standin/TownLevel.hpp"
 #include "standin/TownRules.hpp"
 
 namespace standin {
@@ -71,8 +72,9 @@ Side enemySide(const std::string& userName, const std::string& heroName, int fac
     return side;
 }
 
-Side npcSide(int npcId, int strength) {
-    return enemySide("", "NPC " + std::to_string(npcId), 500 + npcId, strength);
+// An NPC by its name, as the war report and the battle show it.
+Side npcSide(const StaticData& data, int npcId, int strength) {
+    return enemySide("", data.npcName(npcId).value_or("NPC " + std::to_string(npcId)), 500 + npcId, strength);
 }
 
 // An NPC enemy and the strength its rewards follow.
@@ -86,8 +88,8 @@ struct Enemy {
 // fallback strength.
 Enemy npcEnemy(const StaticData& data, int npcId, const LapDifficulty& lap, int fallbackStrength) {
     const auto row = data.npc(npcId);
-    if (!row) return {npcSide(npcId, fallbackStrength), fallbackStrength};
-    Side side = npcSide(npcId, 0);
+    if (!row) return {npcSide(data, npcId, fallbackStrength), fallbackStrength};
+    Side side = npcSide(data, npcId, 0);
     side.faceId = row->faceId;
     side.attack = row->attack + lap.att;
     side.defence = row->defence + lap.def;
@@ -122,7 +124,7 @@ std::string warReport(const Side& enemy, int result, const Rewards& rewards) {
 }
 
 // Fights, writes the rewards into the record and applies the outcome: the hero keeps its survivors, and a win
-// brings experience, points, resources and the item.
+// brings the hero experience, points, resources and the item, and the town its experience of a won battle.
 nlohmann::json fightAndApply(Character& character, nlohmann::json& hero, const Side& enemy, int npcId,
                              const Rewards& ifWon) {
     nlohmann::json& state = army::serverState(character);
@@ -149,6 +151,7 @@ nlohmann::json fightAndApply(Character& character, nlohmann::json& hero, const S
     army::gain(character.user, rewards.resources);
     character.user["Point"] = character.user.value("Point", std::int64_t{0}) + rewards.points;
     if (rewards.itemId) army::Inventory(character).add(rewards.itemId, 1);
+    if (won) players::gainTownExp(character.user, players::kBattleExp);
     mail::queueSystemNews(character, kWarReport, warReport(enemy, outcome.result, rewards));
     nlohmann::json reply = army::userAndHeroes(character);
     reply["Data"] = std::move(outcome.record);
@@ -193,7 +196,7 @@ nlohmann::json war(CommandContext& ctx) {
     return reply;
 }
 
-// "WarExp": hero id. The expansion's battles; the third win takes the region.
+// "WarExp": hero id. The expansion's battles; the third win takes the region and raises the town's level cap.
 nlohmann::json warExp(CommandContext& ctx) {
     Character& character = ctx.character();
     nlohmann::json& hero = battleHero(character, ctx.integer(0));
@@ -202,14 +205,15 @@ nlohmann::json warExp(CommandContext& ctx) {
     if (regionId == kNoExpansion) throw CommandError{ecode::army::NotRegistered};
     const int stage = user.value("ExpWarStatus", 0);
     const int npcId = stage % kNpcCount + 1;
-    nlohmann::json reply =
-        fightAndApply(character, hero, npcSide(npcId, stage + 2), npcId, winRewards(stage + 2, 0));
+    nlohmann::json reply = fightAndApply(character, hero, npcSide(ctx.world.data, npcId, stage + 2), npcId,
+                                         winRewards(stage + 2, 0));
     if (reply["Data"].value("Result", 0) == battle::kResultWin) {
         user["ExpWarStatus"] = stage + 1;
         if (stage + 1 >= kExpansionWins) {
             user["Regions"] = user.value("Regions", std::int64_t{0}) | (std::int64_t{1} << regionId);
             user["ExpRegionId"] = kNoExpansion;
             user["ExpWarStatus"] = 0;
+            players::raiseLevelCap(user, ctx.world.data);
         }
         reply["User"] = clientUser(character);
     }

@@ -4,6 +4,7 @@
 
 #include "standin/DailyCounters.hpp"
 #include "standin/QuestGiving.hpp"
+#include "standin/TownLevel.hpp"
 
 namespace standin {
 namespace {
@@ -96,7 +97,7 @@ Character makeCharacter(const StaticData& data, std::int64_t id, std::int64_t he
         {"Lv", 1},
         {"LvMax", levelCap},
         {"Exp", 0},
-        {"ExpMax", 100},
+        {"ExpMax", players::expToNextLevel(1)},
         {"ExpCnt", 0},
         {"Vip", 0},
         {"Protect", 0},

@@ -10,6 +10,7 @@
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
 #include "standin/QuestGiving.hpp"
+#include "standin/TownLevel.hpp"
 #include "standin/TownRules.hpp"
 
 namespace standin {
@@ -31,8 +32,9 @@ void payReward(Character& self, const QuestRow& quest) {
     gain(self.user, "Stamina", quest.stamina);
 }
 
-// "CompleteQuest": the id of a quest that `QProgress` marks completed. Its row's reward is paid, it leaves
-// the list and is kept among the claimed quests, saved with the record.
+// "CompleteQuest": the id of a quest that `QProgress` marks completed. Its row's reward is paid, the town
+// earns the experience of a claimed quest, the quest leaves the list and is kept among the claimed quests,
+// saved with the record.
 nlohmann::json completeQuest(CommandContext& ctx, players::PlayerState& state) {
     const std::int64_t questId = ctx.integer(0);
     Character& self = ctx.character();
@@ -45,6 +47,7 @@ nlohmann::json completeQuest(CommandContext& ctx, players::PlayerState& state) {
             continue;
         if (progress->completed[i] != true) throw CommandError{code::QuestNotComplete};
         payReward(self, *quest);
+        players::gainTownExp(self.user, players::kQuestExp);
         progress->quests.erase(i);
         progress->completed.erase(i);
         nlohmann::json& claimed = self.user["ServerState"][quests::kClaimed];

@@ -118,6 +118,8 @@ class StaticData {
     // Every quest id, in id order: the order in which quests are given.
     std::vector<int> questIds() const;
     std::optional<NpcRow> npc(int npcId) const;
+    // The name of an NPC (its "NPC" text); nothing for an NPC without one.
+    std::optional<std::string> npcName(int npcId) const;
     // The ladders' stages in `pointid` order, and the difficulty of a lap (from 1; nothing past the rows).
     const std::vector<LadderStage>& gatewayStages() const { return gatewayStages_; }
     const std::vector<LadderStage>& hardcoreStages() const { return hardcoreStages_; }
@@ -151,6 +153,7 @@ class StaticData {
     std::map<int, int> sellPrices_;
     std::map<int, QuestRow> quests_;
     std::map<int, NpcRow> npcs_;
+    std::map<int, std::string> npcNames_;
     std::vector<LadderStage> gatewayStages_, hardcoreStages_;
     std::map<int, LapDifficulty> gatewayLaps_, hardcoreLaps_;
     std::map<int, NamedHeroRow> namedHeroes_;

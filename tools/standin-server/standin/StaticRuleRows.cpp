@@ -1,4 +1,5 @@
-// The rows of the NPCs, ladders, named heroes, rebirths and VIP grades that the server's rules read.
+// The rows of the NPCs and their names, ladders, named heroes, rebirths and VIP grades that the server's
+// rules read.
 
 #include <sqlite3.h>
 
@@ -91,6 +92,8 @@ void StaticData::loadRuleRows(sqlite3* db) {
                 sqlite3_column_int64(row, 3),      sqlite3_column_int64(row, 4), sqlite3_column_int64(row, 5),
                 parseFormation(textColumn(row, 6))};
         });
+    forEachRow(db, "SELECT CAST(id AS INTEGER), COALESCE(name, '') FROM t_SDText WHERE type = 'NPC'",
+               [this](sqlite3_stmt* row) { npcNames_[sqlite3_column_int(row, 0)] = textColumn(row, 1); });
     gatewayStages_ = stages(db, "t_SDChallenge");
     hardcoreStages_ = stages(db, "t_SDBigWar");
     gatewayLaps_ = laps(db, "t_SDchallengeDif");
@@ -132,6 +135,10 @@ std::vector<int> StaticData::questIds() const {
 
 std::optional<NpcRow> StaticData::npc(int npcId) const {
     return find(npcs_, npcId);
+}
+
+std::optional<std::string> StaticData::npcName(int npcId) const {
+    return find(npcNames_, npcId);
 }
 
 std::optional<LapDifficulty> StaticData::gatewayDifficulty(int lap) const {

@@ -1,9 +1,11 @@
 // Construction and upgrades of the town's buildings and their cost quotes. The palace's level is the town
-// level; every other building may not pass the level its requirements allow.
+// level; every other building may not pass the level its requirements allow. A finished construction or
+// upgrade earns the town experience.
 
 #include "standin/ErrorCode.hpp"
 #include "standin/PlayerErrorCode.hpp"
 #include "standin/PlayerState.hpp"
+#include "standin/TownLevel.hpp"
 #include "standin/TownRules.hpp"
 
 namespace standin::players {
@@ -45,9 +47,11 @@ int refusal(const World& world, const nlohmann::json& user, int type, int level)
     return townLevel(user) < requiredTownLevel(level) ? code::RequirementNotMet : 0;
 }
 
-// A cost quote: the requirement's code and the cost of the level.
+// A cost quote: the requirement's code and the cost of the level; a level past the top costs nothing, since
+// there is none.
 nlohmann::json quote(const World& world, const nlohmann::json& user, int type, int level) {
-    return {{"ECode", refusal(world, user, type, level)}, {"Res", costBlock(buildingCost(level))}};
+    const int refused = refusal(world, user, type, level);
+    return {{"ECode", refused}, {"Res", costBlock(refused == code::MaxLevel ? Cost{} : buildingCost(level))}};
 }
 
 bool buildable(const nlohmann::json& user, int type) {
@@ -72,6 +76,7 @@ nlohmann::json build(CommandContext& ctx, PlayerState& state) {
     if (const int refused = refusal(ctx.world, self.user, type, 1)) throw CommandError{refused};
     pay(self.user, buildingCost(1));
     place = {{"Type", type}, {"MainLv", 1}, {"Img", 1}};
+    gainTownExp(self.user, kBuildingExp);
     state.player(ctx);
     return userReply(self);
 }
@@ -85,11 +90,13 @@ nlohmann::json upgrade(CommandContext& ctx, PlayerState& state) {
     const int level = place.value("MainLv", 0) + 1;
     if (const int refused = refusal(ctx.world, self.user, type, level)) throw CommandError{refused};
     pay(self.user, buildingCost(level));
-    place["MainLv"] = level;
-    place["Img"] = level;
     if (type == kPalace) {
-        self.user["Lv"] = level;
-        self.user["InnerBldgMax"] = innerSites(level);
+        setTownLevel(self.user, level);
+        self.user["ExpMax"] = expToNextLevel(level);
+    } else {
+        place["MainLv"] = level;
+        place["Img"] = level;
+        gainTownExp(self.user, kBuildingExp * level);
     }
     state.player(ctx);
     return userReply(self);

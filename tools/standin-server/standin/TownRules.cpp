@@ -89,7 +89,9 @@ std::int64_t gatherYield(int buildingLevel) {
 }
 
 double exchangeRate(int buildingLevel) {
-    return 0.6 + 0.1 * buildingLevel;
+    // Each level adds a tenth, and the top level half a step more: a rate stays below one whole.
+    static constexpr std::array kRates = {0.7, 0.8, 0.9, 0.95};
+    return kRates[static_cast<std::size_t>(std::clamp(buildingLevel, 1, kBuildingMaxLevel) - 1)];
 }
 
 const char* exchangeResource(int kind) {

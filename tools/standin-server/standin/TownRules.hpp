@@ -21,7 +21,7 @@ inline constexpr int kFurnace = 203;
 inline constexpr int kTownSiteCount = 23;
 
 // Every building but the palace goes up to this level; the palace to the town's level cap.
-inline constexpr int kBuildingMaxLevel = 3;
+inline constexpr int kBuildingMaxLevel = 4;
 
 // Resource amounts of a cost (positive numbers: what is taken).
 struct Cost {

@@ -1,0 +1,53 @@
+-- The quests a newcomer is given first: their titles, stories (before and after) and missions, each with a
+-- cut-scene of its own kind. The names of the cut-scenes are what their stand-in pictures show.
+INSERT OR REPLACE INTO t_SDText (type, id, name, desc1, desc2) VALUES
+  ('SQ_QUEST', '200012', 'A place for the harvest', 'Build a warehouse ({1}/{0}).',
+   'Tap an empty lot of the town and choose the warehouse.'),
+  ('SQ_STORY', '200012', 'A place for the harvest',
+   'The first carts of grain stand in the rain, for the camp has no roof to keep them under. Your advisor asks for a warehouse before the harvest rots in the mud.',
+   'The sacks are dry and counted. Your advisor smiles for the first time since you came.'),
+  ('SQ_QUEST', '200013', 'Saws for the camp', 'Build a sawmill ({1}/{0}).',
+   'Tap an empty lot of the town and choose the sawmill.'),
+  ('SQ_STORY', '200013', 'Saws for the camp',
+   'Every new wall needs timber, and the woods beyond the ditch are full of it. The carpenters ask for a sawmill so that they no longer cut every beam by hand.',
+   'The saw blades sing from dawn to dusk, and the first planks are stacked beside the gate.'),
+  ('SQ_QUEST', '200014', 'The bandit on the hill road', 'Beat {2} on the region map ({1}/{0}).',
+   'The region map shows the bandit; send your hero against him.'),
+  ('SQ_STORY', '200014', 'The bandit on the hill road',
+   'A bandit and his men lie in wait where the road climbs into the hills. No merchant dares to come to your market while he is free.',
+   'The bandit is beaten and his men have scattered. The first merchants are already on the road.'),
+  ('SQ_QUEST', '200015', 'The first lesson', 'Raise a research to level {0} (now {1}).',
+   'An academy opens the research menu.'),
+  ('SQ_STORY', '200015', 'The first lesson',
+   'A travelling scholar offers to teach your people what the old empire knew. He asks only for a room and a little gold.',
+   'The scholar''s pupils have learnt their first lesson, and the whole town is better for it.'),
+  ('SQ_STORY', '200016', 'The builders wait',
+   'The builders have more plans than timber. Send the loggers into the woods so that the work goes on.',
+   'The loggers are back with full carts, and the builders are at work again.'),
+  ('SQ_STORY', '200017', 'More timber',
+   'The town grows faster than one small sawmill can feed it. A greater mill would keep every builder busy.',
+   'The greater sawmill cuts twice the timber, and the builders ask for nothing.'),
+  ('SQ_STORY', '200018', 'Crowded shelves',
+   'Sacks and crates block the warehouse door, and nobody can find the nails.',
+   'Every crate has its place, and the quartermaster finds the nails at once.'),
+  ('SQ_STORY', '200019', 'The drill ground',
+   'Your captain walks an empty drill ground. A town needs soldiers before it needs walls.',
+   'The first recruits stand in line, and the captain is already shouting at them.'),
+  ('SQ_STORY', '200060', 'Spears for the gate',
+   'Riders have been seen near the fields. Your captain asks for spearmen to hold the gate.',
+   'A row of spears guards the gate, and the riders keep their distance.'),
+  ('SQ_STORY', '200063', 'The rear guard',
+   'Your captain worries that a hero who leads from the front leaves his back open.',
+   'A troop stands in the rear line now, and the captain sleeps at night.'),
+  ('CUTSCENE', '0', 'The town gate', NULL, NULL),
+  ('CUTSCENE', '1', 'The advisor''s hall', NULL, NULL),
+  ('CUTSCENE', '2', 'The loggers'' camp', NULL, NULL),
+  ('CUTSCENE', '3', 'The warehouse yard', NULL, NULL),
+  ('CUTSCENE', '4', 'The builders'' yard', NULL, NULL),
+  ('CUTSCENE', '5', 'The hill road', NULL, NULL),
+  ('CUTSCENE', '6', 'The scholar''s study', NULL, NULL);
+
+UPDATE t_SDQuest SET csid = 3 WHERE id = 200012;
+UPDATE t_SDQuest SET csid = 2 WHERE id = 200013;
+UPDATE t_SDQuest SET csid = 5 WHERE id = 200014;
+UPDATE t_SDQuest SET csid = 6 WHERE id = 200015;
