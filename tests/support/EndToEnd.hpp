@@ -138,6 +138,14 @@ class EndToEnd {
         platform_->loop.postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
         platform_->loop.postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
     }
+    // A tap at the object's centre, then a frame; nothing when it is not on the stage.
+    template <class Object>
+    void tapOn(const Object& object) {
+        if (const auto at = tapPoint(object)) {
+            postTap(*at);
+            platform_->loop.advance(16);
+        }
+    }
     // True while a request of the client waits to start, runs, or waits for its completion.
     bool httpBusy() const { return http_->busy(); }
     // Draws one frame into the recording renderer.

@@ -355,17 +355,37 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
 }
 
 SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, std::string_view line) {
+    return cachedLineTexture(face, line, nullptr);
+}
+
+SDL_Texture* SdlRenderer::scaledLineTexture(const FontFace& face, std::string_view line, int width,
+                                            int height) {
+    const SDL_Point size{width, height};
+    return cachedLineTexture(face, line, &size);
+}
+
+SDL_Texture* SdlRenderer::cachedLineTexture(const FontFace& face, std::string_view line,
+                                            const SDL_Point* size) {
     lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
+    if (size)
+        lineKey_.append(std::to_string(size->x))
+            .append(1, 'x')
+            .append(std::to_string(size->y))
+            .append(1, '\x1f');
     const std::size_t textStart = lineKey_.size();
     lineKey_.append(line);
     if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
     if (failed_.count(lineKey_)) return nullptr;
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
-    SDL_Texture* texture = rendered ? SDL_CreateTextureFromSurface(renderer_, rendered) : nullptr;
+    SDL_Texture* texture = !rendered ? nullptr
+                           : size    ? stretchedTexture(rendered, *size)
+                                     : SDL_CreateTextureFromSurface(renderer_, rendered);
     if (rendered) SDL_FreeSurface(rendered);
     if (!texture) {
-        if (rememberFailure(lineKey_)) log_.warn("cannot render a text line", SDL_GetError());
+        if (rememberFailure(lineKey_))
+            log_.warn(size ? "cannot render a scaled text line" : "cannot render a text line",
+                      SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -373,32 +393,17 @@ SDL_Texture* SdlRenderer::lineTexture(const FontFace& face, std::string_view lin
     return texture;
 }
 
-SDL_Texture* SdlRenderer::scaledLineTexture(const FontFace& face, std::string_view line, int width,
-                                            int height) {
-    lineKey_.assign(face.name).append(1, '\x1f').append(std::to_string(face.pixelSize)).append(1, '\x1f');
-    lineKey_.append(std::to_string(width)).append(1, 'x').append(std::to_string(height)).append(1, '\x1f');
-    const std::size_t textStart = lineKey_.size();
-    lineKey_.append(line);
-    if (SDL_Texture* cached = lines_.find(lineKey_)) return cached;
-    if (failed_.count(lineKey_)) return nullptr;
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* argb = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+SDL_Texture* SdlRenderer::stretchedTexture(SDL_Surface* surface, const SDL_Point& size) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* scaled =
-        argb ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        argb ? SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     const int stretched = !scaled ? -1
                           : scaleMode_ == SDL_ScaleModeNearest
                               ? SDL_SoftStretch(argb, nullptr, scaled, nullptr)
                               : SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
     SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
-    for (SDL_Surface* surface : {rendered, argb, scaled})
-        if (surface) SDL_FreeSurface(surface);
-    if (!texture) {
-        if (rememberFailure(lineKey_)) log_.warn("cannot render a scaled text line", SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    lines_.insert(lineKey_, texture);
+    for (SDL_Surface* part : {argb, scaled})
+        if (part) SDL_FreeSurface(part);
     return texture;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/render/TextureCache.hpp"
 
+struct SDL_Point;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -87,6 +88,10 @@ class SdlRenderer : public Renderer {
     // The line rendered, then scaled to exactly width x height pixels, for a line drawn scaled: copied 1:1,
     // a copy clipped to a region of the frame takes the pixels the whole copy would.
     SDL_Texture* scaledLineTexture(const FontFace& face, std::string_view line, int width, int height);
+    // A line's texture from the cache, rendered (and scaled to `size`, when given) the first time.
+    SDL_Texture* cachedLineTexture(const FontFace& face, std::string_view line, const SDL_Point* size);
+    // A texture of the surface stretched to `size`; null when a step fails.
+    SDL_Texture* stretchedTexture(SDL_Surface* surface, const SDL_Point& size);
     // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
     void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
     // Shapes in an object's own space, filled by whole pixels within the clip.

@@ -63,10 +63,7 @@ class EnterGameTest : public ::testing::Test {
     }
     template <class Object>
     void tap(const Object& object) {
-        if (const auto at = testsupport::tapPoint(object)) {
-            e2e.postTap(*at);
-            e2e.loop().advance(16);
-        }
+        e2e.tapOn(object);
     }
     ui::ChoiceServer& choice() {
         return dynamic_cast<ui::ChoiceServer&>(*scenes().scene(ui::ChoiceServer::kSceneName));
