@@ -30,9 +30,14 @@ std::shared_ptr<BasePopup> OverlayPopup::open(const Build& build, std::function<
                                      onClose = std::move(onClose)] {
         if (!alive.expired() && life->alive()) close(*handle, onClose, *life);
     };
-    // An overlay goes with the screen it was opened over: none is left on the stage that takes no tap.
-    opener.atEnd(closeFn);
-    auto frame = BasePopup::create(context_, *popupType, closeFn);
+    // An overlay goes with the screen it was opened over: none is left on the stage that takes no tap. The
+    // opener's life holds the close only weakly (the close holds the overlay's life, which holds the
+    // opener's).
+    auto closer = std::make_shared<const std::function<void()>>(closeFn);
+    opener.atEnd([weakCloser = std::weak_ptr<const std::function<void()>>(closer)] {
+        if (const auto close = weakCloser.lock()) (*close)();
+    });
+    auto frame = BasePopup::create(context_, *popupType, [closer] { (*closer)(); });
     *handle = frame;
     frame->setLife(life->watch());
     if (options_.singleInstance) open_ = frame;
