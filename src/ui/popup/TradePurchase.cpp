@@ -1,5 +1,7 @@
 #include "ui/popup/TradePurchase.hpp"
 
+#include <map>
+
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "cls/utils/MyTimeLabel.hpp"
@@ -114,10 +116,17 @@ void TradePurchase::sellPageCountAndList() {
 
 void TradePurchase::showOffers(const libs::service::ServiceValue& reply) {
     offers_ = tradePage(reply);
+    // A page has many offers from few regions: each region's name is read once.
+    std::map<int, std::string> regionNames;
+    const auto regionName = [this, &regionNames](int regionId) -> const std::string& {
+        const auto [entry, unread] = regionNames.try_emplace(regionId);
+        if (!unread) return entry->second;
+        if (const auto region = service_.getRegionName(regionId)) entry->second = jsonText(*region, "hname");
+        return entry->second;
+    };
     std::vector<std::vector<std::string>> rows;
     for (const nlohmann::json& offer : offers_) {
-        const auto region = service_.getRegionName(jsonInt32(offer, "regionId"));
-        rows.push_back({region ? jsonText(*region, "hname") : "", count(jsonInt(offer, "amount")),
+        rows.push_back({regionName(jsonInt32(offer, "regionId")), count(jsonInt(offer, "amount")),
                         count(jsonInt(offer, "requireTime")),
                         cls::utils::MyTimeLabel::timeToText(jsonInt(offer, "remainTime")),
                         jsonText(offer, "userName"), count(jsonInt(offer, "price"))});

@@ -1,5 +1,6 @@
 #include "ui/popup/TradeWindow.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include "Client.hpp"
 
@@ -189,56 +190,23 @@ void TradeTable::clear() {
     cells_.clear();
     selection_.reset();
     selected_ = 0;
+    builtRows_ = 0;
 }
 
 void TradeTable::show(const std::vector<std::vector<std::string>>& rows) {
     clear();
     const platform::Rect& box = options_.box;
-    const double listHeight = box.height - kHeaderHeight;
     list_ = platform::ScrollView::create(
         client_.platform.loop,
         {.width = box.width,
-         .height = listHeight,
+         .height = listHeight(),
          .horizontalScrollDisabled = true,
-         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName())});
+         .friction = libs::enum_::svParam::friction(client_.platform.device.platformName()),
+         .moved = [this] { buildRowsInView(); }});
     list_->setPosition(box.x, box.y + kHeaderHeight);
-    const auto textColor = libs::enum_::MyColorCode::get("DARK_BROWN");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto row = platform::Group::create();
-        row->setPosition(0, static_cast<double>(i) * (kRowHeight + kRowGap));
-        auto plate = platform::Shape::rect(0, 0, box.width, kRowHeight);
-        plate->setFillColor(platform::Color::rgb255(245, 236, 189));
-        plate->setStrokeColor(platform::Color::rgb255(170, 128, 81));
-        plate->setStrokeWidth(1);
-        row->insert(plate);
-        for (std::size_t c = 0; c < options_.columns.size() && c < rows[i].size(); ++c)
-            row->insert(client_.labels.create({.text = rows[i][c],
-                                               .x = options_.columns[c].centre,
-                                               .y = (kRowHeight - kCellSize) / 2,
-                                               .size = kCellSize,
-                                               .color = textColor,
-                                               .align = cls::utils::Align::Center}));
-        if (options_.rowButton) {
-            auto button = control::MyButton::create(client_.controls, *options_.rowButton);
-            button->setPosition(box.width - button->buttonWidth() - kRowButtonInset,
-                                (kRowHeight - button->buttonHeight()) / 2);
-            button->addTapListener([this, i](const platform::TapEvent&) {
-                if (onButton_) onButton_(i);
-                return true;
-            });
-            row->insert(button);
-            buttons_.push_back(button);
-        }
-        if (options_.selectable)
-            plate->addTapListener([this, i](const platform::TapEvent&) {
-                tapRow(i);
-                return true;
-            });
-        list_->content().insert(row);
-        rows_.push_back(row);
-    }
     cells_ = rows;
-    list_->setScrollSize(std::nullopt, static_cast<double>(rows.size()) * (kRowHeight + kRowGap));
+    rows_.resize(rows.size());
+    if (options_.rowButton) buttons_.resize(rows.size());
     if (options_.selectable && !rows.empty()) {
         selection_ = platform::Shape::rect(0, 0, box.width, kRowHeight);
         selection_->setFillColor(platform::Color{0, 0, 0, 0});
@@ -246,9 +214,62 @@ void TradeTable::show(const std::vector<std::vector<std::string>>& rows) {
         selection_->setStrokeWidth(kFrameStroke);
         selection_->setHitTestable(false);
         list_->content().insert(selection_);
-        placeFrame();
     }
+    list_->setScrollSize(std::nullopt, static_cast<double>(rows.size()) * kRowPitch);
+    buildRowsInView();
+    placeFrame();
     frame_.insert(list_);
+}
+
+double TradeTable::listHeight() const {
+    return options_.box.height - kHeaderHeight;
+}
+
+void TradeTable::buildRowsInView() {
+    if (!list_) return;
+    const double below = -list_->contentPosition().y + 2 * listHeight();
+    const auto wanted = static_cast<std::size_t>(std::max(0.0, std::ceil(below / kRowPitch)));
+    const std::size_t built = builtRows_;
+    while (builtRows_ < std::min(wanted, rows_.size())) buildRow(builtRows_++);
+    if (builtRows_ != built && selection_) selection_->toFront();
+}
+
+void TradeTable::buildRow(std::size_t i) {
+    const platform::Rect& box = options_.box;
+    const auto textColor = libs::enum_::MyColorCode::get("DARK_BROWN");
+    auto row = platform::Group::create();
+    row->setPosition(0, rowTop(i));
+    auto plate = platform::Shape::rect(0, 0, box.width, kRowHeight);
+    plate->setFillColor(platform::Color::rgb255(245, 236, 189));
+    plate->setStrokeColor(platform::Color::rgb255(170, 128, 81));
+    plate->setStrokeWidth(1);
+    row->insert(plate);
+    const std::vector<std::string>& cells = cells_[i];
+    for (std::size_t c = 0; c < options_.columns.size() && c < cells.size(); ++c)
+        row->insert(client_.labels.create({.text = cells[c],
+                                           .x = options_.columns[c].centre,
+                                           .y = (kRowHeight - kCellSize) / 2,
+                                           .size = kCellSize,
+                                           .color = textColor,
+                                           .align = cls::utils::Align::Center}));
+    if (options_.rowButton) {
+        auto button = control::MyButton::create(client_.controls, *options_.rowButton);
+        button->setPosition(box.width - button->buttonWidth() - kRowButtonInset,
+                            (kRowHeight - button->buttonHeight()) / 2);
+        button->addTapListener([this, i](const platform::TapEvent&) {
+            if (onButton_) onButton_(i);
+            return true;
+        });
+        row->insert(button);
+        buttons_[i] = button;
+    }
+    if (options_.selectable)
+        plate->addTapListener([this, i](const platform::TapEvent&) {
+            tapRow(i);
+            return true;
+        });
+    list_->content().insert(row);
+    rows_[i] = row;
 }
 
 void TradeTable::tapRow(std::size_t index) {
@@ -264,16 +285,16 @@ void TradeTable::tapRow(std::size_t index) {
 
 void TradeTable::placeFrame() {
     if (!selection_ || selected_ >= rows_.size()) return;
-    selection_->setPosition(0, rows_[selected_]->y());
+    selection_->setPosition(0, rowTop(selected_));
     selection_->toFront();
 }
 
 platform::DisplayObject* TradeTable::row(std::size_t index) const {
-    return index < rows_.size() ? rows_[index].get() : nullptr;
+    return index < builtRows_ ? rows_[index].get() : nullptr;
 }
 
 control::MyButton* TradeTable::rowButton(std::size_t index) const {
-    return index < buttons_.size() ? buttons_[index].get() : nullptr;
+    return index < builtRows_ && index < buttons_.size() ? buttons_[index].get() : nullptr;
 }
 
 }  // namespace ui::popup

@@ -73,7 +73,8 @@ std::string tradeGoodName(Client& client, int goodsId);
 // A trade list: the column header (an image with the captions), then rows of texts under them in a list
 // that scrolls vertically, each with an optional button at its right end. A thick frame marks the selected
 // row; each new set of rows selects the first. A tap on another row selects it with the selection sound, a
-// tap on the selected row runs `onSelectedTap`, the row's button runs `onButton` at once.
+// tap on the selected row runs `onSelectedTap`, the row's button runs `onButton` at once. A row is built once
+// the list comes within a list's height of it, so that a long list opens with the rows it shows.
 class TradeTable {
   public:
     struct Column {
@@ -90,6 +91,7 @@ class TradeTable {
     using RowAction = std::function<void(std::size_t row)>;
 
     static constexpr double kHeaderHeight = 40, kRowHeight = 48, kRowGap = 4, kFrameStroke = 4;
+    static constexpr double kRowPitch = kRowHeight + kRowGap;
 
     TradeTable(Client& client, control::BasePopup& frame, Options options);
 
@@ -107,11 +109,17 @@ class TradeTable {
     std::size_t rowCount() const { return rows_.size(); }
     std::size_t selected() const { return selected_; }
     const std::vector<std::string>& cellsOf(std::size_t row) const { return cells_.at(row); }
+    // A row and its button; null for a row not built yet.
     platform::DisplayObject* row(std::size_t index) const;
     control::MyButton* rowButton(std::size_t index) const;
     platform::ScrollView* list() const { return list_.get(); }
 
   private:
+    static double rowTop(std::size_t index) { return static_cast<double>(index) * kRowPitch; }
+    double listHeight() const;
+    // Builds the rows not built yet down to a list's height below the one shown.
+    void buildRowsInView();
+    void buildRow(std::size_t index);
     void placeFrame();
 
     Client& client_;
@@ -119,7 +127,8 @@ class TradeTable {
     Options options_;
     RowAction onSelectedTap_, onButton_;
     std::shared_ptr<platform::ScrollView> list_;
-    std::vector<std::shared_ptr<platform::Group>> rows_;
+    std::vector<std::shared_ptr<platform::Group>> rows_;  // null until built; the first `builtRows_` are
+    std::size_t builtRows_ = 0;
     std::vector<std::shared_ptr<control::MyButton>> buttons_;
     std::vector<std::vector<std::string>> cells_;
     std::shared_ptr<platform::Shape> selection_;

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Client.hpp"
+#include "cls/utils/MyLabel.hpp"
 #include "libs/enum/EffectType.hpp"
+#include "platform/display/Group.hpp"
 #include "platform/loop/EventLoop.hpp"
 #include "support/TestClient.hpp"
 #include "ui/TradeScenes.hpp"
@@ -166,6 +168,66 @@ TEST_F(TradeScreens, ATapSelectsARowAndASecondTapOrTheCartOpensTheContract) {
     EXPECT_EQ(info.sellers, "Bob");
     EXPECT_EQ(info.title, "Silk");
     EXPECT_EQ(info.timeRequired, 600);
+}
+
+// A page of 1,000 offers opens with the rows shown and those down to a list's height below; a row far down is
+// built once scrolled to, shows its offer with its region's name, and a finger's taps select it and open its
+// contract.
+TEST_F(TradeScreens, ALongPageBuildsTheRowsInViewFirstAndARowFarDownActsOnceScrolledTo) {
+    auto* market = open<ui::popup::TradePurchase>(&libs::utils::MyLink::goTradePurchase);
+    userInfo();
+    answer("GetTradeSellCount", 1000);
+    json page = offers(1000);
+    page[997].update({{"regionId", 4}, {"userName", "Cid"}, {"amount", 9}, {"price", 70}});
+    page[998]["regionId"] = 99;  // no such region
+    answer("SearchTradeSell", page);
+    ui::popup::TradeTable& table = *market->table();
+    ASSERT_EQ(table.rowCount(), 1000u);
+    EXPECT_NE(table.row(12), nullptr);
+    EXPECT_EQ(table.row(13), nullptr);
+    const auto shownTexts = [&](std::size_t index) {
+        std::vector<std::string> texts;
+        for (const auto& child : dynamic_cast<platform::Group&>(*table.row(index)).children())
+            if (auto label = std::dynamic_pointer_cast<cls::utils::Label>(child))
+                texts.push_back(label->text());
+        return texts;
+    };
+    EXPECT_EQ(shownTexts(0)[0], "Asia Minor");
+    // The selection frame is drawn over the rows, those built later too.
+    const auto& drawn = table.list()->content().children();
+    const auto frameTop = [&] { return drawn.back()->y(); };
+    EXPECT_EQ(frameTop(), table.row(0)->y());
+
+    table.list()->scrollToPosition(std::nullopt, -1e9);
+    loop.advance(16);
+    EXPECT_EQ(frameTop(), table.row(0)->y());
+    ASSERT_NE(table.row(999), nullptr);
+    EXPECT_NE(table.rowButton(999), nullptr);
+    EXPECT_EQ(table.row(997)->y(), 997 * ui::popup::TradeTable::kRowPitch);
+    const std::vector<std::string> far = shownTexts(997);
+    ASSERT_EQ(far.size(), 6u);
+    EXPECT_EQ(far[0], "Palestine");
+    EXPECT_EQ(far[1], "9");
+    EXPECT_EQ(far[4], "Cid");
+    EXPECT_EQ(far[5], "70");
+    EXPECT_EQ(shownTexts(998)[0], "");
+    EXPECT_EQ(shownTexts(999)[0], "Asia Minor");
+
+    const platform::Point at = table.row(997)->stageTransform().apply({100, 24});
+    const auto tap = [&] {
+        loop.postTouch(platform::TouchPhase::Began, 1, at.x, at.y);
+        loop.postTouch(platform::TouchPhase::Ended, 1, at.x, at.y);
+        loop.advance(0);
+    };
+    tap();
+    EXPECT_EQ(table.selected(), 997u);
+    EXPECT_EQ(frameTop(), table.row(997)->y());
+    tap();
+    loop.advance(300);
+    EXPECT_EQ(loop.scenes().currentSceneName(), ui::popup::TradeContract::kSceneName);
+    EXPECT_EQ(client.var.tradeContractInfo.id, 998);
+    EXPECT_EQ(client.var.tradeContractInfo.sellers, "Cid");
+    EXPECT_EQ(client.var.tradeContractInfo.departureArea, "Palestine");
 }
 
 // The contract for 10 pieces at 100 gold with gold for 3 of them.
