@@ -5,12 +5,11 @@
 // opening of a battle: the longest stretch of the loop thread's processor time from the reply to the battle
 // standing with its units.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
+#include "OpeningStretch.hpp"
 #include "PlainSdlLoop.hpp"
 
 #include "Client.hpp"
@@ -89,12 +88,6 @@ void BM_BattleRasterFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleRasterFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // From the battle reply to the battle standing with its units and effect pools, drawn by the software
 // renderer as the client draws it, frame by frame with the frame's time between frames (in which the workers
 // decode): the longest stretch of the loop thread's processor time, the reply's own stretch included. With
@@ -105,25 +98,14 @@ void BM_BattleOpening(benchmark::State& state) {
     constexpr int kFrames = 30;  // the 200 ms slide and the units' entry after it
     double longest = 0;
     for (auto _ : state) {
-        testsupport::TestClient t;
-        Client& client = t.client();
-        auto renderer = platform::SdlRenderer::headless(t.platform().fonts, {960, 640});
-        t.loop().setRenderer(renderer.get());
-        ui::registerScenes(client);
+        bench::DrawnClient drawn;
+        Client& client = drawn.client;
         client.var.battleData.data = testsupport::longBattle();
-        double before = threadCpuMs();
-        if (decodedFromTheReply) ui::popup::BattleScreen::prefetch(client);
-        client.myLink.goBattle();
-        for (int frame = 0; frame < kFrames; ++frame) {
-            t.clock().advance(platform::EventLoop::kFrameMs);
-            t.loop().runFrame();
-            t.loop().drawChanges();
-            const double after = threadCpuMs();
-            longest = std::max(longest, after - before);
-            std::this_thread::sleep_for(std::chrono::milliseconds(platform::EventLoop::kFrameMs));
-            before = threadCpuMs();
-        }
-        t.loop().setRenderer(nullptr);
+        const auto open = [&] {
+            if (decodedFromTheReply) ui::popup::BattleScreen::prefetch(client);
+            client.myLink.goBattle();
+        };
+        longest = std::max(longest, bench::longestOpeningStretch(drawn.t, kFrames, {.start = open}));
     }
     state.counters["opening_longest_cpu_ms"] = longest;
 }
