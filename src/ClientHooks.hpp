@@ -97,6 +97,8 @@ struct ClientHooks {
     std::function<void(int setType)> menuShow;
     std::function<void(int map)> placeMapButtons;
     std::function<void(bool active)> mapButtonsActive;
+    // A map scene ("ui.Town", "ui.Region", "ui.World") entered: the maps it offers may get ready.
+    std::function<void(const std::string& map)> mapEntered;
     // The gem count shown in the resource bar's gem slot (after a gem price was taken off on the client).
     std::function<void(double coin)> resBarShowGems;
     // Quest markers shown again (true) or hidden while a screen covers the maps; whether an open quest asks

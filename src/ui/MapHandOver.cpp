@@ -15,6 +15,7 @@ void MapHandOver::removeMaps(platform::SceneManager& scenes) {
 }
 
 void MapHandOver::takeOver(const std::string& entering) {
+    callHook(hooks_.mapEntered, entering);
     for (const char* name : kMapScenes) {
         if (entering == name) continue;
         if (MapScene* map = liveMap(scenes_, name)) fadeOut(name, *map);

@@ -36,8 +36,8 @@ class MapHandOver {
     MapHandOver(platform::SceneManager& scenes, platform::Transitions& transitions, const ClientHooks& hooks)
         : scenes_(scenes), transitions_(transitions), hooks_(hooks) {}
 
-    // Called when the map scene `entering` is entered: each other map scene whose map still lives fades out
-    // and goes; the map buttons then come back with their gates.
+    // Called when the map scene `entering` is entered: tells the hooks (`mapEntered`), and each other map
+    // scene whose map still lives fades out and goes; the map buttons then come back with their gates.
     void takeOver(const std::string& entering);
     bool running() const { return *running_ > 0; }
 

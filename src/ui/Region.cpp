@@ -41,9 +41,29 @@ Region* Region::live(platform::SceneManager& scenes) {
     return dynamic_cast<Region*>(MapHandOver::liveMap(scenes, kSceneName));
 }
 
-int Region::regionId() const {
-    const auto id = client_.var.selectedRegion().selMapId;
-    return id.value_or(client_.masterData.getStartRegion().value_or(0));
+int Region::regionIdOf(Client& client) {
+    const auto id = client.var.selectedRegion().selMapId;
+    return id.value_or(client.masterData.getStartRegion().value_or(0));
+}
+
+std::string Region::picturePath(int regionId) {
+    return kBackgroundPrefix + std::to_string(regionId) + ".jpg";
+}
+
+void Region::decodeAhead(Client& client, MapShared& shared) {
+    const std::string path = picturePath(regionIdOf(client));
+    if (shared.regionPictureAhead == path) return;
+    takePictureAhead(client, shared, path);
+    client.platform.images.prefetch(path);
+    shared.regionPictureAhead = path;
+}
+
+void Region::takePictureAhead(Client& client, MapShared& shared, const std::string& path) {
+    if (shared.regionPictureAhead.empty()) return;
+    // Pixels decoded ahead are held until loaded: another region's are loaded and let go at once.
+    if (shared.regionPictureAhead != path)
+        if (const auto other = client.platform.images.load(shared.regionPictureAhead)) other->releasePixels();
+    shared.regionPictureAhead.clear();
 }
 
 std::string Region::regionName() const {
@@ -92,8 +112,9 @@ void Region::create(platform::Group&, const platform::SceneParams&) {
 
 void Region::placeBackground() {
     if (background_) background_->removeSelf();
-    background_ = client_.imageEx.newImage(kBackgroundPrefix + std::to_string(regionId()) + ".jpg", 0, 0,
-                                           kMapWidth, kMapHeight);
+    const std::string path = picturePath(regionId());
+    takePictureAhead(client_, shared_, path);
+    background_ = client_.imageEx.newImage(path, 0, 0, kMapWidth, kMapHeight);
     map_->insert(0, background_);
 }
 

@@ -46,7 +46,12 @@ class Region : public platform::Scene, public MapScene {
     // The region map while it lives; null otherwise.
     static Region* live(platform::SceneManager& scenes);
     // The region shown: `selMapId` of selectedRegion, else the start region.
-    int regionId() const;
+    int regionId() const { return regionIdOf(client_); }
+    static int regionIdOf(Client& client);
+    static std::string picturePath(int regionId);
+    // Starts decoding the picture of the region the map would show on a worker, so that the map entered
+    // later only takes it; a picture decoded ahead for another region is let go.
+    static void decodeAhead(Client& client, MapShared& shared);
 
     void create(platform::Group& view, const platform::SceneParams& params) override;
     void willEnter(platform::Group& view, const platform::SceneParams& params) override;
@@ -81,6 +86,8 @@ class Region : public platform::Scene, public MapScene {
 
   private:
     std::string regionName() const;
+    // The picture decoded ahead is taken by the map now, or let go when it is another region's.
+    static void takePictureAhead(Client& client, MapShared& shared, const std::string& path);
     void placeBackground();
     // Sends "GetRegionMap" unless `keep` is set and points are drawn.
     void requestPoints(bool keep);

@@ -55,6 +55,12 @@ World* World::live(platform::SceneManager& scenes) {
     return dynamic_cast<World*>(MapHandOver::liveMap(scenes, kSceneName));
 }
 
+void World::decodeAhead(Client& client) {
+    client.platform.images.prefetch(kPicture);
+    for (const auto& region : libs::enum_::WorldTapArea::regions())
+        client.platform.images.prefetch(WorldArea::picturePath(region));
+}
+
 int World::userInt(const char* key, int fallback) const {
     return jsonInt32(client_.masterData.User, key, fallback);
 }

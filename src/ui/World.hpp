@@ -50,6 +50,9 @@ class World : public platform::Scene, public MapScene {
 
     // The world map while it lives; null otherwise.
     static World* live(platform::SceneManager& scenes);
+    // Starts decoding the map's picture and its areas' on workers, so that the map entered later only takes
+    // them.
+    static void decodeAhead(Client& client);
 
     void create(platform::Group& view, const platform::SceneParams& params) override;
     void willEnter(platform::Group& view, const platform::SceneParams& params) override;

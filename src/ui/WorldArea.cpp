@@ -13,6 +13,10 @@ constexpr const char* kFeatureIconPrefix = "res/img/icon/rf/rf";
 
 }  // namespace
 
+std::string WorldArea::picturePath(const libs::enum_::WorldRegion& region) {
+    return libs::enum_::WorldTapArea::picturePath({region.id, region.x, region.y});
+}
+
 std::shared_ptr<WorldArea> WorldArea::create(const control::ControlContext& context,
                                              const libs::enum_::WorldRegion& region, int regionId,
                                              const std::optional<platform::Row>& worldRow,
@@ -20,10 +24,8 @@ std::shared_ptr<WorldArea> WorldArea::create(const control::ControlContext& cont
     auto area = std::shared_ptr<WorldArea>(new WorldArea(context));
     area->id_ = regionId;
     area->onTap_ = std::move(onTap);
-    const libs::enum_::AreaPos pos{region.id, region.x, region.y};
-    area->mapImg_ =
-        context.images.newImage(libs::enum_::WorldTapArea::picturePath(pos), region.x - region.w / 2.0,
-                                region.y - region.h / 2.0, region.w, region.h);
+    area->mapImg_ = context.images.newImage(picturePath(region), region.x - region.w / 2.0,
+                                            region.y - region.h / 2.0, region.w, region.h);
     area->insert(area->mapImg_);
 
     area->areaGroup_ = platform::Group::create();

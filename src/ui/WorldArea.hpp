@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "libs/enum/WorldTapArea.hpp"
 #include "platform/db/SqlTypes.hpp"
@@ -28,6 +29,9 @@ class WorldArea : public platform::Group {
                                              const libs::enum_::WorldRegion& region, int regionId,
                                              const std::optional<platform::Row>& worldRow,
                                              std::function<void(WorldArea& area)> onTap);
+
+    // The picture of the region's area.
+    static std::string picturePath(const libs::enum_::WorldRegion& region);
 
     int id() const { return id_; }
     // Tints the picture.

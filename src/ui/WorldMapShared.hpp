@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "cls/utils/JsonRead.hpp"
 #include "libs/model/GameModel.hpp"
@@ -37,6 +38,8 @@ struct MapShared {
         battleSpeed;  // `currentSpeed` of BattleInfo: the replay's period, kept for every battle
     libs::service::RegionService regionService;
     libs::service::BattleService battleService;
+    // The region map's picture decoded ahead of the region map's entry and not taken yet; empty for none.
+    std::string regionPictureAhead;
 
     // The kind of the last battle, none while unset.
     std::optional<int> battleTypeSet() const {

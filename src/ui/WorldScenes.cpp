@@ -57,6 +57,13 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.hooks.regionMapReset = [&scenes] {
         if (Region* region = Region::live(scenes)) region->mapReset();
     };
+    // The map buttons of the map entered offer the other maps: their pictures decode on workers meanwhile.
+    client.hooks.mapEntered = [&client, weak = std::weak_ptr<MapShared>(shared)](const std::string& entered) {
+        const auto maps = weak.lock();
+        if (!maps) return;
+        if (entered != Region::kSceneName) Region::decodeAhead(client, *maps);
+        if (entered != World::kSceneName) World::decodeAhead(client);
+    };
     client.hooks.worldShowExpandable = [&scenes](bool show) {
         if (World* world = World::live(scenes)) world->showExpandable(show);
     };

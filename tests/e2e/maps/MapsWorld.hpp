@@ -20,9 +20,13 @@
 namespace mapstest {
 
 // Characters of race 0 on the stand-in's game server, logged in over real HTTP, with the client's scenes
-// registered and the HUD and dialogs stood in for by a hook recorder.
+// registered and the HUD and dialogs stood in for by a hook recorder. A benchmark, which draws and times the
+// frames itself, goes without the partial-frame check.
 struct MapsWorld : ::testing::Test {
     static constexpr const char* kName = "Ann";
+
+    explicit MapsWorld(testsupport::EndToEnd::FrameCheck check = testsupport::EndToEnd::FrameCheck::On)
+        : e2e(1, std::nullopt, check) {}
 
     testsupport::EndToEnd e2e;
     Client& client = e2e.client();

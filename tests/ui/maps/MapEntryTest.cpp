@@ -72,6 +72,27 @@ TEST_F(MapEntryTest, TheWorldMapTakesOverFromTheRegionMapAndBack) {
     EXPECT_EQ(hud.mapButtonsActive, (std::vector<bool>{false, true, false, true}));
 }
 
+// The world map decodes the region map's picture ahead, for the region it would show; a region chosen
+// meanwhile is shown with its own picture, and the one decoded for nothing is let go.
+TEST_F(MapEntryTest, TheRegionMapShowsThePictureOfTheRegionChosenAfterItsPictureWasDecodedAhead) {
+    const std::string start = ui::Region::picturePath(3);
+    go(&libs::utils::MyLink::goWorldFade, 250);
+    client.var.selectedRegion().selMapId = 5;
+    go(&libs::utils::MyLink::goRegionFade, 250);
+    const ui::Region* region = ui::Region::live(loop.scenes());
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->background()->path(), ui::Region::picturePath(5));
+    EXPECT_FALSE(region->background()->isMissing());
+    EXPECT_EQ(client.platform.images.load(start)->surface, nullptr) << "the pixels decoded ahead are held";
+
+    go(&libs::utils::MyLink::goWorldFade, 250);
+    go(&libs::utils::MyLink::goRegionFade, 250);
+    region = ui::Region::live(loop.scenes());
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->background()->path(), ui::Region::picturePath(5));
+    EXPECT_FALSE(region->background()->isMissing());
+}
+
 TEST_F(MapEntryTest, ComingBackFromAPopupRemovesNothing) {
     go(&libs::utils::MyLink::goWorldFade);
     client.var.selectedWorld().selMapId = 0;
