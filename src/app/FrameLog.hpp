@@ -22,7 +22,7 @@ double monotonicMs();
 //   mark NAME WALL_MS CPU_MS     a moment a script named, with the process's processor time so far
 //   clock LOOP_MS MONOTONIC_MS   the loop clock against the system's monotonic clock, to time the start
 //   reply COMMAND SENT_MS RAN_MS a request's completion began to run: the request's command (or, for one
-//                                that carries none, its address's path: a picture's download), when it was
+//                                that carries none, such as a download, its address's path), when it was
 //                                sent and when its completion ran, on the monotonic clock with a fraction
 //                                (see ReplyTimingTransport)
 // Other times are the loop clock's milliseconds. Without a file it writes nothing. Called on the loop's

@@ -1,7 +1,10 @@
 #include "app/ReplyTimingTransport.hpp"
 
 namespace app {
+namespace {
 
+// What a request is named in the frame log: the command of a game command's body ("c=" + name + ","
+// values), else its address's path without the query, as the stand-in's answer log names it.
 std::string requestCommand(const platform::HttpRequest& request) {
     constexpr std::string_view prefix = "c=";
     const std::string_view body = request.body;
@@ -15,6 +18,8 @@ std::string requestCommand(const platform::HttpRequest& request) {
     const auto pathStart = url.find('/', schemeEnd == std::string_view::npos ? 0 : schemeEnd + 3);
     return pathStart == std::string_view::npos ? "/" : std::string(url.substr(pathStart));
 }
+
+}  // namespace
 
 platform::RequestId ReplyTimingTransport::send(platform::HttpRequest request,
                                                platform::HttpCompletion completion) {

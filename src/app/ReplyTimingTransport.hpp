@@ -22,8 +22,4 @@ class ReplyTimingTransport : public platform::HttpTransport {
     FrameLog& log_;
 };
 
-// What a request is named in the frame log: the command of a game command's body ("c=" + name + ","
-// values), else the address's path without its query.
-std::string requestCommand(const platform::HttpRequest& request);
-
 }  // namespace app

@@ -3,7 +3,7 @@
 //   [--version-file FILE] [--time HH:MM] [--answer-log FILE]
 // --time starts the server's clock at that local time of today (the timed modes run by it); it runs on from
 // there. --answer-log writes a line for each request answered: its command, when it was received and when
-// its reply was written, on the monotonic clock (for scripts/frame-trace).
+// its reply was handed to the socket, on the monotonic clock (for scripts/frame-trace).
 // Serves until SIGINT or SIGTERM.
 
 #include <malloc.h>
