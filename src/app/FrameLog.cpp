@@ -6,19 +6,27 @@
 
 namespace app {
 
-FrameLog::FrameLog(const std::string& path) {
-    if (!path.empty()) out_.open(path, std::ios::trunc);
-}
-
 namespace {
 
-double threadCpuMs() {
+double clockMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+double threadCpuMs() {
+    return clockMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
 }  // namespace
+
+double monotonicMs() {
+    return clockMs(CLOCK_MONOTONIC);
+}
+
+FrameLog::FrameLog(const std::string& path) {
+    if (!path.empty()) out_.open(path, std::ios::trunc);
+}
 
 void FrameLog::work(int64_t startMs, int64_t endMs, bool drew, bool replyPending) {
     const double cpuMs = threadCpuMs();
@@ -44,6 +52,12 @@ void FrameLog::mark(const std::string& name, int64_t wallMs) {
     // std::clock counts the processor time of every thread of the process (decoders included).
     const auto cpuMs = static_cast<int64_t>(std::clock() * 1000.0 / CLOCKS_PER_SEC);
     if (out_) out_ << "mark " << name << ' ' << wallMs << ' ' << cpuMs << std::endl;
+}
+
+void FrameLog::reply(const std::string& command, double sentMs, double ranMs) {
+    if (out_)
+        out_ << "reply " << command << ' ' << std::fixed << std::setprecision(3) << sentMs << ' ' << ranMs
+             << '\n';
 }
 
 void FrameLog::clock(int64_t loopMs) {

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The system's monotonic clock (CLOCK_MONOTONIC) in milliseconds, with a fraction.
+double monotonicMs();
+
 // A frame-time trace, one line per event:
 //   work START_MS END_MS DREW PENDING CPU_MS
 //                                a stretch of the loop's work (a frame, or replies handled between frames):
@@ -18,7 +21,12 @@ namespace app {
 //   scene NAME LOOP_MS           the scene shown once a change has ended, from the stretch that ended it
 //   mark NAME WALL_MS CPU_MS     a moment a script named, with the process's processor time so far
 //   clock LOOP_MS MONOTONIC_MS   the loop clock against the system's monotonic clock, to time the start
-// Times are the loop clock's milliseconds. Without a file it writes nothing. Called on the loop's thread.
+//   reply COMMAND SENT_MS RAN_MS a request's completion began to run: the request's command (or, for one
+//                                that carries none, such as a download, its address's path), when it was
+//                                sent and when its completion ran, on the monotonic clock with a fraction
+//                                (see ReplyTimingTransport)
+// Other times are the loop clock's milliseconds. Without a file it writes nothing. Called on the loop's
+// thread.
 class FrameLog {
   public:
     explicit FrameLog(const std::string& path);
@@ -29,6 +37,7 @@ class FrameLog {
     void scene(const std::string& name, int64_t loopMs);
     void mark(const std::string& name, int64_t wallMs);
     void clock(int64_t loopMs);
+    void reply(const std::string& command, double sentMs, double ranMs);
 
   private:
     std::ofstream out_;

@@ -10,6 +10,7 @@
 #include "app/ClientSettings.hpp"
 #include "app/CommandLine.hpp"
 #include "app/FrameLog.hpp"
+#include "app/ReplyTimingTransport.hpp"
 #include "libs/model/HttpPoster.hpp"
 #include "platform/DesktopServices.hpp"
 #include "platform/audio/SdlAudioDevice.hpp"
@@ -144,6 +145,10 @@ int main(int argc, char** argv) {
 
             platform::CurlHttpTransport http(loop, platform::Files(dirs));
             player.setHold([&http] { return http.busy(); });
+            // With a frame log, every request's reply is timed there.
+            app::ReplyTimingTransport timedHttp(http, frameLog);
+            platform::HttpTransport& transport =
+                frameLog.isOpen() ? static_cast<platform::HttpTransport&>(timedHttp) : http;
             platform::DesktopServices services(
                 loop, fonts, settings->extra.value("desktop", nlohmann::json::object()), dirs.documentsDir);
             player.setKeyboard(&services.nativeUi);
@@ -154,10 +159,11 @@ int main(int argc, char** argv) {
                 loop.postNotification(due.request.custom);
             });
             auto audio = platform::SdlAudioDevice::open(loop, platform::Files(dirs));
-            Client client(PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(http),
-                                          http, services.nativeUi, services.notifications, services.purchases,
-                                          *audio, services.messenger, &services.bridge},
-                          *settings);
+            Client client(
+                PlatformContext{loop, fonts, images, device, dirs, libs::model::posterFor(transport),
+                                transport, services.nativeUi, services.notifications, services.purchases,
+                                *audio, services.messenger, &services.bridge},
+                *settings);
             ui::registerScenes(client);
             std::string loggedScene;
             bool loggedChanging = false, loggedShown = false;

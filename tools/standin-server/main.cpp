@@ -1,8 +1,9 @@
 // standin-server: the login server and N game servers of the client's protocol on 127.0.0.1.
 //   standin-server [--port P] [--servers N] [--state FILE] [--settings FILE] [--static-db FILE]
-//   [--version-file FILE] [--time HH:MM]
+//   [--version-file FILE] [--time HH:MM] [--answer-log FILE]
 // --time starts the server's clock at that local time of today (the timed modes run by it); it runs on from
-// there.
+// there. --answer-log writes a line for each request answered: its command, when it was received and when
+// its reply was handed to the socket, on the monotonic clock (for scripts/frame-trace).
 // Serves until SIGINT or SIGTERM.
 
 #include <malloc.h>
@@ -28,11 +29,12 @@ struct CommandLine {
     std::filesystem::path staticDb = STANDIN_DEFAULT_STATIC_DB;
     std::filesystem::path versionFile = STANDIN_DEFAULT_VERSION_FILE;
     std::optional<int> startMinute;  // of the day
+    std::optional<std::filesystem::path> answerLog;
 };
 
 void usage() {
     std::cerr << "usage: standin-server [--port P] [--servers N] [--state FILE] [--settings FILE]"
-                 " [--static-db FILE] [--version-file FILE] [--time HH:MM]\n";
+                 " [--static-db FILE] [--version-file FILE] [--time HH:MM] [--answer-log FILE]\n";
 }
 
 std::optional<int> parseCount(const char* text, int min, int max) {
@@ -75,6 +77,8 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             const auto minute = parseCount(text.substr(colon + 1).c_str(), 0, 59);
             if (!hour || !minute) return std::nullopt;
             line.startMinute = *hour * 60 + *minute;
+        } else if (option == "--answer-log") {
+            line.answerLog = value;
         } else {
             return std::nullopt;
         }
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
         options.gameServers = line->servers;
         options.stateFile = line->state;
         options.logToConsole = true;
+        options.answerLog = line->answerLog;
         if (line->startMinute) options.clock = clockFrom(*line->startMinute);
         standin::StandinServer server(std::move(options));
         server.start(line->port);

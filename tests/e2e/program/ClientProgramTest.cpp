@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 #include "standin/StandinServer.hpp"
 #include "support/TempDir.hpp"
@@ -53,6 +55,54 @@ TEST(ClientProgram, RunsItsScriptHeadlessAgainstTheServerAndWritesTheScreenshots
         EXPECT_EQ(png.substr(1, 3), "PNG") << shot;
     }
     EXPECT_FALSE(server.requestLog().entries().empty());  // it spoke to this server, not the development port
+}
+
+// The lines of a trace that start with `kind`, by their command: each line's times in the order written.
+std::map<std::string, std::vector<std::pair<double, double>>> timedLines(const fs::path& path,
+                                                                         const std::string& kind) {
+    std::map<std::string, std::vector<std::pair<double, double>>> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string lineKind, command;
+        std::pair<double, double> times;
+        if (fields >> lineKind >> command >> times.first >> times.second && lineKind == kind)
+            out[command].push_back(times);
+    }
+    return out;
+}
+
+TEST(ClientProgram, ItsFrameLogTimesEachReplyOnTheClockOfTheServersAnswerLog) {
+    testsupport::TempDir dir;
+    standin::ServerOptions options = serverOptions();
+    options.answerLog = dir.path() / "answers.log";
+    standin::StandinServer server(std::move(options));
+    const int port = server.start(0);
+    std::ofstream(dir.path() / "run.script") << "# the splash and the notice page\nwait 4000\nquit\n";
+    const int status =
+        runClient(dir.path(), "--headless --server http://127.0.0.1:" + std::to_string(port) +
+                                  "/ --script '" + (dir.path() / "run.script").string() + "' --frame-log '" +
+                                  (dir.path() / "frame.log").string() + "' --quit-after-ms 60000");
+    ASSERT_EQ(status, 0) << readAll(dir.path() / "err.txt");
+    server.stop();  // each connection's thread has written its line
+
+    // Sent, received, answered and the completion's run follow each other for every command in order.
+    const auto replies = timedLines(dir.path() / "frame.log", "reply");
+    const auto answers = timedLines(dir.path() / "answers.log", "answer");
+    ASSERT_FALSE(replies.empty());
+    for (const auto& [command, timed] : replies) {
+        ASSERT_TRUE(answers.contains(command)) << command;
+        const auto& answered = answers.at(command);
+        ASSERT_EQ(timed.size(), answered.size()) << command;
+        for (std::size_t i = 0; i < timed.size(); ++i) {
+            const auto [sentMs, ranMs] = timed[i];
+            const auto [receivedMs, answeredMs] = answered[i];
+            EXPECT_LE(sentMs, receivedMs) << command << " " << i;
+            EXPECT_LE(receivedMs, answeredMs) << command << " " << i;
+            EXPECT_LE(answeredMs, ranMs) << command << " " << i;
+        }
+    }
+    EXPECT_EQ(replies.size(), answers.size());
 }
 
 TEST(ClientProgram, ABadScriptLineStopsItBeforeItStarts) {

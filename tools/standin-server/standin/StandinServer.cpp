@@ -82,6 +82,7 @@ bool answerWithFault(const TakenFault& fault, httplib::Response& response, Fault
 StandinServer::StandinServer(ServerOptions options)
     : options_(std::move(options)), data_(options_.staticDb), commands_(makeCommandTable()) {
     if (options_.stateFile) journal_ = std::make_unique<StateJournal>(*options_.stateFile);
+    if (options_.answerLog) answerLog_ = std::make_unique<AnswerLog>(*options_.answerLog);
     GameState state = journal_ ? journal_->load() : GameState();
     world_ = std::make_unique<World>(World{options_.settings,
                                            data_,
@@ -112,6 +113,19 @@ int StandinServer::start(int port) {
     http_->set_read_timeout(kReadTimeout);
     http_->set_keep_alive_timeout(kReadTimeout.count());
     http_->new_task_queue = [] { return new ConnectionWorkers(kBaseWorkers, kWorkerLimit, kWorkerIdleEnd); };
+    if (answerLog_) {
+        // On the thread that read the request, the library calls these once its head is read, just before
+        // the reply is written and once it has been.
+        http_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+            AnswerLog::received();
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        http_->set_post_routing_handler(
+            [](const httplib::Request&, httplib::Response&) { AnswerLog::answering(); });
+        http_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            answerLog_->answered(request);
+        });
+    }
     http_->Post(
         R"(/(Gateway|Msg)\.ashx)", [this](const httplib::Request& request, httplib::Response& response) {
             handle(request, response, 0, request.matches[1] == "Msg" ? Endpoint::Msg : Endpoint::Gateway);

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "standin/AnswerLog.hpp"
 #include "standin/Clock.hpp"
 #include "standin/CommandTable.hpp"
 #include "standin/Faults.hpp"
@@ -35,13 +36,16 @@ struct ServerOptions {
     std::optional<std::filesystem::path> stateFile;
     Clock clock = systemNow;
     bool logToConsole = false;  // one line per request (command and result, never values or cookies)
+    // Where each answer's times are written (see AnswerLog), for traces that line them up with the client's.
+    std::optional<std::filesystem::path> answerLog;
 };
 
 // The login server and the game servers in one process, on 127.0.0.1. The login server's base is
 // loginBase(); game server n (from 1) is at gameBase(n), the `Url` that "GetServerList" gives for it.
 class StandinServer {
   public:
-    // Loads the static data and the state file; throws std::runtime_error when either cannot be read.
+    // Loads the static data and the state file and opens the answer log; throws std::runtime_error when one
+    // cannot be read or written.
     explicit StandinServer(ServerOptions options);
     ~StandinServer();
     StandinServer(const StandinServer&) = delete;
@@ -91,6 +95,7 @@ class StandinServer {
     std::string noticeBody_;
     Faults faults_;
     RequestLog requestLog_;
+    std::unique_ptr<AnswerLog> answerLog_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
