@@ -76,6 +76,8 @@ class EventLoop {
     void postMemoryWarning();
 
     void runFrame();
+    // How long the loop may sleep after a frame that began at `frameStartMs` and, when `stageMoved`, drew.
+    int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
     // Draws the stage, changed or not; `beforePresent` runs after the draws, before the frame is shown (for
     // screenshots).
     void draw(const std::function<void()>& beforePresent = {});
@@ -106,8 +108,6 @@ class EventLoop {
     void observe(int64_t startMs, bool drew) const {
         if (workObserver_) workObserver_(startMs, clock_.nowMs(), drew);
     }
-    // How long the loop may sleep after a frame that began at `frameStartMs`.
-    int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
     SocketWait waitForWork(int64_t maxMs);
 
     Clock& clock_;
