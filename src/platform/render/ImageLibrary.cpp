@@ -153,6 +153,22 @@ void ImageLibrary::prefetch(const std::string& path, const std::string& forScene
     if (decode->thread) decoding_.emplace(std::move(key), std::move(decode));
 }
 
+namespace {
+
+std::size_t bytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch) : 0;
+}
+
+}  // namespace
+
+std::size_t ImageLibrary::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, image] : cache_) bytes += bytesOf(image->surface);
+    for (const auto& [key, decode] : decoding_)
+        if (decode->decoded) bytes += bytesOf(decode->surface);
+    return bytes;
+}
+
 bool ImageLibrary::prefetching() const {
     return std::any_of(decoding_.begin(), decoding_.end(),
                        [](const auto& entry) { return !entry.second->decoded; });

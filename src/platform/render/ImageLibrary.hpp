@@ -61,8 +61,8 @@ class ImageLibrary {
     void sceneEntered(const std::string& name);
     // Prefetched files whose pixels no load has taken yet.
     std::size_t prefetchedCount() const { return decoding_.size(); }
-    // Images loaded and kept for later loads.
-    std::size_t loadedCount() const { return cache_.size(); }
+    // The bytes of decoded pixels held: by images whose renderer has not taken them, and by prefetches.
+    std::size_t heldPixelBytes() const;
     // Whether a prefetched file is still being decoded: a load of it now would wait for its worker.
     bool prefetching() const;
     // Image variants for high-density screens: "a/b.png" becomes "a/b@2.png" when it exists.
