@@ -3,12 +3,13 @@
 // logic); and the frame a player gets, rasterised by the software renderer as the client draws it (only what
 // changed), against a plain SDL2 loop drawing the same draw list, the two interleaved frame by frame. And the
 // opening of a battle: the longest stretch of the loop thread's processor time from the reply to the battle
-// standing with its units.
+// standing with its units. And the battle's result panel standing over the ended replay, left alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "IdleLoop.hpp"
 #include "OpeningStretch.hpp"
 #include "PlainSdlLoop.hpp"
 
@@ -19,6 +20,7 @@
 #include "support/LongBattle.hpp"
 #include "support/TestClient.hpp"
 #include "ui/Scenes.hpp"
+#include "ui/battle/BattleFixture.hpp"
 #include "ui/popup/Battle.hpp"
 
 namespace {
@@ -110,6 +112,39 @@ void BM_BattleOpening(benchmark::State& state) {
     state.counters["opening_longest_cpu_ms"] = longest;
 }
 BENCHMARK(BM_BattleOpening)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The result panel over the ended replay, left alone as the running client runs it (bench/IdleLoop.hpp) and
+// drawn by the software renderer: the long battle stopped by its bar's button (argument 0), and a battle of
+// one entry played to its end (argument 1).
+void BM_ResultPanelOverBattle(benchmark::State& state) {
+    const bool stopped = state.range(0) == 0;
+    testsupport::TestClient t;
+    Client& client = t.client();
+    auto renderer = platform::SdlRenderer::headless(t.platform().fonts, {960, 640});
+    t.loop().setRenderer(renderer.get());
+    ui::registerScenes(client);
+    client.var.battleData.data =
+        stopped ? testsupport::longBattle() : battletest::record({{.damage = {{1, 1, 1}}}});
+    client.myLink.goBattle();
+    t.loop().advance(1000);
+    ui::popup::BattleScreen& screen = *ui::popup::Battle::live(t.loop().scenes())->screen();
+    if (stopped && screen.battleControl()) {
+        const platform::Rect stop =
+            screen.battleControl()->button(ui::control::BarButton::Stop).contentBounds();
+        const double x = stop.x + stop.width / 2, y = stop.y + stop.height / 2;
+        t.loop().postTouch(platform::TouchPhase::Began, 1, x, y);
+        t.loop().postTouch(platform::TouchPhase::Ended, 1, x, y);
+    }
+    t.loop().advance(3000);
+    if (!screen.resultPanel()) {
+        state.SkipWithError("no result panel");
+        return;
+    }
+    t.loop().draw();
+    bench::runIdle(state, t.loop(), t.clock(), 960.0 * 640.0);
+    t.loop().setRenderer(nullptr);
+}
+BENCHMARK(BM_ResultPanelOverBattle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

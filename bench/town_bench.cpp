@@ -3,19 +3,15 @@
 // with its blinking plus-friend button and the tutorial pointer, no input keeping the loop awake; and the
 // same town with the mail open over it. Each frame is updated and drawn as the running client draws it (only
 // what changed) on the software renderer, headless and, where a window opens (SDL's offscreen or a virtual X
-// display), in a window, at the client's rate: a frame every 16 ms of the wall clock. The counters give the
-// processor share of the whole process over those idle seconds, the frames drawn in them, the processor time
-// of a drawn frame and its drawn area.
+// display), in a window, as the running client runs it (bench/IdleLoop.hpp).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <vector>
+
+#include "IdleLoop.hpp"
 
 #include "Main.hpp"
 #include "platform/input/InputScript.hpp"
@@ -24,16 +20,6 @@
 #include "ui/Scenes.hpp"
 
 namespace {
-
-constexpr int kIdleFrames = 3 * 1000 / platform::EventLoop::kFrameMs;  // three seconds
-
-// The process's processor time: the loop's thread, the audio mixer, the rasteriser's threads of a window's
-// renderer and the stand-in server's threads, which sleep meanwhile.
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 std::vector<platform::ScriptStep> townOpening() {
     std::ifstream in(CLIENT_SOURCE_DIR "/scripts/tour/town-opening.script");
@@ -74,39 +60,8 @@ void idleTown(benchmark::State& state, bool window, Cover cover = std::nullopt) 
     auto& loop = e2e.loop();
     loop.setRenderer(renderer.get());
     loop.draw();
-    double idleCpuMs = 0, idleWallMs = 0, drawnArea = 0;
-    int drawn = 0;
-    std::vector<double> frameMs;
-    for (auto _ : state) {
-        const double cpuStart = processCpuMs();
-        const auto wallStart = std::chrono::steady_clock::now();
-        auto next = wallStart;
-        for (int i = 0; i < kIdleFrames; ++i) {
-            next += std::chrono::milliseconds(platform::EventLoop::kFrameMs);
-            e2e.platform().clock.advance(platform::EventLoop::kFrameMs);
-            const double start = processCpuMs();
-            loop.runFrame();
-            const bool drew = loop.drawChanges();
-            const double spent = processCpuMs() - start;
-            std::this_thread::sleep_until(next);
-            if (!drew) continue;
-            ++drawn;
-            frameMs.push_back(spent);
-            const auto& regions = loop.painter().lastRegions();
-            double area = regions.empty() ? 960.0 * 640.0 : 0;
-            for (const auto& r : regions) area += r.width * r.height;
-            drawnArea += area;
-        }
-        idleCpuMs += processCpuMs() - cpuStart;
-        idleWallMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    }
+    bench::runIdle(state, loop, e2e.platform().clock, 960.0 * 640.0);
     loop.setRenderer(&e2e.renderer());
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["cpu_share"] = idleCpuMs / idleWallMs;
-    state.counters["drawn_frames"] = drawn;
-    state.counters["frame_cpu_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["frame_area_share"] = drawn ? drawnArea / drawn / (960.0 * 640.0) : 0;
 }
 
 void BM_IdleTownHeadless(benchmark::State& state) {

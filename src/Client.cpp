@@ -162,6 +162,10 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     hooks.playEffect = [this](int effect) { effects.play(effect); };
     hooks.myEffectSwitch = [this](bool on) { on ? effects.on() : effects.off(); };
     hooks.myStreamSwitch = [this](bool on) { on ? stream.on() : stream.off(); };
+    // Pictures decoded ahead of a screen that did not come are let go at the scene changes.
+    platform.loop.scenes().setChangeObserver(
+        {[this] { this->platform.images.sceneAsked(); },
+         [this](const std::string& name) { this->platform.images.sceneEntered(name); }});
     systemListener_ = platform.loop.system().onSystem(
         [this](platform::SystemEventType type) { lifecycle.onSystemEvent(type); });
     assert(!currentClient && "one client at a time");
@@ -169,6 +173,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
 }
 
 Client::~Client() {
+    platform.loop.scenes().setChangeObserver({});
     platform.loop.system().remove(systemListener_);
     staticDb.closeAll();
     currentClient = nullptr;

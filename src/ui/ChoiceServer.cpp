@@ -45,7 +45,7 @@ void ChoiceServer::create(platform::Group& view, const platform::SceneParams&) {
     view_ = &view;
     requestList();
     // While the player chooses, the sheets the town opens with are decoded off the loop.
-    client_.sheetCache.prefetch(townOpeningSheets());
+    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
 }
 
 void ChoiceServer::requestList() {

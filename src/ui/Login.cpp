@@ -195,7 +195,7 @@ void Login::sendLoginVX(const std::string& id, const std::string& password) {
                      info.appId.value_or(""), client_.application.constant.PLATFORM_CODE, "",
                      [this, id](const ServiceValue& reply) { loginVXReceived(id, reply.value()); });
     // While the login road's commands are in flight, the town's sheets are decoded off the loop.
-    client_.sheetCache.prefetch(townOpeningSheets());
+    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
 }
 
 void Login::loginVXReceived(const std::string& id, const nlohmann::json& reply) {

@@ -19,7 +19,7 @@ void Logo::willEnter(platform::Group& view, const platform::SceneParams&) {
     stop();
     view.removeAll();
     for (const char* path : paths())
-        if (path) client_.platform.images.prefetch(path);
+        if (path) client_.platform.images.prefetch(path, kSceneName);
     // The whole screen takes the taps, the letterbox margins too.
     const double w = client_.platform.loop.stage().contentWidth(),
                  h = client_.platform.loop.stage().contentHeight();

@@ -54,14 +54,15 @@ void Region::decodeAhead(Client& client, MapShared& shared) {
     const std::string path = picturePath(regionIdOf(client));
     if (shared.regionPictureAhead == path) return;
     takePictureAhead(client, shared, path);
-    client.platform.images.prefetch(path);
+    client.platform.images.prefetch(path, kSceneName);
     shared.regionPictureAhead = path;
 }
 
 void Region::takePictureAhead(Client& client, MapShared& shared, const std::string& path) {
     if (shared.regionPictureAhead.empty()) return;
     // Pixels decoded ahead are held until loaded: another region's are loaded and let go at once.
-    if (shared.regionPictureAhead != path)
+    // (A prefetch the scene changes have let go already is not decoded again for that.)
+    if (shared.regionPictureAhead != path && client.platform.images.isPrefetched(shared.regionPictureAhead))
         if (const auto other = client.platform.images.load(shared.regionPictureAhead)) other->releasePixels();
     shared.regionPictureAhead.clear();
 }

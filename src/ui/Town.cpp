@@ -311,7 +311,7 @@ void prefetchTownPictures(Client& client, const nlohmann::json& user) {
     for (const std::string& path : TownSites::picturePaths(
              cls::utils::jsonArray(user, "Buildings"), client.masterData.getInnerBldg(level),
              jsonInt32(user, "RaceId"), artLevel(client, level)))
-        client.platform.images.prefetch(path);
+        client.platform.images.prefetch(path, Town::kSceneName);
 }
 
 const std::vector<std::string>& townOpeningSheets() {

@@ -56,9 +56,9 @@ World* World::live(platform::SceneManager& scenes) {
 }
 
 void World::decodeAhead(Client& client) {
-    client.platform.images.prefetch(kPicture);
+    client.platform.images.prefetch(kPicture, kSceneName);
     for (const auto& region : libs::enum_::WorldTapArea::regions())
-        client.platform.images.prefetch(WorldArea::picturePath(region));
+        client.platform.images.prefetch(WorldArea::picturePath(region), kSceneName);
 }
 
 int World::userInt(const char* key, int fallback) const {

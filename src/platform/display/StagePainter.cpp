@@ -99,6 +99,20 @@ bool StagePainter::hiddenAbove(const DisplayObject& object, const Rect& place) {
     return false;
 }
 
+bool StagePainter::mayShow(const DisplayObject& object, const Group& root, Size screen, ShowTest test) {
+    const DisplayObject* top = &object;
+    for (const DisplayObject* node = &object; node; node = node->parent()) {
+        if (!node->visible_ || (node->alpha_ <= 0 && (node != &object || test.ownAlpha))) return false;
+        top = node;
+    }
+    if (top != &root) return false;
+    const auto bounds = object.drawnBounds();
+    if (!bounds) return true;
+    const Rect place = object.stageTransform().mapBounds(*bounds).grown(kMargin);
+    if (test.onScreen && place.intersect({0, 0, screen.width, screen.height}).empty()) return false;
+    return !hiddenAbove(object, place);
+}
+
 void StagePainter::collectDamage() {
     for (const Pending& p : pending_)
         if (!p.place.empty() && !hiddenAbove(*p.source, p.place)) damage_.add(p.place);

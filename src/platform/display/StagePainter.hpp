@@ -48,6 +48,16 @@ class StagePainter {
     // The region the last partial frame redrew (empty after a whole frame).
     const std::vector<Rect>& lastRegions() const { return lastRegions_; }
 
+    // What a change of an object is judged by when asking whether it could show.
+    struct ShowTest {
+        bool ownAlpha = true;  // false where the change itself sets the object's transparency
+        bool onScreen = true;  // false where the change itself moves the object
+    };
+    // Whether a change of the object could show: it and every group above it are visible and not transparent,
+    // its tree is `root`'s, its place meets the screen, and no opaque box above it at the last paint covers
+    // that place whole.
+    static bool mayShow(const DisplayObject& object, const Group& root, Size screen, ShowTest test);
+
   private:
     // Notes where the object and what changed under it now show, adding old and new places of changed
     // objects to the damage; `moved` says an ancestor changed, so its places already cover this object's.

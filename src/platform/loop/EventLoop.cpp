@@ -80,13 +80,28 @@ bool EventLoop::drawChanges() {
            painter_.paintChanges(stage_.root(), {stage_.contentWidth(), stage_.contentHeight()}, *renderer_);
 }
 
+bool EventLoop::mayShow(const DisplayObject& object, StagePainter::ShowTest test) const {
+    return StagePainter::mayShow(object, *stage_.rootPtr(), {stage_.contentWidth(), stage_.contentHeight()},
+                                 test);
+}
+
 int64_t EventLoop::sleepMs(int64_t frameStartMs, bool stageMoved) const {
     const int64_t now = clock_.nowMs();
-    // Something is moving: keep the frame rate.
-    if (stageMoved || frames_.frameRequested() || transitions_.activeCount() > 0 || !input_.empty())
+    const auto& requests = frames_.frameRequestsFor();
+    const bool shownFrame = std::any_of(requests.begin(), requests.end(), [this](const auto& weak) {
+        const auto object = weak.lock();
+        return object && mayShow(*object, {});
+    });
+    const auto transitionDue = transitions_.nextUpdateMs([this](const DisplayObject& object, bool setsAlpha) {
+        return mayShow(object, {.ownAlpha = !setsAlpha, .onScreen = false});
+    });
+    // Something that shows is moving: keep the frame rate.
+    if (stageMoved || frames_.frameRequested() || shownFrame || !input_.empty() ||
+        (transitionDue && *transitionDue <= now))
         return kFrameMs - (now - frameStartMs);
     int64_t left = kIdleWakeMs;
-    if (const auto due = timers_.nextDueMs()) left = std::min(left, *due - now);
+    for (const auto due : {timers_.nextDueMs(), transitionDue, frames_.frameRequestedBy()})
+        if (due) left = std::min(left, *due - now);
     return left;
 }
 

@@ -56,7 +56,7 @@ class EventLoop {
     }
     void setInputWaiter(std::function<void(int64_t maxMs)> waiter) { inputWaiter_ = std::move(waiter); }
     // Keeps the loop from sleeping past the next frame, for work that is not a timer, a transition or a
-    // change of the stage (a poller's queue, a sound's fade, a playing sprite).
+    // change of the stage (a poller's queue, a sound's fade).
     void requestFrame() { frames_.requestFrame(); }
     // Whether the stage changed since it was last drawn.
     bool stageChanged() const { return stage_.rootPtr()->hasChanges(); }
@@ -76,6 +76,11 @@ class EventLoop {
     void postMemoryWarning();
 
     void runFrame();
+    // How long the loop may sleep after a frame that began at `frameStartMs` and, when `stageMoved`, drew:
+    // the rest of a frame while something that shows moves, otherwise until the next timer, the start or end
+    // of a transition or the end of a sprite's run, at most kIdleWakeMs. What cannot be seen (hidden, off the
+    // stage, wholly under an opaque window) keeps no frame rate.
+    int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
     // Draws the stage, changed or not; `beforePresent` runs after the draws, before the frame is shown (for
     // screenshots).
     void draw(const std::function<void()>& beforePresent = {});
@@ -106,9 +111,8 @@ class EventLoop {
     void observe(int64_t startMs, bool drew) const {
         if (workObserver_) workObserver_(startMs, clock_.nowMs(), drew);
     }
-    // How long the loop may sleep after a frame that began at `frameStartMs`.
-    int64_t sleepMs(int64_t frameStartMs, bool stageMoved) const;
     SocketWait waitForWork(int64_t maxMs);
+    bool mayShow(const DisplayObject& object, StagePainter::ShowTest test) const;
 
     Clock& clock_;
     Timers timers_;

@@ -27,7 +27,8 @@ void LoadedImage::releasePixels() const {
 ImageLibrary::ImageLibrary(Roots roots) : roots_(std::move(roots)) {}
 
 ImageLibrary::~ImageLibrary() {
-    for (auto& [key, decode] : decoding_)
+    releasePrefetched([](const Decode&) { return true; });
+    for (auto& decode : abandoned_)
         if (SDL_Surface* surface = decode->take()) SDL_FreeSurface(surface);
 }
 
@@ -95,11 +96,53 @@ std::filesystem::path ImageLibrary::resolve(const std::string& path, BaseDir bas
     return withVariant(root / path);
 }
 
-void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
+void ImageLibrary::releasePrefetched(const std::function<bool(const Decode&)>& unused) {
+    for (auto it = decoding_.begin(); it != decoding_.end();) {
+        if (!unused(*it->second)) {
+            ++it;
+            continue;
+        }
+        if (it->second->decoded) {
+            if (SDL_Surface* surface = it->second->take()) SDL_FreeSurface(surface);
+        } else {
+            abandoned_.push_back(std::move(it->second));
+        }
+        it = decoding_.erase(it);
+    }
+}
+
+void ImageLibrary::reapAbandoned() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<Decode>& decode) {
+        if (!decode->decoded) return false;
+        if (SDL_Surface* surface = decode->take()) SDL_FreeSurface(surface);
+        return true;
+    });
+}
+
+void ImageLibrary::sceneEntered(const std::string& name) {
+    reapAbandoned();
+    releasePrefetched(
+        [&](const Decode& d) { return d.arrived || (d.scene != name && d.askedAt < changesAsked_); });
+    for (auto& [key, decode] : decoding_)
+        if (decode->scene == name) decode->arrived = true;
+}
+
+void ImageLibrary::prefetch(const std::string& path, const std::string& forScene, BaseDir base) {
+    reapAbandoned();
+    releasePrefetched(
+        [&](const Decode& d) { return !d.arrived && d.scene != forScene && d.askedAt < changesAsked_; });
     std::string key = resolve(path, base).string();
-    if (cache_.count(key) || reportedMissing_.count(key) || decoding_.count(key)) return;
+    if (auto it = decoding_.find(key); it != decoding_.end()) {
+        it->second->scene = forScene;
+        it->second->askedAt = changesAsked_;
+        it->second->arrived = false;
+        return;
+    }
+    if (cache_.count(key) || reportedMissing_.count(key)) return;
     auto decode = std::make_unique<Decode>();
     decode->file = key;
+    decode->scene = forScene;
+    decode->askedAt = changesAsked_;
     decode->thread = SDL_CreateThread(
         [](void* data) {
             auto* d = static_cast<Decode*>(data);
@@ -109,6 +152,22 @@ void ImageLibrary::prefetch(const std::string& path, BaseDir base) {
         },
         "image decode", decode.get());
     if (decode->thread) decoding_.emplace(std::move(key), std::move(decode));
+}
+
+namespace {
+
+std::size_t bytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch) : 0;
+}
+
+}  // namespace
+
+std::size_t ImageLibrary::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, image] : cache_) bytes += bytesOf(image->surface);
+    for (const auto& [key, decode] : decoding_)
+        if (decode->decoded) bytes += bytesOf(decode->surface);
+    return bytes;
 }
 
 bool ImageLibrary::prefetching() const {

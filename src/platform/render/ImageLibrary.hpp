@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Thread;
@@ -47,9 +49,25 @@ class ImageLibrary {
     ~ImageLibrary();
 
     std::shared_ptr<const LoadedImage> load(const std::string& path, BaseDir base = BaseDir::Resource);
-    // Starts decoding the file on a worker thread, so that a later load (of a screen about to open) only
-    // takes the pixels; that load waits for a decode still running.
-    void prefetch(const std::string& path, BaseDir base = BaseDir::Resource);
+    // Starts decoding the file on a worker thread for the scene `forScene` about to open, so that a later
+    // load only takes the pixels; that load waits for a decode still running. Pixels no load takes are let
+    // go: those prefetched for a scene that has not come when a prefetch for another one starts in a later
+    // change (prefetches of one change may be for several scenes that could come next), and those the scene
+    // changes show unused (see sceneEntered).
+    void prefetch(const std::string& path, const std::string& forScene, BaseDir base = BaseDir::Resource);
+    // The scene changes, for the prefetched pixels: a change is asked for (before its scene is made), and a
+    // scene has entered. At an entry, what was prefetched for another scene before the change was asked for
+    // goes; what was for the scene entered stays while it is on, and goes at the next entry.
+    void sceneAsked() { ++changesAsked_; }
+    void sceneEntered(const std::string& name);
+    // Prefetched files whose pixels no load has taken yet.
+    std::size_t prefetchedCount() const { return decoding_.size(); }
+    // Whether the file's prefetched pixels wait for a load to take them.
+    bool isPrefetched(const std::string& path, BaseDir base = BaseDir::Resource) const {
+        return decoding_.count(resolve(path, base).string()) > 0;
+    }
+    // The bytes of decoded pixels held: by images whose renderer has not taken them, and by prefetches.
+    std::size_t heldPixelBytes() const;
     // Whether a prefetched file is still being decoded: a load of it now would wait for its worker.
     bool prefetching() const;
     // Image variants for high-density screens: "a/b.png" becomes "a/b@2.png" when it exists.
@@ -75,9 +93,17 @@ class ImageLibrary {
         bool opaque = false;
         std::atomic<bool> decoded{false};
         SDL_Thread* thread = nullptr;
+        std::string scene;  // the one it was prefetched for
+        int askedAt = 0;    // the scene changes asked for by then
+        bool arrived = false;
         SDL_Surface* take();
     };
+    // Lets go of the prefetched pixels no load took that match; a decode still running is let go when done.
+    void releasePrefetched(const std::function<bool(const Decode&)>& unused);
+    void reapAbandoned();
     std::map<std::string, std::unique_ptr<Decode>> decoding_;
+    std::vector<std::unique_ptr<Decode>> abandoned_;
+    int changesAsked_ = 0;
 };
 
 }  // namespace platform

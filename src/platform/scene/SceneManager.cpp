@@ -48,6 +48,7 @@ bool SceneManager::gotoScene(const std::string& name, SceneEffect effect, int64_
         log.warn("no scene named", name);
         return false;
     }
+    if (observer_.asked) observer_.asked();
     ensureCreated(name, params);
     pending_.push_back({name, effect, ms, std::move(params)});
     if (!changing_ && pending_.size() == 1) defer_.post([this] { startNext(); });
@@ -144,6 +145,7 @@ void SceneManager::finish(const std::string& from, const std::string& to, const 
         next->enter(*next->view_, params);
     }
     changing_ = false;
+    if (observer_.entered) observer_.entered(to);
     if (!pending_.empty()) defer_.post([this] { startNext(); });
 }
 

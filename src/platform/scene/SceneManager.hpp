@@ -47,6 +47,12 @@ class SceneManager {
     // Whether the screen a change is bringing in is on view yet: faded in some or slid onto the screen;
     // true when no change is under way.
     bool enteringShown() const;
+    // Told of every change: when one is asked for, before its scene is made, and when its scene has entered.
+    struct ChangeObserver {
+        std::function<void()> asked;
+        std::function<void(const std::string& name)> entered;
+    };
+    void setChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }
 
   private:
     struct Change {
@@ -69,6 +75,7 @@ class SceneManager {
     bool changing_ = false;
     std::string current_, previous_;
     std::string entering_;  // the scene of the change under way
+    ChangeObserver observer_;
 };
 
 }  // namespace platform

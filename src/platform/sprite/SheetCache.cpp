@@ -1,5 +1,7 @@
 #include "platform/sprite/SheetCache.hpp"
 
+#include <algorithm>
+
 #include "platform/log/Logger.hpp"
 #include "platform/render/ImageLibrary.hpp"
 
@@ -41,13 +43,18 @@ std::shared_ptr<SpriteFactory> SheetCache::open(const std::string& name) {
     return std::make_shared<SpriteFactory>(name, loaded, animator_);
 }
 
-void SheetCache::prefetch(const std::vector<std::string>& names) {
+void SheetCache::prefetch(const std::vector<std::string>& names, const std::string& forScene) {
     for (const std::string& name : names) {
         const auto module = modules_.find(name);
         if (isLoaded(name) || module == modules_.end()) continue;
         if (const std::string path = module->second->imagePath(images_); !path.empty())
-            images_.prefetch(path);
+            images_.prefetch(path, forScene);
     }
+}
+
+std::size_t SheetCache::loadedCount() const {
+    return static_cast<std::size_t>(std::count_if(loaded_.begin(), loaded_.end(),
+                                                  [](const auto& entry) { return !entry.second.expired(); }));
 }
 
 bool SheetCache::isLoaded(const std::string& name) const {

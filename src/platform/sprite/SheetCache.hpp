@@ -27,8 +27,11 @@ class SheetCache {
     // Null, with a log line, for an unknown module or a load that yields no sheet.
     std::shared_ptr<SpriteFactory> open(const std::string& name);
     bool isLoaded(const std::string& name) const;
-    // Starts decoding the images of modules not loaded yet off the loop, for a screen about to open.
-    void prefetch(const std::vector<std::string>& names);
+    // The modules whose sheet is loaded now.
+    std::size_t loadedCount() const;
+    // Starts decoding the images of modules not loaded yet off the loop, for the scene `forScene` about to
+    // open.
+    void prefetch(const std::vector<std::string>& names, const std::string& forScene);
     const std::shared_ptr<SpriteAnimator>& animator() const { return animator_; }
 
   private:

@@ -152,6 +152,12 @@ void Sprite::advance(int64_t nowMs) {
     raiseEnd();
 }
 
+std::optional<int64_t> Sprite::endMs() const {
+    if (state_ != State::Playing || sequence_->loopCount <= 0) return std::nullopt;
+    const double left = frameStartMs(*sequence_, sequence_->loopCount, 1) - elapsedMs_;
+    return lastMs_ + static_cast<int64_t>(std::ceil(std::max(0.0, left) / timeScale_));
+}
+
 void Sprite::raiseEnd() {
     // Handlers may play again, remove this sprite or change the listeners while they run.
     const auto self = std::static_pointer_cast<Sprite>(shared_from_this());

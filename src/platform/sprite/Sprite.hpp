@@ -78,6 +78,8 @@ class Sprite : public DisplayObject {
     void start(double elapsedMs);
     void catchUp();
     void advance(int64_t nowMs);
+    // When, on the animator's clock, a playing run with a last loop ends; none for one that loops for ever.
+    std::optional<int64_t> endMs() const;
     void raiseEnd();
     const SpriteFrame* shownFrame() const;
     int64_t nowMs() const;

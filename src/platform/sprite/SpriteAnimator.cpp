@@ -35,7 +35,12 @@ void SpriteAnimator::update(int64_t nowMs) {
         auto sprite = weak.lock();
         return !sprite || sprite->isRemoved() || !sprite->isPlaying();
     });
-    if (!active_.empty()) frames_.requestFrame();
+    // A sprite that cannot be seen keeps its time but asks for no frame, only for one at the end of its run.
+    for (const auto& weak : active_) {
+        const auto sprite = weak.lock();
+        frames_.requestFrameFor(sprite);
+        if (const auto end = sprite->endMs()) frames_.requestFrameBy(*end);
+    }
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@ class Clock;
 class FrameListeners;
 class Sprite;
 
-// Moves playing sprites on by the loop's clock, once per frame, as one per-frame listener. Sprites hold it
-// weakly; it must not outlive the frame listeners it was registered with.
+// Moves playing sprites on by the loop's clock, once per frame, as one per-frame listener, and asks for the
+// next frame for each (the loop keeps the frame rate only for those that could show) and for one at the end
+// of each run. Sprites hold it weakly; it must not outlive the frame listeners it was registered with.
 class SpriteAnimator {
   public:
     SpriteAnimator(const Clock& clock, FrameListeners& frames);

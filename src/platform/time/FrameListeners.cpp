@@ -15,6 +15,8 @@ void FrameListeners::remove(int id) {
 
 void FrameListeners::run(int64_t nowMs) {
     frameRequested_ = false;
+    requestsFor_.clear();
+    requestedBy_.reset();
     const auto snapshot = listeners_;
     for (const auto& entry : snapshot) {
         const bool registered = std::any_of(listeners_.begin(), listeners_.end(),

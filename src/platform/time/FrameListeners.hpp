@@ -1,10 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
+
+class DisplayObject;
 
 // Callbacks run once per frame with the frame's time; removal is safe from inside a callback.
 class FrameListeners {
@@ -17,6 +22,15 @@ class FrameListeners {
     // Asks for the next frame to come at the frame rate; the request lasts until the next run.
     void requestFrame() { frameRequested_ = true; }
     bool frameRequested() const { return frameRequested_; }
+    // Asks for the next frame at the frame rate for a change of `object`, as long as that change could show;
+    // the loop judges whether it could.
+    void requestFrameFor(const std::shared_ptr<const DisplayObject>& object) {
+        requestsFor_.push_back(object);
+    }
+    const std::vector<std::weak_ptr<const DisplayObject>>& frameRequestsFor() const { return requestsFor_; }
+    // Asks for a frame no later than `ms`, whatever shows.
+    void requestFrameBy(int64_t ms) { requestedBy_ = requestedBy_ ? std::min(*requestedBy_, ms) : ms; }
+    std::optional<int64_t> frameRequestedBy() const { return requestedBy_; }
 
   private:
     struct Entry {
@@ -26,6 +40,8 @@ class FrameListeners {
     std::vector<Entry> listeners_;
     int nextId_ = 1;
     bool frameRequested_ = false;
+    std::vector<std::weak_ptr<const DisplayObject>> requestsFor_;
+    std::optional<int64_t> requestedBy_;
 };
 
 }  // namespace platform

@@ -135,6 +135,23 @@ void Transitions::cancelAll() {
     running_.clear();
 }
 
+std::optional<int64_t> Transitions::nextUpdateMs(const ShowCheck& shows) const {
+    const int64_t now = clock_.nowMs();
+    std::optional<int64_t> next;
+    for (const auto& s : running_) {
+        if (s->done || s->paused) continue;
+        int64_t due = s->startMs + s->params.timeMs;
+        if (now < s->startMs) {
+            due = s->startMs;
+        } else if (s->hasObject) {
+            const auto object = s->object.lock();
+            if (!object || shows(*object, s->to[Alpha].has_value())) return now;
+        }
+        next = next ? std::min(*next, due) : due;
+    }
+    return next;
+}
+
 void Transitions::update() {
     const int64_t now = clock_.nowMs();
     // Transitions started by on-complete handlers begin with the next update.

@@ -50,6 +50,13 @@ class Transitions {
     void cancelAll();
     void update();
     std::size_t activeCount() const { return running_.size(); }
+    // Whether a change of the object could show; `setsAlpha` says the change sets its transparency.
+    using ShowCheck = std::function<bool(const DisplayObject& object, bool setsAlpha)>;
+    // When the next update is due: now, to keep the frame rate, while a transition changes an object whose
+    // change could show; else at the start of one still waiting out its delay, at the end of a delay or of a
+    // transition whose object does not show (its values then jump, its completion comes on time); none while
+    // all are paused.
+    std::optional<int64_t> nextUpdateMs(const ShowCheck& shows) const;
 
   private:
     const Clock& clock_;

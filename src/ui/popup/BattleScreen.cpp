@@ -11,6 +11,7 @@
 #include "platform/sprite/SheetCache.hpp"
 #include "sheets/SheetLibrary.hpp"
 #include "ui/control/BattleMilTap.hpp"
+#include "ui/popup/Battle.hpp"
 #include "ui/popup/BattleBanner.hpp"
 
 namespace ui::popup {
@@ -49,8 +50,8 @@ std::vector<std::string> BattleScreen::openingSheets(const libs::model::BattleRe
 void BattleScreen::prefetch(Client& client) {
     auto& battle = client.var.battleData;
     battle.ground = pickGround(client);
-    client.platform.images.prefetch(battle.ground);
-    client.sheetCache.prefetch(openingSheets(libs::model::BattleRecord(battle.data)));
+    client.platform.images.prefetch(battle.ground, Battle::kSceneName);
+    client.sheetCache.prefetch(openingSheets(libs::model::BattleRecord(battle.data)), Battle::kSceneName);
 }
 
 BattleScreen::BattleScreen(Client& client, MapShared& shared, platform::Group& view,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/render/ColourKeyPng.hpp"
 #include "platform/render/RenderTestSupport.hpp"
 
@@ -93,7 +97,7 @@ TEST_F(ImageLibraryTest, PicturesWithAColourKeyDecodeTheKeyClearAndAreNotOpaque)
 TEST_F(ImageLibraryTest, APrefetchIsUnderWayUntilItsWorkerHasDecodedIt) {
     put("app", "res/big.png", 2000);
     EXPECT_FALSE(images.prefetching());
-    images.prefetch("res/big.png");
+    images.prefetch("res/big.png", "scene");
     for (int i = 0; i < 5000 && images.prefetching(); ++i) SDL_Delay(1);
     EXPECT_FALSE(images.prefetching()) << "decoded, waiting to be taken";
     const auto image = images.load("res/big.png");
@@ -103,3 +107,57 @@ TEST_F(ImageLibraryTest, APrefetchIsUnderWayUntilItsWorkerHasDecodedIt) {
 }
 
 }  // namespace
+
+// What a prefetch decoded for a scene is let go once it is clearly unused, and taken (decoded once) by a load
+// of the scene it was for: the file is gone by the load, so only the prefetched pixels can give it.
+TEST_F(ImageLibraryTest, PrefetchedPixelsNoSceneTakesAreLetGoAndThoseItsSceneLoadsAreDecodedOnce) {
+    struct Case {
+        std::string name;
+        std::function<void(ImageLibrary&)> after;  // what follows the prefetch of res/big.png for "battle"
+        bool taken;
+    };
+    const auto change = [](ImageLibrary& library, const std::string& to) {
+        library.sceneAsked();
+        library.sceneEntered(to);
+    };
+    const std::vector<Case> cases{
+        {"another scene comes", [&](ImageLibrary& i) { change(i, "town"); }, false},
+        {"its scene comes and is on", [&](ImageLibrary& i) { change(i, "battle"); }, true},
+        {"its scene comes and is left",
+         [&](ImageLibrary& i) {
+             change(i, "battle");
+             change(i, "town");
+         },
+         false},
+        {"a prefetch for another scene comes in a later change first",
+         [](ImageLibrary& i) {
+             i.sceneAsked();
+             i.prefetch("res/a.png", "town");
+         },
+         false},
+        {"a prefetch for another scene that could come next instead",
+         [](ImageLibrary& i) { i.prefetch("res/a.png", "town"); }, true},
+        {"its scene comes after the one whose change was under way",
+         [&](ImageLibrary& i) {
+             i.sceneEntered("choice");
+             change(i, "battle");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        put("app", "res/big.png", 2000);
+        put("app", "res/a.png", 10);
+        ImageLibrary library{{dir.path() / "app", dir.path() / "docs", dir.path() / "tmp", {}}};
+        library.sceneAsked();  // the change to "choice" is under way
+        library.prefetch("res/big.png", "battle");
+        for (int i = 0; i < 5000 && library.prefetching(); ++i) SDL_Delay(1);
+        c.after(library);
+        std::filesystem::remove(dir.path() / "app" / "res/big.png");
+        const auto image = library.load("res/big.png");
+        EXPECT_EQ(image != nullptr, c.taken) << c.name;
+        if (image) {
+            EXPECT_EQ(image->width, 2000) << c.name;
+        }
+        EXPECT_EQ(library.prefetchedCount(), c.name.starts_with("a prefetch") ? 1u : 0u) << c.name;
+    }
+}

@@ -108,8 +108,8 @@ TEST_F(SdlRendererTest, AnUploadedImageKeepsOnlyItsTextureAndDrawsAgainOnAnother
 }
 
 TEST_F(SdlRendererTest, ImagesDecodedAheadLoadAsTheyWouldHaveAnyway) {
-    images_.prefetch("halves.png");
-    images_.prefetch("not_there.png");
+    images_.prefetch("halves.png", "scene");
+    images_.prefetch("not_there.png", "scene");
     const auto loaded = images_.load("halves.png");
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->width, 40);
@@ -119,7 +119,7 @@ TEST_F(SdlRendererTest, ImagesDecodedAheadLoadAsTheyWouldHaveAnyway) {
     EXPECT_EQ(test::pixelAt(drawFrame(), 45, 15), kBlue);
     // A decode nobody took is freed with the library.
     ImageLibrary other({dir_.path(), dir_.path(), dir_.path()});
-    other.prefetch("halves.png");
+    other.prefetch("halves.png", "scene");
 }
 
 TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTranslucent) {

@@ -113,6 +113,26 @@ TEST_F(BattleScreenTest, TheBattleAsksForItsSheetsOnceEachAndShowsTheGroundPicke
     EXPECT_EQ(open(battle).background(), ground);
 }
 
+// The pictures and sheets decoded from a battle's reply are let go when another screen comes instead, and
+// taken by the battle's own loads when it comes, as its armies come in after the slide.
+TEST_F(BattleScreenTest, WhatABattleDecodedAheadIsLetGoWhenAnotherScreenComesAndTakenWhenItComes) {
+    const auto& images = client.platform.images;
+    client.var.battleData.data = record({{.damage = {{1, 1, 1}}}});
+    ui::popup::BattleScreen::prefetch(client);
+    ASSERT_GT(images.prefetchedCount(), 0u);
+    client.myLink.goTown();
+    t.loop().advance(500);
+    EXPECT_EQ(images.prefetchedCount(), 0u) << "the battle did not come";
+
+    ui::popup::BattleScreen::prefetch(client);
+    client.myLink.goBattle();
+    ASSERT_TRUE(t.loop().runUntil(
+        [&] { return t.loop().scenes().currentSceneName() == ui::popup::Battle::kSceneName; }, 1000));
+    EXPECT_GT(images.prefetchedCount(), 0u) << "the armies' sheets, held for them";
+    t.loop().advance(500);
+    EXPECT_EQ(images.prefetchedCount(), 0u) << "every one taken by a load of the battle";
+}
+
 // Once the screen has slid in, the armies come in three slots a side a frame, so that no frame makes every
 // sheet's texture; the bar and the replay come with the last of them.
 TEST_F(BattleScreenTest, TheArmiesComeInAFewSlotsAFrameAndTheReplayStartsWithTheLast) {
