@@ -117,6 +117,7 @@ TEST_F(BattleScreenTest, TheBattleAsksForItsSheetsOnceEachAndShowsTheGroundPicke
 // taken by the battle's own loads when it comes, as its armies come in after the slide.
 TEST_F(BattleScreenTest, WhatABattleDecodedAheadIsLetGoWhenAnotherScreenComesAndTakenWhenItComes) {
     const auto& images = client.platform.images;
+    client.hooks.mapEntered = {};  // what the maps decode ahead of each other is the maps' tests' matter
     client.var.battleData.data = record({{.damage = {{1, 1, 1}}}});
     ui::popup::BattleScreen::prefetch(client);
     ASSERT_GT(images.prefetchedCount(), 0u);
