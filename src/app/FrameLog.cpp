@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <iomanip>
+#include <stdexcept>
+#include <string>
 
 namespace app {
 
@@ -16,6 +18,21 @@ double clockMs(clockid_t clock) {
 
 double threadCpuMs() {
     return clockMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// A size in kB of /proc/self/status ("VmRSS", "VmHWM"); 0 when it cannot be read.
+int64_t statusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = key + ':';
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(prefix, 0) == 0) {
+            try {
+                return std::stoll(line.substr(prefix.size()));
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    return 0;
 }
 
 }  // namespace
@@ -51,7 +68,9 @@ void FrameLog::scene(const std::string& name, int64_t loopMs) {
 void FrameLog::mark(const std::string& name, int64_t wallMs) {
     // std::clock counts the processor time of every thread of the process (decoders included).
     const auto cpuMs = static_cast<int64_t>(std::clock() * 1000.0 / CLOCKS_PER_SEC);
-    if (out_) out_ << "mark " << name << ' ' << wallMs << ' ' << cpuMs << std::endl;
+    if (out_)
+        out_ << "mark " << name << ' ' << wallMs << ' ' << cpuMs << ' ' << statusKb("VmRSS") << ' '
+             << statusKb("VmHWM") << std::endl;
 }
 
 void FrameLog::reply(const std::string& command, double sentMs, double ranMs) {

@@ -19,7 +19,10 @@ double monotonicMs();
 //   shown LOOP_MS                the screen a change brings in is on view (faded in some, or slid onto the
 //                                screen) from the stretch that started then
 //   scene NAME LOOP_MS           the scene shown once a change has ended, from the stretch that ended it
-//   mark NAME WALL_MS CPU_MS     a moment a script named, with the process's processor time so far
+//   mark NAME WALL_MS CPU_MS RSS_KB PEAK_KB
+//                                a moment a script named, with the process's processor time so far and its
+//                                resident size and peak resident size (VmRSS and VmHWM of /proc/self/status;
+//                                0 where they cannot be read)
 //   clock LOOP_MS MONOTONIC_MS   the loop clock against the system's monotonic clock, to time the start
 //   reply COMMAND SENT_MS RAN_MS a request's completion began to run: the request's command (or, for one
 //                                that carries none, such as a download, its address's path), when it was

@@ -1,10 +1,14 @@
 // standin-server: the login server and N game servers of the client's protocol on 127.0.0.1.
 //   standin-server [--port P] [--servers N] [--state FILE] [--settings FILE] [--static-db FILE]
 //   [--version-file FILE] [--time HH:MM] [--answer-log FILE]
+//   standin-server --state FILE --grow NAME [--offers N]
 // --time starts the server's clock at that local time of today (the timed modes run by it); it runs on from
 // there. --answer-log writes a line for each request answered: its command, when it was received and when
 // its reply was handed to the socket, on the monotonic clock (for scripts/frame-trace).
-// Serves until SIGINT or SIGTERM.
+// Serves until SIGINT or SIGTERM. With --grow (a development option, for scripts/frame-trace) it serves
+// nothing: it grows the character NAME of any game server in the state file for the walk over the heavy
+// screens (town level 10 with a market place, an overwhelming first hero, every quest claimed, 1,000 friends
+// and N offers of the market's first good, 10 unless given) and exits.
 
 #include <malloc.h>
 
@@ -17,9 +21,13 @@
 #include <sstream>
 #include <string>
 
+#include "standin/HeavyWalkGrowth.hpp"
 #include "standin/StandinServer.hpp"
+#include "standin/StateJournal.hpp"
 
 namespace {
+
+constexpr int kMostServers = 100;
 
 struct CommandLine {
     int port = 8080;
@@ -30,11 +38,14 @@ struct CommandLine {
     std::filesystem::path versionFile = STANDIN_DEFAULT_VERSION_FILE;
     std::optional<int> startMinute;  // of the day
     std::optional<std::filesystem::path> answerLog;
+    std::optional<std::string> grow;  // the character to grow
+    int offers = 10;
 };
 
 void usage() {
     std::cerr << "usage: standin-server [--port P] [--servers N] [--state FILE] [--settings FILE]"
-                 " [--static-db FILE] [--version-file FILE] [--time HH:MM] [--answer-log FILE]\n";
+                 " [--static-db FILE] [--version-file FILE] [--time HH:MM] [--answer-log FILE]\n"
+                 "       standin-server --state FILE --grow NAME [--offers N]\n";
 }
 
 std::optional<int> parseCount(const char* text, int min, int max) {
@@ -58,7 +69,7 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             if (!port) return std::nullopt;
             line.port = *port;
         } else if (option == "--servers") {
-            const auto servers = parseCount(value, 1, 100);
+            const auto servers = parseCount(value, 1, kMostServers);
             if (!servers) return std::nullopt;
             line.servers = *servers;
         } else if (option == "--state") {
@@ -69,6 +80,12 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.staticDb = value;
         } else if (option == "--version-file") {
             line.versionFile = value;
+        } else if (option == "--grow") {
+            line.grow = value;
+        } else if (option == "--offers") {
+            const auto offers = parseCount(value, 0, 100000);
+            if (!offers) return std::nullopt;
+            line.offers = *offers;
         } else if (option == "--time") {
             const std::string text = value;
             const auto colon = text.find(':');
@@ -83,7 +100,30 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (line.grow && !line.state) return std::nullopt;
     return line;
+}
+
+int grow(const CommandLine& line) {
+    try {
+        const standin::StaticData data(line.staticDb);
+        standin::StateJournal journal(*line.state);
+        standin::GameState state = journal.load();
+        standin::HeavyWalkGrowth growth;
+        growth.offers = line.offers;
+        growth.now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+        int server = 1;
+        while (server < kMostServers && !state.characterByName(server, *line.grow)) ++server;
+        standin::growForHeavyWalk(state, data, server, *line.grow, growth);
+        journal.compact(state);
+        journal.close(state);
+    } catch (const std::exception& error) {
+        std::cerr << "standin-server: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 // The client version of data/ver.txt as the number "GetVerC" answers.
@@ -116,6 +156,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (line->grow) return grow(*line);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
