@@ -7,6 +7,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "ui/CharacterName.hpp"
+#include "ui/Town.hpp"
 
 namespace ui {
 
@@ -31,6 +32,8 @@ CreateAccount::CreateAccount(Client& client, ChosenServer& chosen)
       enterGame_(client) {}
 
 void CreateAccount::create(platform::Group& view, const platform::SceneParams&) {
+    // The town's sheets the server choice decodes ahead stay held for the town this screen leads to.
+    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
     const double width = client_.controls.contentWidth(), height = client_.controls.contentHeight();
     view.insert(client_.imageEx.newImage(kBackground, 0, 0, width, height));
     const double panelX = (width - kPanelWidth) / 2, panelY = (height - kPanelHeight) / 2;

@@ -49,6 +49,12 @@ struct CreateAccountTest : ::testing::Test {
     std::string current() { return t.loop().scenes().currentSceneName(); }
 };
 
+// The sheets the town opens with, decoded ahead at the server choice, are not let go by the change to this
+// screen: it holds them for the town it leads to, so the town does not decode them on the loop.
+TEST_F(CreateAccountTest, HoldsTheTownsSheetsDecodedAheadForTheTownItLeadsTo) {
+    EXPECT_GT(client.platform.images.prefetchedCount(), 0u);
+}
+
 TEST_F(CreateAccountTest, RegistersWithZerosForMissingTokensAndRace0ByDefault) {
     ASSERT_NE(screen, nullptr);
     client.platformInfo.authToken.reset();
