@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +72,10 @@ class ScreenshotWriter {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
+    // Pictures are decoded on worker threads and freed on the loop. With glibc's sliding threshold, once the
+    // first large picture is freed the later ones go into the threads' heaps and stay there when freed (a
+    // battle and the maps left some 35 MB behind); a fixed threshold hands each picture's memory back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const app::CommandLineResult parsed = app::parseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), app::commandLineUsage());
