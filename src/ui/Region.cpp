@@ -52,8 +52,9 @@ std::string Region::picturePath(int regionId) {
 
 void Region::decodeAhead(Client& client, MapShared& shared) {
     const std::string path = picturePath(regionIdOf(client));
-    if (shared.regionPictureAhead == path) return;
     takePictureAhead(client, shared, path);
+    // Asked again at each entry: the scene changes since the last (a window over the town) may have let the
+    // decoded picture go.
     client.platform.images.prefetch(path, kSceneName);
     shared.regionPictureAhead = path;
 }

@@ -93,6 +93,19 @@ TEST_F(MapEntryTest, TheRegionMapShowsThePictureOfTheRegionChosenAfterItsPicture
     EXPECT_FALSE(region->background()->isMissing());
 }
 
+// A window's entry lets the pictures decoded ahead for another map go; coming back to the map decodes the
+// region map's picture ahead again.
+TEST_F(MapEntryTest, ComingBackFromAPopupDecodesTheRegionMapsPictureAheadAgain) {
+    const std::string picture = ui::Region::picturePath(3);
+    go(&libs::utils::MyLink::goWorldFade, 250);
+    EXPECT_TRUE(client.platform.images.isPrefetched(picture));
+    client.var.selectedWorld().selMapId = 0;
+    go(&libs::utils::MyLink::goFeudatoryInfo, 250);
+    EXPECT_FALSE(client.platform.images.isPrefetched(picture));
+    go(&libs::utils::MyLink::goWorld, 250);
+    EXPECT_TRUE(client.platform.images.isPrefetched(picture));
+}
+
 TEST_F(MapEntryTest, ComingBackFromAPopupRemovesNothing) {
     go(&libs::utils::MyLink::goWorldFade);
     client.var.selectedWorld().selMapId = 0;
