@@ -39,30 +39,34 @@ inline double threadCpuMs() {
 }
 
 struct OpeningSteps {
-    std::function<void()> start;                             // the tap or the reply that opens the screen
-    std::function<void()> beforeFrame = [] {};               // what arrives between frames
-    std::function<void(int frame)> afterFrame = [](int) {};  // once the frame is drawn
+    std::function<void()> start;                // the tap or the reply that opens the screen
+    std::function<void()> beforeFrame = [] {};  // what arrives between frames
+    std::function<void(int frame, bool drew)> afterFrame = [](int, bool) {};  // once the frame is drawn
 };
 
 // An opening as the client runs it: `start`, then `frames` frames, each a frame's time on the client's clock,
 // what arrives before it, its work and its drawing as the client draws it (only what changed), then a frame's
 // time of the wall clock in which the workers decode. The longest stretch of the loop thread's processor
 // time, `start` counted in the first frame's stretch.
-inline double longestOpeningStretch(testsupport::TestClient& t, int frames, const OpeningSteps& steps) {
+inline double longestOpeningStretch(platform::EventLoop& loop, platform::ManualClock& clock, int frames,
+                                    const OpeningSteps& steps) {
     double longest = 0;
     double before = threadCpuMs();
     steps.start();
     for (int frame = 0; frame < frames; ++frame) {
-        t.clock().advance(platform::EventLoop::kFrameMs);
+        clock.advance(platform::EventLoop::kFrameMs);
         steps.beforeFrame();
-        t.loop().runFrame();
-        t.loop().drawChanges();
+        loop.runFrame();
+        const bool drew = loop.drawChanges();
         longest = std::max(longest, threadCpuMs() - before);
-        steps.afterFrame(frame);
+        steps.afterFrame(frame, drew);
         std::this_thread::sleep_for(std::chrono::milliseconds(platform::EventLoop::kFrameMs));
         before = threadCpuMs();
     }
     return longest;
+}
+inline double longestOpeningStretch(testsupport::TestClient& t, int frames, const OpeningSteps& steps) {
+    return longestOpeningStretch(t.loop(), t.clock(), frames, steps);
 }
 
 }  // namespace bench

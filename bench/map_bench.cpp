@@ -5,13 +5,11 @@
 // the longest stretch of the loop thread's processor time in each opening, the tap's own stretch included,
 // and the frame in which the map's content is first on view.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
+#include "OpeningStretch.hpp"
 #include "e2e/maps/MapsWorld.hpp"
 #include "ui/Region.hpp"
 #include "ui/Town.hpp"
@@ -20,12 +18,6 @@
 namespace {
 
 constexpr int kFrames = 40;  // the hand-over's 200 ms, the points' reply and the world's 500 ms button fade
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 struct MapOpenings : mapstest::MapsWorld {
     MapOpenings() : MapsWorld(testsupport::EndToEnd::FrameCheck::Off) {}
@@ -39,20 +31,12 @@ struct Opening {
 
 // Goes to a map and runs its opening's frames; `shown` tells when the map's content is on view.
 Opening openMap(MapOpenings& world, const std::function<void()>& go, const std::function<bool()>& shown) {
-    auto& loop = world.e2e.loop();
     Opening opening;
-    double before = threadCpuMs();
-    go();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        world.e2e.clock().advance(platform::EventLoop::kFrameMs);
-        loop.runFrame();
-        const bool drew = loop.drawChanges();
-        const double after = threadCpuMs();
-        opening.longestCpuMs = std::max(opening.longestCpuMs, after - before);
-        if (opening.contentFrame < 0 && drew && shown()) opening.contentFrame = frame;
-        std::this_thread::sleep_for(std::chrono::milliseconds(platform::EventLoop::kFrameMs));
-        before = threadCpuMs();
-    }
+    opening.longestCpuMs = bench::longestOpeningStretch(
+        world.e2e.loop(), world.e2e.clock(), kFrames, {.start = go, .afterFrame = [&](int frame, bool drew) {
+                                                           if (opening.contentFrame < 0 && drew && shown())
+                                                               opening.contentFrame = frame;
+                                                       }});
     return opening;
 }
 

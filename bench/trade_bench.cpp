@@ -90,7 +90,7 @@ void BM_TradeMarketOpening(benchmark::State& state) {
                          if (!posts[i].answered) t.posts().answer(i, replyFor(posts[i].body, offerCount));
                  },
              .afterFrame =
-                 [&](int frame) {
+                 [&](int frame, bool) {
                      auto* market = dynamic_cast<ui::popup::TradePurchase*>(
                          t.loop().scenes().scene(ui::popup::TradePurchase::kSceneName));
                      const bool rowsOnView = t.loop().scenes().enteringShown() && market && market->table() &&
