@@ -20,13 +20,26 @@ DrawState rootState(const Group& root) {
     return {root.localTransform(), root.alpha()};
 }
 
-bool within(const Rect& inner, const Rect& outer) {
-    return !outer.empty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
 double area(const Rect& r) {
     return r.empty() ? 0 : r.width * r.height;
+}
+
+// Adds to `out` the parts of `r` outside `cover`: up to four bands, above, below, left and right of it
+// (none when `r` lies within it).
+void addOutside(const Rect& r, const Rect& cover, std::vector<Rect>& out) {
+    const Rect shared = r.intersect(cover);
+    if (shared.empty()) {
+        out.push_back(r);
+        return;
+    }
+    const Rect bands[] = {
+        {r.x, r.y, r.width, shared.y - r.y},
+        {r.x, shared.bottom(), r.width, r.bottom() - shared.bottom()},
+        {r.x, shared.y, shared.x - r.x, shared.height},
+        {shared.right(), shared.y, r.right() - shared.right(), shared.height},
+    };
+    for (const Rect& band : bands)
+        if (!band.empty()) out.push_back(band);
 }
 
 }  // namespace
@@ -87,16 +100,22 @@ Rect StagePainter::place(DisplayObject& object, const Affine& parent, double par
     return now;
 }
 
-bool StagePainter::hiddenAbove(const DisplayObject& object, const Rect& place) {
+std::vector<Rect> StagePainter::shownParts(const DisplayObject& object, const Rect& place) {
+    std::vector<Rect> shown{place}, rest;
     for (const DisplayObject* node = &object; const Group* parent = node->parent(); node = parent) {
         const auto& siblings = parent->children();
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == node; });
-        if (it == siblings.end()) return false;
-        for (++it; it != siblings.end(); ++it)
-            if (within(place, (*it)->cover_)) return true;
+        if (it == siblings.end()) break;
+        for (++it; it != siblings.end() && !shown.empty(); ++it) {
+            const Rect& cover = (*it)->cover_;
+            if (cover.empty()) continue;
+            rest.clear();
+            for (const Rect& r : shown) addOutside(r, cover, rest);
+            shown.swap(rest);
+        }
     }
-    return false;
+    return shown;
 }
 
 bool StagePainter::mayShow(const DisplayObject& object, const Group& root, Size screen, ShowTest test) {
@@ -110,12 +129,13 @@ bool StagePainter::mayShow(const DisplayObject& object, const Group& root, Size 
     if (!bounds) return true;
     const Rect place = object.stageTransform().mapBounds(*bounds).grown(kMargin);
     if (test.onScreen && place.intersect({0, 0, screen.width, screen.height}).empty()) return false;
-    return !hiddenAbove(object, place);
+    return !shownParts(object, place).empty();
 }
 
 void StagePainter::collectDamage() {
     for (const Pending& p : pending_)
-        if (!p.place.empty() && !hiddenAbove(*p.source, p.place)) damage_.add(p.place);
+        if (!p.place.empty())
+            for (const Rect& r : shownParts(*p.source, p.place)) damage_.add(r);
     pending_.clear();
 }
 

@@ -18,9 +18,9 @@ class Renderer;
 // Draws a display tree, whole or only where it changed. Each paint notes where every object it reached shows
 // on the screen, and the largest box each subtree paints opaque; the next partial frame redraws the old and
 // the new places of the objects that changed (and of children removed), clearing them first, and issues no
-// draw for an object whose place misses them all. A place wholly under an opaque box drawn above its object
-// (a window over the screen) is not drawn again. A change that cannot be bounded, or one that covers most of
-// the screen, draws a whole frame.
+// draw for an object whose place misses them all. What of a place lies under an opaque box drawn above its
+// object (a window over the screen, a map over the one fading out) is not drawn again. A change that cannot
+// be bounded, or one that covers most of the screen, draws a whole frame.
 class StagePainter {
   public:
     // Drawn places are grown by this much (logical pixels) for the pixels that filtering and rounding touch.
@@ -64,11 +64,11 @@ class StagePainter {
     Rect place(DisplayObject& object, const Affine& parent, double parentAlpha, const Rect& clip, bool moved);
     // A place to draw again because `source` changed there (or, for a group, a child removed from it).
     void addDamage(const Rect& place, const DisplayObject& source) { pending_.push_back({place, &source}); }
-    // Moves the places noted into the damage but those an opaque box above their object hides.
+    // Moves the parts of the places noted that no opaque box above their object hides into the damage.
     void collectDamage();
-    // Whether something drawn after the object paints opaque over the whole place: a later sibling of it or
-    // of one of its ancestors.
-    static bool hiddenAbove(const DisplayObject& object, const Rect& place);
+    // The parts of the place that nothing drawn after the object paints opaque over: a later sibling of it
+    // or of one of its ancestors.
+    static std::vector<Rect> shownParts(const DisplayObject& object, const Rect& place);
     void drawWhole(Group& root, Renderer& renderer);
     void check(Group& root, Renderer& renderer);
 

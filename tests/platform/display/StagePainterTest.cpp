@@ -229,5 +229,30 @@ TEST(StagePainter, AChangeWhollyUnderAnOpaquePanelAboveItDrawsNothing) {
     }
 }
 
+TEST(StagePainter, AChangeReachingPastAnOpaqueBoxRedrawsOnlyWhatTheBoxLeavesInView) {
+    // A picture over the whole screen fading under one that falls short of the screen's edge by a fraction
+    // of a pixel, as a map scaled to the screen's width over the one it takes over from.
+    std::shared_ptr<Group> root = Group::create();
+    std::shared_ptr<Shape> fading = root->add(Shape::rect(0, 0, 960, 640));
+    std::shared_ptr<Shape> over = root->add(Shape::rect(0.2, 0, 959.5, 640));
+    RecordingRenderer renderer;
+    renderer.setPartialFrames(true);
+    StagePainter painter;
+    painter.paintAll(*root, renderer);
+    CoveredScene panelled;
+
+    fading->setAlpha(0.5);
+    panelled.across->setAlpha(0.5);
+    ASSERT_TRUE(painter.paintChanges(*root, kScreen, renderer));
+    ASSERT_TRUE(panelled.painter.paintChanges(*panelled.root, kScreen, panelled.renderer));
+
+    EXPECT_EQ(painter.stats().partialFrames, 1);
+    EXPECT_FALSE(meets(renderer.regions(), {2, 2, 956, 636}));
+    EXPECT_TRUE(meets(renderer.regions(), {959.8, 100, 0.2, 1}));
+    // The box standing out past the panel: its part beyond the panel's edge, not the part under it.
+    EXPECT_FALSE(meets(panelled.renderer.regions(), {320, 220, 360, 260}));
+    EXPECT_TRUE(covers(panelled.renderer.regions(), {690, 250, 40, 20}));
+}
+
 }  // namespace
 }  // namespace platform
