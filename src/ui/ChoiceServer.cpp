@@ -44,7 +44,11 @@ ChoiceServer::ChoiceServer(Client& client, ChosenServer& chosen)
 void ChoiceServer::create(platform::Group& view, const platform::SceneParams&) {
     view_ = &view;
     requestList();
-    // While the player chooses, the sheets the town opens with are decoded off the loop.
+    // While the list is asked for, the pictures it is drawn with (and the agreement's over it) decode off the
+    // loop; while the player chooses, the sheets the town opens with do.
+    for (const char* picture : {kBackground, kPanel, kTitleBar, kButtonOff, kButtonOn, kFlag})
+        client_.platform.images.prefetch(picture, kSceneName);
+    popup::PlayAgree::prefetch(client_, kSceneName);
     client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
 }
 

@@ -28,6 +28,12 @@ libs::enum_::svParam::PlayEffect PlayAgree::playEffect(Client& client) {
     return [&client](int effect) { client.effects.play(effect); };
 }
 
+void PlayAgree::prefetch(Client& client, const std::string& forScene) {
+    if (client.option.playAgreeCheck()) return;
+    for (const char* picture : {kBackground, kTermsOn, kPrivacyOn})
+        client.platform.images.prefetch(picture, forScene);
+}
+
 std::shared_ptr<PlayAgree> PlayAgree::open(Client& client, std::function<void()> logout) {
     if (client.option.playAgreeCheck()) return nullptr;
     client.effects.play(libs::enum_::EffectType::C_OPEN);

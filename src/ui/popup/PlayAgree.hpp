@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "libs/enum/svParam.hpp"
 #include "platform/display/Group.hpp"
@@ -28,6 +29,8 @@ class PlayAgree : public platform::Group {
     static constexpr double kExitWidth = 50, kExitHeight = 55;
     static constexpr int64_t kFadeMs = 200;
 
+    // Starts decoding the overlay's pictures for the scene it will open over, unless the player has agreed.
+    static void prefetch(Client& client, const std::string& forScene);
     // Opens the overlay; null (and nothing shown) once the player has agreed. `logout` runs when the player
     // confirms the exit.
     static std::shared_ptr<PlayAgree> open(Client& client, std::function<void()> logout);

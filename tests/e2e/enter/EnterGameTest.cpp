@@ -31,6 +31,20 @@ std::shared_ptr<T> onStage(platform::Group& root) {
     return nullptr;
 }
 
+// Whether a visible image of the file with its pixels is in the tree.
+bool showsPicture(const platform::Group& group, const std::string& path) {
+    for (const auto& child : group.children()) {
+        if (!child->isVisible()) continue;
+        if (const auto* image = dynamic_cast<const platform::Image*>(child.get());
+            image && image->path() == path && !image->isMissing())
+            return true;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get());
+            inner && showsPicture(*inner, path))
+            return true;
+    }
+    return false;
+}
+
 class EnterGameTest : public ::testing::Test {
   protected:
     EnterGameTest() {
@@ -165,6 +179,22 @@ TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
     EXPECT_EQ(stored["USERLIST"].size(), 1u);
     e2e.loop().advance(1000);
     EXPECT_NE(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
+}
+
+TEST_F(EnterGameTest, TheServerListsPicturesDecodeOffTheLoopWhileTheListIsAskedFor) {
+    const std::vector<std::string> pictures{ui::ChoiceServer::kBackground, ui::ChoiceServer::kPanel,
+                                            ui::ChoiceServer::kButtonOff, ui::popup::PlayAgree::kBackground};
+    auto& images = e2e.platform().images;
+    e2e.holdReply("GetServerList");
+    client.login.loginUtil.login("player-1", "pw-1", "", false);
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::ChoiceServer::kSceneName); }));
+    for (const auto& picture : pictures) EXPECT_TRUE(images.isPrefetched(picture)) << picture;
+
+    e2e.releaseReplies();
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().startButton() != nullptr; }));
+    for (const auto& picture : pictures) EXPECT_FALSE(images.isPrefetched(picture)) << picture << " taken";
+    EXPECT_TRUE(showsPicture(root(), ui::ChoiceServer::kBackground)) << "the list drawn on its background";
+    EXPECT_NE(onStage<ui::popup::PlayAgree>(root()), nullptr);
 }
 
 TEST_F(EnterGameTest, ABuildWithoutAStoreCodeSendsItAsEmptyText) {
