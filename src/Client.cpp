@@ -164,7 +164,7 @@ Client::Client(PlatformContext context, const config::BuildSettings& settings)
     hooks.myStreamSwitch = [this](bool on) { on ? stream.on() : stream.off(); };
     // Pictures decoded ahead of a screen that did not come are let go at the scene changes.
     platform.loop.scenes().setChangeObserver(
-        {[this] { this->platform.images.sceneAsked(); },
+        {[this](const std::string& name) { this->platform.images.sceneAsked(name); },
          [this](const std::string& name) { this->platform.images.sceneEntered(name); }});
     systemListener_ = platform.loop.system().onSystem(
         [this](platform::SystemEventType type) { lifecycle.onSystemEvent(type); });

@@ -129,8 +129,9 @@ void ImageLibrary::sceneEntered(const std::string& name) {
 
 void ImageLibrary::prefetch(const std::string& path, const std::string& forScene, BaseDir base) {
     reapAbandoned();
-    releasePrefetched(
-        [&](const Decode& d) { return !d.arrived && d.scene != forScene && d.askedAt < changesAsked_; });
+    releasePrefetched([&](const Decode& d) {
+        return !d.arrived && d.scene != forScene && d.scene != askedFor_ && d.askedAt < changesAsked_;
+    });
     std::string key = resolve(path, base).string();
     if (auto it = decoding_.find(key); it != decoding_.end()) {
         it->second->scene = forScene;

@@ -52,13 +52,17 @@ class ImageLibrary {
     // Starts decoding the file on a worker thread for the scene `forScene` about to open, so that a later
     // load only takes the pixels; that load waits for a decode still running. Pixels no load takes are let
     // go: those prefetched for a scene that has not come when a prefetch for another one starts in a later
-    // change (prefetches of one change may be for several scenes that could come next), and those the scene
-    // changes show unused (see sceneEntered).
+    // change to a third scene (prefetches of one change may be for several scenes that could come next, and
+    // the scene being changed to may ask for pictures of the next), and those the scene changes show unused
+    // (see sceneEntered).
     void prefetch(const std::string& path, const std::string& forScene, BaseDir base = BaseDir::Resource);
-    // The scene changes, for the prefetched pixels: a change is asked for (before its scene is made), and a
-    // scene has entered. At an entry, what was prefetched for another scene before the change was asked for
-    // goes; what was for the scene entered stays while it is on, and goes at the next entry.
-    void sceneAsked() { ++changesAsked_; }
+    // The scene changes, for the prefetched pixels: a change to a scene is asked for (before its scene is
+    // made), and a scene has entered. At an entry, what was prefetched for another scene before the change
+    // was asked for goes; what was for the scene entered stays while it is on, and goes at the next entry.
+    void sceneAsked(const std::string& name) {
+        ++changesAsked_;
+        askedFor_ = name;
+    }
     void sceneEntered(const std::string& name);
     // Prefetched files whose pixels no load has taken yet.
     std::size_t prefetchedCount() const { return decoding_.size(); }
@@ -104,6 +108,7 @@ class ImageLibrary {
     std::map<std::string, std::unique_ptr<Decode>> decoding_;
     std::vector<std::unique_ptr<Decode>> abandoned_;
     int changesAsked_ = 0;
+    std::string askedFor_;  // the scene of the last change asked for
 };
 
 }  // namespace platform

@@ -48,7 +48,7 @@ bool SceneManager::gotoScene(const std::string& name, SceneEffect effect, int64_
         log.warn("no scene named", name);
         return false;
     }
-    if (observer_.asked) observer_.asked();
+    if (observer_.asked) observer_.asked(name);
     ensureCreated(name, params);
     pending_.push_back({name, effect, ms, std::move(params)});
     if (!changing_ && pending_.size() == 1) defer_.post([this] { startNext(); });

@@ -49,7 +49,7 @@ class SceneManager {
     bool enteringShown() const;
     // Told of every change: when one is asked for, before its scene is made, and when its scene has entered.
     struct ChangeObserver {
-        std::function<void()> asked;
+        std::function<void(const std::string& name)> asked;
         std::function<void(const std::string& name)> entered;
     };
     void setChangeObserver(ChangeObserver observer) { observer_ = std::move(observer); }

@@ -117,7 +117,7 @@ TEST_F(ImageLibraryTest, PrefetchedPixelsNoSceneTakesAreLetGoAndThoseItsSceneLoa
         bool taken;
     };
     const auto change = [](ImageLibrary& library, const std::string& to) {
-        library.sceneAsked();
+        library.sceneAsked(to);
         library.sceneEntered(to);
     };
     const std::vector<Case> cases{
@@ -131,10 +131,16 @@ TEST_F(ImageLibraryTest, PrefetchedPixelsNoSceneTakesAreLetGoAndThoseItsSceneLoa
          false},
         {"a prefetch for another scene comes in a later change first",
          [](ImageLibrary& i) {
-             i.sceneAsked();
+             i.sceneAsked("map");
              i.prefetch("res/a.png", "town");
          },
          false},
+        {"a prefetch for another scene comes while the change to its own is under way",
+         [](ImageLibrary& i) {
+             i.sceneAsked("battle");
+             i.prefetch("res/a.png", "town");
+         },
+         true},
         {"a prefetch for another scene that could come next instead",
          [](ImageLibrary& i) { i.prefetch("res/a.png", "town"); }, true},
         {"its scene comes after the one whose change was under way",
@@ -148,7 +154,7 @@ TEST_F(ImageLibraryTest, PrefetchedPixelsNoSceneTakesAreLetGoAndThoseItsSceneLoa
         put("app", "res/big.png", 2000);
         put("app", "res/a.png", 10);
         ImageLibrary library{{dir.path() / "app", dir.path() / "docs", dir.path() / "tmp", {}}};
-        library.sceneAsked();  // the change to "choice" is under way
+        library.sceneAsked("choice");  // the change to "choice" is under way
         library.prefetch("res/big.png", "battle");
         for (int i = 0; i < 5000 && library.prefetching(); ++i) SDL_Delay(1);
         c.after(library);

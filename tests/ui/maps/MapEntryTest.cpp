@@ -106,6 +106,17 @@ TEST_F(MapEntryTest, ComingBackFromAPopupDecodesTheRegionMapsPictureAheadAgain) 
     EXPECT_TRUE(client.platform.images.isPrefetched(picture));
 }
 
+// What an earlier screen decoded ahead for a map stays through that map's change, in which the map decodes
+// the other maps' pictures ahead: the town's sheets asked for at the server choice survive the town's entry.
+TEST_F(MapEntryTest, PicturesDecodedAheadForTheMapEnteredStayWhileItDecodesTheOthersAhead) {
+    go(&libs::utils::MyLink::goTownFade);
+    const std::string sheet = "res/sheets/finger.png";
+    client.platform.images.prefetch(sheet, "ui.Region");
+    go(&libs::utils::MyLink::goRegionFade, 250);
+    EXPECT_TRUE(client.platform.images.isPrefetched(ui::World::kPicture)) << "the world map's, decoded ahead";
+    EXPECT_TRUE(client.platform.images.isPrefetched(sheet));
+}
+
 TEST_F(MapEntryTest, ComingBackFromAPopupRemovesNothing) {
     go(&libs::utils::MyLink::goWorldFade);
     client.var.selectedWorld().selMapId = 0;
