@@ -8,6 +8,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "platform/widget/ScrollView.hpp"
+#include "ui/PictureWait.hpp"
 #include "ui/ServerListing.hpp"
 #include "ui/Town.hpp"
 
@@ -74,10 +75,16 @@ void ChoiceServer::listReceived(const ServiceValue& reply) {
         return;
     }
     client_.application.server.list = list;
-    agree_ = popup::PlayAgree::open(client_, [this, alive = std::weak_ptr<char>(alive_)] {
-        if (!alive.expired()) logOut();
-    });
-    draw(list);
+    // Drawn once its pictures, decoding since the screen was made, are ready.
+    std::weak_ptr<char> alive = alive_;
+    whenPicturesDecoded(
+        client_, [alive] { return !alive.expired(); },
+        [this, alive, list = std::move(list)] {
+            agree_ = popup::PlayAgree::open(client_, [this, alive] {
+                if (!alive.expired()) logOut();
+            });
+            draw(list);
+        });
 }
 
 void ChoiceServer::draw(const nlohmann::json& list) {

@@ -10,6 +10,7 @@
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/log/Logger.hpp"
 #include "ui/GemScenes.hpp"
+#include "ui/PictureWait.hpp"
 #include "ui/Town.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 
@@ -31,24 +32,20 @@ const platform::Logger& entryLog() {
 // left in between.
 using Pieces = std::vector<std::function<void()>>;
 
-constexpr int kMostFramesWaitingForPictures = 30;
-
-void runOnNextFrame(Client& client, std::shared_ptr<const Pieces> pieces, std::size_t next, int account,
-                    int framesWaited) {
+void runOnNextFrame(Client& client, std::shared_ptr<const Pieces> pieces, std::size_t next, int account) {
     if (next >= pieces->size()) return;
-    client.platform.loop.timers().after(0, [&client, pieces, next, account, framesWaited] {
-        if (client.masterData.accountSession() != account) return;
-        if (framesWaited < kMostFramesWaitingForPictures && client.platform.images.prefetching())
-            return runOnNextFrame(client, pieces, next, account, framesWaited + 1);
-        (*pieces)[next]();
-        runOnNextFrame(client, pieces, next + 1, account, 0);
-    });
+    whenPicturesDecoded(
+        client, [&client, account] { return client.masterData.accountSession() == account; },
+        [&client, pieces, next, account] {
+            (*pieces)[next]();
+            runOnNextFrame(client, pieces, next + 1, account);
+        });
 }
 
 void runFrameByFrame(Client& client, Pieces pieces) {
     const int account = client.masterData.accountSession();
     pieces.front()();
-    runOnNextFrame(client, std::make_shared<const Pieces>(std::move(pieces)), 1, account, 0);
+    runOnNextFrame(client, std::make_shared<const Pieces>(std::move(pieces)), 1, account);
 }
 
 void storeUser(Client& client, const nlohmann::json& user) {
