@@ -24,6 +24,10 @@ double area(const Rect& r) {
     return r.empty() ? 0 : r.width * r.height;
 }
 
+// A place cut by many boxes into more bands than this is drawn whole instead: cutting it further would cost
+// more than the drawing it saves.
+constexpr std::size_t kMostBands = 16;
+
 // Adds to `out` the parts of `r` outside `cover`: up to four bands, above, below, left and right of it
 // (none when `r` lies within it).
 void addOutside(const Rect& r, const Rect& cover, std::vector<Rect>& out) {
@@ -112,6 +116,7 @@ std::vector<Rect> StagePainter::shownParts(const DisplayObject& object, const Re
             if (cover.empty()) continue;
             rest.clear();
             for (const Rect& r : shown) addOutside(r, cover, rest);
+            if (rest.size() > kMostBands) return {place};
             shown.swap(rest);
         }
     }

@@ -254,5 +254,25 @@ TEST(StagePainter, AChangeReachingPastAnOpaqueBoxRedrawsOnlyWhatTheBoxLeavesInVi
     EXPECT_TRUE(covers(panelled.renderer.regions(), {690, 250, 40, 20}));
 }
 
+TEST(StagePainter, APlaceCutByManyOpaqueBoxesIsRedrawnInTheGapsBetweenThem) {
+    // A picture fading under a grid of opaque tiles with 4-pixel gaps between them.
+    std::shared_ptr<Group> root = Group::create();
+    std::shared_ptr<Shape> fading = root->add(Shape::rect(0, 0, 960, 640));
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column)
+            root->add(Shape::rect(column * 96 + 4, row * 64 + 4, 92, 60));
+    RecordingRenderer renderer;
+    renderer.setPartialFrames(true);
+    StagePainter painter;
+    painter.paintAll(*root, renderer);
+    const int whole = painter.stats().wholeFrames;
+
+    fading->setAlpha(0.5);
+    ASSERT_TRUE(painter.paintChanges(*root, kScreen, renderer));
+    const bool drewWhole = painter.stats().wholeFrames > whole;
+    for (const Rect gap : {Rect{0, 30, 4, 2}, Rect{98, 30, 2, 2}, Rect{500, 64, 2, 4}})
+        EXPECT_TRUE(drewWhole || meets(renderer.regions(), gap)) << gap.x << "," << gap.y;
+}
+
 }  // namespace
 }  // namespace platform
