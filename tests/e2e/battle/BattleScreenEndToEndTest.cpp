@@ -11,26 +11,12 @@
 namespace {
 
 using libs::model::BattleSide;
-using nlohmann::json;
 
-struct BattleScreenEndToEnd : mapstest::MapsWorld {
-    // The first hero with a full formation and orders to fight; its id.
-    int fullFormation() {
-        return e2e.server().withWorld([](standin::World& world) {
-            standin::Character& character = *world.state.characterByName(1, kName);
-            json cells = json::array();
-            for (int type : {1, 11, 12, 101, 102, 111, 112, 113, 121})
-                cells.push_back({{"Id", type}, {"Count", 60}});
-            character.heroes[0]["MilFormed"] = cells;
-            character.user["Res"]["War"] = 5;
-            return character.heroes[0].value("Id", 0);
-        });
-    }
-};
+struct BattleScreenEndToEnd : mapstest::MapsWorld {};
 
 TEST_F(BattleScreenEndToEnd, AWarReplyIsWatchedWithBothArmiesAndLeadsBackToTheRegionMap) {
     play("ann", kName);
-    const int heroId = fullFormation();
+    const int heroId = fullFormation(5);
     libs::service::BattleService battles(context);
     const libs::service::ServiceValue reply = await([&](auto cb) { battles.war(heroId, 3, 1, cb); });
     ASSERT_FALSE(reply.isCode()) << reply.code();

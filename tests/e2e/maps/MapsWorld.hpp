@@ -79,6 +79,20 @@ struct MapsWorld : ::testing::Test {
         onServer([](nlohmann::json&) {});
     }
 
+    // Gives Ann's first hero a full formation of every troop type and her `orders` war orders, on the server;
+    // the hero's id.
+    int fullFormation(int orders) {
+        return e2e.server().withWorld([orders](standin::World& world) {
+            standin::Character& ann = *world.state.characterByName(1, kName);
+            nlohmann::json cells = nlohmann::json::array();
+            for (int type : {1, 11, 12, 101, 102, 111, 112, 113, 121})
+                cells.push_back({{"Id", type}, {"Count", 60}});
+            ann.heroes[0]["MilFormed"] = cells;
+            ann.user["Res"]["War"] = orders;
+            return ann.heroes[0].value("Id", 0);
+        });
+    }
+
     // Sends through `send` and pumps the loop until its callback has run; the value it got.
     libs::service::ServiceValue await(const std::function<void(libs::service::ServiceCallback)>& send) {
         std::optional<libs::service::ServiceValue> value;

@@ -43,15 +43,7 @@ struct ScreenCycle : mapstest::MapsWorld {
     void SetUp() override {
         MapsWorld::SetUp();
         play("ann", kName);
-        heroId = e2e.server().withWorld([](standin::World& world) {
-            standin::Character& ann = *world.state.characterByName(1, kName);
-            json cells = json::array();
-            for (int type : {1, 11, 12, 101, 102, 111, 112, 113, 121})
-                cells.push_back({{"Id", type}, {"Count", 60}});
-            ann.heroes[0]["MilFormed"] = cells;
-            ann.user["Res"]["War"] = 1000;
-            return ann.heroes[0].value("Id", 0);
-        });
+        heroId = fullFormation(1000);
         onServer([](json&) {});
     }
 
