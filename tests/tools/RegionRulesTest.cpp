@@ -1,6 +1,8 @@
 // The stand-in's region maps: the enemy a battle fights is the NPC the map shows on that point, a won
-// point stays beaten until the map is reset, five beaten NPCs make the reset free, and all of it survives a
-// restart.
+// point stays beaten until the map is reset, a reset places only NPCs the map draws, five beaten NPCs make
+// the reset free, and all of it survives a restart.
+
+#include <set>
 
 #include "RulesFixture.hpp"
 
@@ -67,6 +69,26 @@ TEST_F(RegionRules, FiveBeatenNpcsMakeTheResetFree) {
     ASSERT_EQ(code(reset), 0);
     EXPECT_EQ(coin(), 1000 - price) << "five beaten: the reset is free";
     for (const json& point : reset["MapPoints"]) EXPECT_EQ(point["State"], 0);
+}
+
+TEST_F(RegionRules, EveryResetPutsOnEachNpcPointAnEnemyTheMapDraws) {
+    onCharacter([](Character& character) { character.user["Coin"] = 100'000; });
+    std::set<int> placed;
+    for (int second = 0; second < 12; ++second) {
+        SCOPED_TRACE("reset " + std::to_string(second));
+        elapsed += std::chrono::seconds(1);
+        const json reset = send("RefreshRegionMap", {kRegion, "true"});
+        ASSERT_EQ(code(reset), 0);
+        for (const json& point : reset["MapPoints"]) {
+            if (point.value("PType", 0) <= 999) continue;
+            const int npcId = point.value("Id", 0);
+            placed.insert(npcId);
+            const auto row = onData([npcId](const StaticData& data) { return data.npc(npcId); });
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(row->onMap) << "NPC " << npcId << " has no icon to tap";
+        }
+    }
+    EXPECT_EQ(placed.size(), 5u) << "the resets still move every NPC the map draws about";
 }
 
 TEST_F(RegionRules, BeatenPointsTheResetTimeAndTheEnemiesSurviveARestart) {

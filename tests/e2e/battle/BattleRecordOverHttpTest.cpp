@@ -79,7 +79,7 @@ TEST_F(ArmyEndToEndTest, ABattleFromTheServerDecodesIntoTheTypedRecordWithoutLos
     ASSERT_FALSE(await([&](auto cb) { heroes.form(heroId, "1|11|0|0|12|0|0|0|0", cb); }).isCode());
     ASSERT_EQ(await([&](auto cb) { heroes.draft(heroId, cb); }).value().value("ECode", -1), 0);
 
-    const ServiceValue reply = await([&](auto cb) { heroes.war(heroId, 3, 2, cb); });
+    const ServiceValue reply = await([&](auto cb) { heroes.war(heroId, 3, 0, cb); });
     ASSERT_FALSE(reply.isCode()) << reply.code();
     EXPECT_TRUE(reply.value().contains("User"));
     EXPECT_TRUE(reply.value()["Heroes"].is_array());

@@ -91,8 +91,8 @@ struct NewcomerSession : questtest::QuestsOverTown {
             const auto layout = standin::players::kRegionMapLayout;
             for (std::size_t i = 0; i < layout.size() && point < 0; ++i)
                 if (layout[i] != standin::players::kPlayerPoint &&
-                    standin::region::npcAt(kStartRegion, i, standin::region::resetAt(self, kStartRegion)) ==
-                        kBandit)
+                    standin::region::npcAt(world.data, kStartRegion, i,
+                                           standin::region::resetAt(self, kStartRegion)) == kBandit)
                     point = static_cast<int>(i);
             return 0;
         });

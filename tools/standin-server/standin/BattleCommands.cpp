@@ -185,8 +185,8 @@ nlohmann::json war(CommandContext& ctx) {
     useWarOrder(character.user);
     const int region = static_cast<int>(regionId);
     // The enemy the region's map shows on that point.
-    const int npcId =
-        region::npcAt(region, static_cast<std::size_t>(point), region::resetAt(character, region));
+    const int npcId = region::npcAt(ctx.world.data, region, static_cast<std::size_t>(point),
+                                    region::resetAt(character, region));
     const Enemy enemy = npcEnemy(ctx.world.data, npcId, LapDifficulty{}, static_cast<int>(point) + 1);
     nlohmann::json reply = fightAndApply(character, hero, enemy.side, npcId, winRewards(enemy.strength, 0));
     if (reply["Data"].value("Result", 0) == battle::kResultWin) {

@@ -54,8 +54,9 @@ nlohmann::json mapPoints(CommandContext& ctx, PlayerState& state, int region) {
                               {"RaceId", other.user.value("RaceId", 0)}});
             continue;
         }
-        points.push_back(
-            {{"PType", kRegionMapLayout[0]}, {"Id", region::npcAt(region, i, shift)}, {"State", pointState}});
+        points.push_back({{"PType", kRegionMapLayout[0]},
+                          {"Id", region::npcAt(ctx.world.data, region, i, shift)},
+                          {"State", pointState}});
     }
     return points;
 }

@@ -64,8 +64,9 @@ bool counts(CommandContext& ctx, const std::string& name, const nlohmann::json& 
             if (name != "War" || reply["Data"].value("Result", 0) != battle::kResultWin) return false;
             const int regionId = static_cast<int>(ctx.integer(1));
             const std::int64_t point = ctx.integer(2);
-            return regionId == row.v1 && region::npcAt(regionId, static_cast<std::size_t>(point),
-                                                       region::resetAt(ctx.character(), regionId)) == row.v2;
+            return regionId == row.v1 &&
+                   region::npcAt(ctx.world.data, regionId, static_cast<std::size_t>(point),
+                                 region::resetAt(ctx.character(), regionId)) == row.v2;
         }
         default:
             return false;

@@ -47,8 +47,14 @@ void markBeaten(Character& character, int regionId, std::int64_t point) {
     if (!isBeaten(character, regionId, point)) beatenPoints(character, regionId).push_back(point);
 }
 
-int npcAt(int regionId, std::size_t point, std::int64_t resetAt) {
-    return static_cast<int>((regionId + static_cast<std::int64_t>(point) + resetAt) % players::kNpcCount) + 1;
+int npcAt(const StaticData& data, int regionId, std::size_t point, std::int64_t resetAt) {
+    const std::int64_t first = regionId + static_cast<std::int64_t>(point) + resetAt;
+    const auto idAt = [first](int step) { return static_cast<int>((first + step) % players::kNpcCount) + 1; };
+    for (int step = 0; step < players::kNpcCount; ++step) {
+        const auto row = data.npc(idAt(step));
+        if (!row || row->onMap) return idAt(step);
+    }
+    return idAt(0);
 }
 
 }  // namespace standin::region

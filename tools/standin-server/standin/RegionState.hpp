@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/GameState.hpp"
+#include "standin/StaticData.hpp"
 
 // What a character's region maps keep, saved with the character's server state: the last reset of each
 // region's map and the points beaten since, and who stands on each point.
@@ -21,7 +22,8 @@ void reset(Character& character, int regionId, std::int64_t now);
 nlohmann::json& beatenPoints(Character& character, int regionId);
 void markBeaten(Character& character, int regionId, std::int64_t point);
 bool isBeaten(Character& character, int regionId, std::int64_t point);
-// The NPC on an NPC point of the region's map after the reset at `resetAt`.
-int npcAt(int regionId, std::size_t point, std::int64_t resetAt);
+// The NPC on an NPC point of the region's map after the reset at `resetAt`: never one the map draws
+// nothing for, which nobody could find or tap there.
+int npcAt(const StaticData& data, int regionId, std::size_t point, std::int64_t resetAt);
 
 }  // namespace standin::region

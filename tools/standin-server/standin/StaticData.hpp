@@ -67,6 +67,7 @@ struct NpcRow {
     std::int64_t attack = 0, defence = 0;
     std::int64_t leadership = 0;
     std::vector<FormationCell> formation;  // nine cells
+    bool onMap = true;                     // the region map draws it: its icon's grade is above 0
 };
 
 // A ladder stage (t_SDChallenge, t_SDBigWar): its NPC and the item a player of race 0, 1 or 2 wins (0: none).

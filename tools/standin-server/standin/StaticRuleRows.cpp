@@ -84,13 +84,15 @@ void StaticData::loadRuleRows(sqlite3* db) {
     forEachRow(
         db,
         "SELECT n.id, COALESCE(n.lv, 0), COALESCE(n.faceid, 0), COALESCE(n.stat0, 0) + COALESCE(c.stat0, 0), "
-        "COALESCE(n.stat1, 0) + COALESCE(c.stat1, 0), COALESCE(n.leadership, 0), COALESCE(n.milformed, '') "
-        "FROM t_SDNpc n LEFT JOIN t_SDHeroClass c ON c.classid = n.classid AND c.lv = n.lv",
+        "COALESCE(n.stat1, 0) + COALESCE(c.stat1, 0), COALESCE(n.leadership, 0), COALESCE(n.milformed, ''), "
+        "COALESCE(n.rating, 1) > 0 FROM t_SDNpc n LEFT JOIN t_SDHeroClass c ON c.classid = n.classid AND "
+        "c.lv = n.lv",
         [this](sqlite3_stmt* row) {
-            npcs_[sqlite3_column_int(row, 0)] = NpcRow{
-                sqlite3_column_int(row, 0),        sqlite3_column_int(row, 1),   sqlite3_column_int(row, 2),
-                sqlite3_column_int64(row, 3),      sqlite3_column_int64(row, 4), sqlite3_column_int64(row, 5),
-                parseFormation(textColumn(row, 6))};
+            npcs_[sqlite3_column_int(row, 0)] =
+                NpcRow{sqlite3_column_int(row, 0),         sqlite3_column_int(row, 1),
+                       sqlite3_column_int(row, 2),         sqlite3_column_int64(row, 3),
+                       sqlite3_column_int64(row, 4),       sqlite3_column_int64(row, 5),
+                       parseFormation(textColumn(row, 6)), sqlite3_column_int(row, 7) != 0};
         });
     forEachRow(db, "SELECT CAST(id AS INTEGER), COALESCE(name, '') FROM t_SDText WHERE type = 'NPC'",
                [this](sqlite3_stmt* row) { npcNames_[sqlite3_column_int(row, 0)] = textColumn(row, 1); });
