@@ -21,6 +21,15 @@ bool isOpaque(SDL_Texture* texture) {
     return SDL_GetTextureUserData(texture) == &opaqueMark;
 }
 
+SDL_Texture* createPictureTexture(SDL_Renderer* renderer, int access, int width, int height, bool opaque) {
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, access, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    noteOpacity(texture, opaque);
+    return texture;
+}
+
 SDL_Texture* PrescaledImages::at(const LoadedImage& image, const SDL_Rect* source, int width, int height,
                                  int scaleMode) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -39,9 +48,11 @@ SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* sou
                                    int scaleMode) {
     SDL_Surface* argb = image.pixels();
     if (!argb) return nullptr;
-    // Scaled straight into the texture's own pixels: no second surface to fill and copy.
+    // Scaled straight into the texture's own pixels (laid out as ARGB whether or not the texture reads the
+    // alpha byte): no second surface to fill and copy.
+    // A scaled part of an opaque picture is opaque.
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        createPictureTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, width, height, image.opaque);
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
@@ -60,8 +71,6 @@ SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* sou
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    noteOpacity(texture, image.opaque);  // a scaled part of an opaque picture is opaque
     return texture;
 }
 

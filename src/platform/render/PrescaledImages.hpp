@@ -40,4 +40,9 @@ class PrescaledImages {
 void noteOpacity(SDL_Texture* texture, bool opaque);
 bool isOpaque(SDL_Texture* texture);
 
+// A blending texture for a picture's pixels (32-bit ARGB), its opacity noted. An opaque picture's texture has
+// no alpha channel: fading it by an alpha below 255 then takes the software blitter for one alpha over the
+// whole copy, several times faster than the per-pixel one, with the same pixels in the texture.
+SDL_Texture* createPictureTexture(SDL_Renderer* renderer, int access, int width, int height, bool opaque);
+
 }  // namespace platform

@@ -342,13 +342,17 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     if (failed_.count(image.key)) return nullptr;
     // Pixels already uploaded once (and since evicted, or uploaded by another renderer) are decoded again.
     SDL_Surface* pixels = image.pixels();
-    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
-    if (texture) noteOpacity(texture, image.opaque);
+    SDL_Texture* texture =
+        pixels ? createPictureTexture(renderer_, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h, image.opaque)
+               : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
     if (!texture) {
         if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     images_.insert(image.key, texture, &image);
     image.releasePixels();
     return texture;

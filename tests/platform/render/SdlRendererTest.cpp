@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "ColourKeyPng.hpp"
 #include "RenderTestSupport.hpp"
 #include "platform/display/Group.hpp"
@@ -141,6 +144,35 @@ TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTra
     EXPECT_GT(fadedRed.r, 100);
     EXPECT_GT(fadedRed.g, 100);
     EXPECT_EQ(test::pixelAt(out, 30, 70), kGreen);
+}
+
+// An opaque picture's texture keeps no alpha channel, so that a fade takes the faster blitter: faded, as
+// drawn or scaled, it still mixes with what is under it by its alpha, and unfaded it covers it.
+TEST_F(SdlRendererTest, AnOpaquePictureFadesOverWhatIsUnderItByItsAlpha) {
+    struct Case {
+        const char* what;
+        double alpha;
+        std::optional<Size> size;
+        Rgba expected;
+    };
+    const std::vector<Case> cases = {{"faded", 0.25, std::nullopt, {64, 191, 0}},
+                                     {"faded and scaled", 0.25, Size{100, 50}, {64, 191, 0}},
+                                     {"unfaded and scaled", 1.0, Size{100, 50}, kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        root_ = Group::create();
+        addRect(0, 0, 400, 200, kGreen);
+        auto picture = root_->add(Image::create(images_, "halves.png", BaseDir::Resource, c.size));
+        picture->setPosition(10, 10);
+        picture->setAlpha(c.alpha);
+        SDL_Surface* out = drawFrame();
+        ASSERT_NE(out, nullptr);
+        const Rgba red = test::pixelAt(out, 15, 15);
+        EXPECT_NEAR(red.r, c.expected.r, 2);
+        EXPECT_NEAR(red.g, c.expected.g, 2);
+        EXPECT_NEAR(red.b, c.expected.b, 2);
+        EXPECT_EQ(test::pixelAt(out, 5, 5), kGreen) << "beside the picture";
+    }
 }
 
 // Delivered art may be keyed by a tRNS chunk rather than an alpha channel: its keyed pixels show what is
