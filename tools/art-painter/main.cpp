@@ -31,13 +31,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
 constexpr paintkit::Rgb kJpegGround{52, 44, 36, 255};
 constexpr unsigned kThreads = 4;
 
 struct Options {
     fs::path out, data, catalogue;
-    std::string font = kDefaultFont;
+    std::string font = paintkit::kDefaultFont;
 };
 
 bool parse(int argc, char** argv, Options& options) {

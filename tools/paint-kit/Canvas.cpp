@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace paintkit {
 
@@ -70,6 +71,20 @@ TTF_Font* Fonts::at(int size) {
     return it->second;
 }
 
+namespace {
+
+Uint32& pixelAt(SDL_Surface* surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+}
+
+Uint8 alphaAt(SDL_Surface* surface, int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixelAt(surface, x, y), surface->format, &r, &g, &b, &a);
+    return a;
+}
+
+}  // namespace
+
 Canvas::Canvas(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                               SDL_PIXELFORMAT_RGBA32),
@@ -84,8 +99,7 @@ void Canvas::fill(SDL_Rect box, Rgb c) {
 
 void Canvas::plot(int x, int y, Rgb c) {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
-    auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
-    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+    pixelAt(surface_.get(), x, y) = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
 }
 
 void Canvas::border(SDL_Rect box, int thickness, Rgb c) {
@@ -153,6 +167,28 @@ void Canvas::verticalGradient(SDL_Rect box, Rgb top, Rgb bottom) {
         fill({box.x, box.y + y, box.w, 1}, mix(top, bottom, box.h > 1 ? double(y) / (box.h - 1) : 0));
 }
 
+void Canvas::blendLine(SDL_Surface* line, int left, int top) {
+    SDL_Rect inside{};
+    const SDL_Rect at{left, top, line->w, line->h}, canvas{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&at, &canvas, &inside)) return;
+    std::vector<Uint8> under;
+    for (int y = inside.y; y < inside.y + inside.h; ++y)
+        for (int x = inside.x; x < inside.x + inside.w; ++x) under.push_back(alphaAt(surface_.get(), x, y));
+    SDL_Rect target = at;
+    SDL_BlitSurface(line, nullptr, surface_.get(), &target);
+    // SDL's blend leaves a place under half-covering text a little short of opaque (254 for 255): each
+    // alpha is set to what the text over the place gives.
+    auto place = under.begin();
+    for (int y = inside.y; y < inside.y + inside.h; ++y)
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+            const int text = alphaAt(line, x - left, y - top);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixelAt(surface_.get(), x, y), surface_->format, &r, &g, &b, &a);
+            pixelAt(surface_.get(), x, y) = SDL_MapRGBA(
+                surface_->format, r, g, b, static_cast<Uint8>(text + (*place++ * (255 - text) + 127) / 255));
+        }
+}
+
 int Canvas::centredLine(TTF_Font* font, const std::string& text, int cx, int top, int maxWidth, Rgb c) {
     if (!font || text.empty()) return 0;
     SDL_Surface* line = nullptr;
@@ -163,8 +199,7 @@ int Canvas::centredLine(TTF_Font* font, const std::string& text, int cx, int top
     if (!line) return 0;
     int height = 0;
     if (line->w <= maxWidth) {
-        SDL_Rect at{cx - line->w / 2, top, line->w, line->h};
-        SDL_BlitSurface(line, nullptr, surface_.get(), &at);
+        blendLine(line, cx - line->w / 2, top);
         height = line->h;
     }
     SDL_FreeSurface(line);

@@ -29,6 +29,9 @@ double hueOf(const std::string& text);
 std::mutex& fontLock();
 
 // The fonts of one file, opened once per size; one set per thread.
+// The font stand-in art is lettered in unless a tool is given another.
+inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
+
 class Fonts {
   public:
     explicit Fonts(std::string file) : file_(std::move(file)) {}
@@ -74,6 +77,9 @@ class Canvas {
     bool save(const std::filesystem::path& file, std::string& error);
 
   private:
+    // Blits a rendered line with its top left at (left, top), leaving what it covers as opaque as the two
+    // together are.
+    void blendLine(SDL_Surface* line, int left, int top);
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
 };
 
