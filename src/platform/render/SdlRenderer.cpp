@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/render/BlendFill.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/GraphicsDevice.hpp"
 #include "platform/render/ImageLibrary.hpp"
@@ -35,6 +36,8 @@ int hintedScaleMode() {
     const std::string q = quality;
     return q == "linear" || q == "1" || q == "best" || q == "2" ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
+
+constexpr Color kBlack{0, 0, 0, 1};
 
 Uint8 toByte(double v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
@@ -190,7 +193,6 @@ SdlRenderer::SdlRenderer(FontLibrary& fonts, Size logical, SDL_Window* window, S
       lines_(kLineTextureBudget),
       prescaled_(renderer),
       scaleMode_(hintedScaleMode()) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     screen_ = Screen(logical_, outputSize());
@@ -253,7 +255,7 @@ void SdlRenderer::startFrame() {
 void SdlRenderer::beginFrame() {
     startFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    setDrawColor(kBlack);
     SDL_RenderClear(renderer_);
     applyClip();
 }
@@ -279,7 +281,7 @@ Rect SdlRenderer::beginRegion(const Rect& screenRect) {
     clips_.push_back(pixels);
     applyClip();
     const SDL_Rect clear = pixelRect(pixels);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    setDrawColor(kBlack);
     SDL_RenderFillRect(renderer_, &clear);
     const Point topLeft = screen_.toLogical({pixels.x, pixels.y});
     return {topLeft.x, topLeft.y, pixels.width / screen_.scale(), pixels.height / screen_.scale()};
@@ -454,9 +456,20 @@ void SdlRenderer::fillSpans(const std::vector<PixelSpan>& spans, const Color& co
 }
 
 void SdlRenderer::fillRects(const SDL_Rect* rects, int count, const Color& color) {
-    if (count <= 0 || toByte(color.a) == 0) return;
-    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    if (count <= 0 || toByte(color.a) == 0 || blendFillDirectly(rects, count, color)) return;
+    setDrawColor(color);
     SDL_RenderFillRects(renderer_, rects, count);
+}
+
+bool SdlRenderer::blendFillDirectly(const SDL_Rect* rects, int count, const Color& color) {
+    const Uint8 alpha = toByte(color.a);
+    SDL_Surface* target = !software_ || alpha == 255 ? nullptr
+                          : surface_                 ? surface_
+                                                     : SDL_GetWindowSurface(window_);
+    if (!target) return false;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under the fill
+    return blendFillRects(target, rects, count, pixelRect(clips_.back()),
+                          {toByte(color.r), toByte(color.g), toByte(color.b), alpha});
 }
 
 void SdlRenderer::fillFrame(const SDL_Rect& outer, const SDL_Rect& inside, const Color& color) {
@@ -523,6 +536,13 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
     if (!texture) return;
     setPaint(texture, tint, alpha);
     copy(texture, draw.source, draw.dest, toOutput);
+}
+
+void SdlRenderer::setDrawColor(const Color& color) {
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    // An opaque colour is written as it is: SDL's software renderer blends even an opaque one pixel by pixel,
+    // some twenty times slower than a plain fill, for the same pixels.
+    SDL_SetRenderDrawBlendMode(renderer_, toByte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::setPaint(SDL_Texture* texture, const Color& tint, double alpha) {
@@ -603,9 +623,8 @@ void SdlRenderer::drawShape(const ShapeDraw& draw) {
     if (draw.filled) {
         const Color fill = painted(draw.fill, draw.paint);
         if (radius == 0 && toOutput.isAxisAligned()) {
-            const SDL_FRect target = pixelRectF(toOutput.mapBounds(bounds));
-            SDL_SetRenderDrawColor(renderer_, toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a));
-            SDL_RenderFillRectF(renderer_, &target);
+            const SDL_Rect pixels = pixelRect(toOutput.mapBounds(bounds));
+            fillRects(&pixels, 1, fill);
         } else {
             fillPolygon(roundedOutline(bounds, radius, segments), toOutput, fill);
         }
@@ -637,7 +656,7 @@ void SdlRenderer::drawLine(const LineDraw& draw) {
         const Point q = toOutput.apply(p);
         points.push_back({static_cast<float>(q.x), static_cast<float>(q.y)});
     }
-    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    setDrawColor(color);
     SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
 }
 

@@ -84,6 +84,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* imageTexture(const LoadedImage& image);
     // Colour and alpha modulation, and blending unless the texture is opaque and drawn opaque.
     void setPaint(SDL_Texture* texture, const Color& tint, double alpha);
+    // The colour of the fills and lines that follow, blended unless it is opaque.
+    void setDrawColor(const Color& color);
     SDL_Texture* lineTexture(const FontFace& face, std::string_view line);
     // The line rendered, then scaled to exactly width x height pixels, for a line drawn scaled: copied 1:1,
     // a copy clipped to a region of the frame takes the pixels the whole copy would.
@@ -100,6 +102,9 @@ class SdlRenderer : public Renderer {
                   const Color& color);
     void fillSpans(const std::vector<PixelSpan>& spans, const Color& color);
     void fillRects(const SDL_Rect* rects, int count, const Color& color);
+    // A translucent fill on SDL's software renderer, blended straight into its surface; false when the
+    // fill is left to SDL.
+    bool blendFillDirectly(const SDL_Rect* rects, int count, const Color& color);
     // The pixels of an axis-aligned box of output pixels that lie outside the inner box.
     void fillFrame(const SDL_Rect& outer, const SDL_Rect& inner, const Color& color);
     void drawPlaceholder(const ImageDraw& draw);
