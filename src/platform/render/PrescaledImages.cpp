@@ -49,8 +49,7 @@ SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* sou
     SDL_Surface* argb = image.pixels();
     if (!argb) return nullptr;
     // Scaled straight into the texture's own pixels (laid out as ARGB whether or not the texture reads the
-    // alpha byte): no second surface to fill and copy.
-    // A scaled part of an opaque picture is opaque.
+    // alpha byte): no second surface to fill and copy. A scaled part of an opaque picture is opaque.
     SDL_Texture* texture =
         createPictureTexture(renderer_, SDL_TEXTUREACCESS_STREAMING, width, height, image.opaque);
     void* pixels = nullptr;
