@@ -153,7 +153,12 @@ void ChoiceServer::draw(const nlohmann::json& list) {
         scrollView->content().insert(buttons_.back().group);
     }
     addButtons();
-    select(0);
+    // The first server is chosen on the next frame, after this one has drawn the whole list: the name asked
+    // for with the choice would otherwise come back while it is drawn and wait for it.
+    std::weak_ptr<char> alive = alive_;
+    client_.platform.loop.timers().after(0, [this, alive] {
+        if (!alive.expired() && !selected_) select(0);
+    });
 }
 
 void ChoiceServer::addServerButton(const nlohmann::json& entry, std::size_t index, std::size_t place,

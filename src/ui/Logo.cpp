@@ -6,6 +6,7 @@
 #include "libs/utils/LoginUtil.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "ui/PictureWait.hpp"
 
 namespace ui {
 
@@ -33,10 +34,14 @@ void Logo::willEnter(platform::Group& view, const platform::SceneParams&) {
     view.insert(area);
     tapArea_ = std::static_pointer_cast<platform::DisplayObject>(area);
     position_ = 1;
+    // Shown once decoded: a logo loaded while its decode runs would hold the loop until it is done.
     const platform::Ref<platform::Group> shownIn(
         std::static_pointer_cast<platform::Group>(view.shared_from_this()));
-    showing_ = client_.platform.loop.timers().after(
-        0, [this, shownIn] { shownIn.with([this](platform::Group& v) { showLogos(v); }); });
+    entry_ = std::make_shared<char>();
+    std::weak_ptr<char> entry = entry_;
+    whenPicturesDecoded(
+        client_, [entry] { return !entry.expired(); },
+        [this, shownIn] { shownIn.with([this](platform::Group& v) { showLogos(v); }); });
 }
 
 std::array<const char*, Logo::kPositions> Logo::paths() const {
@@ -115,7 +120,7 @@ void Logo::end() {
 
 void Logo::stop() {
     running_.cancel();
-    showing_.cancel();
+    entry_.reset();
     shown_ = false;
     tapArea_.with([](platform::DisplayObject& area) { area.removeSelf(); });
     tapArea_.reset();

@@ -5,7 +5,6 @@
 
 #include "platform/display/Image.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/time/Timers.hpp"
 #include "platform/time/Transitions.hpp"
 
 class Client;
@@ -18,8 +17,8 @@ namespace ui {
 
 // The splash: the Talpo logo (messenger edition only) and the maker's logo with its jingle, each fading in
 // over 1000 ms, holding 2000 ms and fading out over 1000 ms; a tap anywhere skips to the next logo. Then the
-// account login scene (login option 1) or the event-notice page. The logos are decoded off the loop while the
-// first frame is drawn, and fade in from the next one.
+// account login scene (login option 1) or the event-notice page. The logos are decoded off the loop from the
+// scene's entry, and fade in from the frame after they are.
 class Logo : public platform::Scene {
   public:
     static constexpr const char* kSceneName = "ui.Logo";
@@ -58,7 +57,8 @@ class Logo : public platform::Scene {
     platform::Ref<platform::DisplayObject> tapArea_;
     int position_ = 0;  // 1-based; 0 when not running
     platform::TransitionHandle running_;
-    platform::TimerHandle showing_;
+    // Held while the splash runs: the logos are shown when decoded only while it is.
+    std::shared_ptr<char> entry_;
     bool shown_ = false;
 };
 

@@ -13,13 +13,14 @@ namespace {
 struct Waiting {
     std::function<bool()> wanted;
     std::function<void()> then;
+    int64_t giveUpAtMs = 0;
 };
 
-void lookOnNextFrame(Client& client, std::shared_ptr<Waiting> waiting, int framesWaited) {
-    client.platform.loop.timers().after(0, [&client, waiting = std::move(waiting), framesWaited] {
+void lookOnNextFrame(Client& client, std::shared_ptr<Waiting> waiting) {
+    client.platform.loop.timers().after(0, [&client, waiting = std::move(waiting)] {
         if (!waiting->wanted()) return;
-        if (framesWaited < kMostFramesWaitingForPictures && client.platform.images.prefetching())
-            return lookOnNextFrame(client, waiting, framesWaited + 1);
+        if (client.platform.loop.nowMs() < waiting->giveUpAtMs && client.platform.images.prefetching())
+            return lookOnNextFrame(client, waiting);
         waiting->then();
     });
 }
@@ -27,7 +28,9 @@ void lookOnNextFrame(Client& client, std::shared_ptr<Waiting> waiting, int frame
 }  // namespace
 
 void whenPicturesDecoded(Client& client, std::function<bool()> wanted, std::function<void()> then) {
-    lookOnNextFrame(client, std::make_shared<Waiting>(Waiting{std::move(wanted), std::move(then)}), 0);
+    const int64_t giveUpAtMs = client.platform.loop.nowMs() + kMostMsWaitingForPictures;
+    lookOnNextFrame(client,
+                    std::make_shared<Waiting>(Waiting{std::move(wanted), std::move(then), giveUpAtMs}));
 }
 
 }  // namespace ui

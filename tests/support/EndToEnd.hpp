@@ -20,8 +20,8 @@
 #include "platform/store/Files.hpp"
 #include "standin/StandinServer.hpp"
 #include "support/CountingTransport.hpp"
-#include "support/PartialFrameCheck.hpp"
 #include "support/HeadlessPlatform.hpp"
+#include "support/PartialFrameCheck.hpp"
 
 namespace testsupport {
 
@@ -44,9 +44,10 @@ std::optional<platform::Point> tapPoint(const std::shared_ptr<Object>& object) {
 // recording renderer whose draws tests can read. Every frame is also drawn as the running client draws it,
 // only what changed, with each partial frame checked against a whole one: a test fails when one differs.
 //
-// The manual clock stands still while a reply is on its way, unless the stand-in holds it: a reply takes no
-// manual time, so what a test sees never depends on how fast the machine answers. A check that must come
-// before a reply holds that command (`holdReply`) and releases it after.
+// The manual clock stands still while a reply is on its way, unless the stand-in holds it, and while a
+// picture decodes ahead on a worker: neither takes manual time, so what a test sees never depends on how fast
+// the machine answers or decodes. A check that must come before a reply holds that command (`holdReply`) and
+// releases it after.
 class EndToEnd {
   public:
     // Benchmarks, which draw and time the frames themselves, and the walk over every screen that only asks
@@ -180,8 +181,10 @@ class EndToEnd {
         counting_ = std::make_unique<CountingTransport>(*http_);
         platform_->loop.setRenderer(&renderer_);
         if (check_ == FrameCheck::On) frames_.emplace(platform_->loop, platform_->fonts);
-        platform_->loop.holdClockWhile(
-            [this] { return counting_->inFlight() > static_cast<std::size_t>(server_->faults().waiting()); });
+        platform_->loop.holdClockWhile([this] {
+            return counting_->inFlight() > static_cast<std::size_t>(server_->faults().waiting()) ||
+                   platform_->images.prefetching();
+        });
         client_ = std::make_unique<Client>(platform_->context(libs::model::posterFor(*counting_), *counting_),
                                            settingsUnder(server_->loginBase()));
     }

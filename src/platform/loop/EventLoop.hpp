@@ -93,9 +93,10 @@ class EventLoop {
     void advance(int64_t ms);
     // Advances frame by frame until the predicate holds or the time-out passes; pollers may wait on sockets.
     bool runUntil(const std::function<bool()>& predicate, int64_t timeoutMs);
-    // For tests on a manual clock against a real server: while `replyDue` holds (a reply is on its way),
-    // advance and runUntil run frames without moving the clock, so a reply takes no manual time however
-    // slow the machine is. A reply that has not come after kReplyWaitMs of real time stops holding the clock.
+    // For tests on a manual clock against a real server: while `replyDue` holds (a reply, or other work
+    // done off the loop, is on its way), advance and runUntil run frames without moving the clock, so a reply
+    // takes no manual time however slow the machine is. A reply that has not come after kReplyWaitMs of real
+    // time stops holding the clock.
     static constexpr int64_t kReplyWaitMs = 20'000;
     void holdClockWhile(std::function<bool()> replyDue) { replyDue_ = std::move(replyDue); }
     // Told of every stretch of work `run` does (a frame, or replies handed over between frames): when it

@@ -255,6 +255,26 @@ TEST_F(EnterGameTest, AServerTappedWhileStartIsOnItsWayIsNotHeard) {
     EXPECT_EQ(*client.auth.SELECTSERVERID(), lastServer);
 }
 
+// The first server is chosen, and its character's name asked for, on the frame after the one that draws the
+// list; a tap on another server in that frame is the choice that stays.
+TEST_F(EnterGameTest, AServerTappedAsTheListAppearsStaysChosen) {
+    client.option.playAgreeCheck(true);
+    e2e.holdReply("GetServerList");  // the list comes once the scene has come in and takes taps
+    client.login.loginUtil.login("player-1", "pw-1", "", false);
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::ChoiceServer::kSceneName); }));
+    e2e.releaseReplies();
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().startButton() != nullptr; }));
+    EXPECT_EQ(sent("GetUserName"), 0) << "nothing asked for while the list is first drawn";
+
+    tap(choice().serverButtons().at(1).group);
+    e2e.loop().advance(300);
+    EXPECT_EQ(choice().selected(), 1u);
+    const auto& buttons = choice().serverButtons();
+    EXPECT_TRUE(buttons.at(1).on->isVisible()) << "the tapped server is shown chosen";
+    EXPECT_FALSE(buttons.at(0).on->isVisible());
+    EXPECT_EQ(sent("GetUserName"), 1) << "asked for the tapped server only";
+}
+
 // The HUD and the records come with the reply, the town and the tutorial on a later frame, the board after
 // that; a log-out in between leaves the rest undone.
 TEST_F(EnterGameTest, TheEntryRunsOverItsFirstFramesAndStopsWhenTheAccountIsLeft) {
