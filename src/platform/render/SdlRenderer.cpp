@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/render/BlendFill.hpp"
+#include "platform/render/DirectBlend.hpp"
 #include "platform/render/FontLibrary.hpp"
 #include "platform/render/GraphicsDevice.hpp"
 #include "platform/render/ImageLibrary.hpp"
@@ -344,9 +344,11 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     if (failed_.count(image.key)) return nullptr;
     // Pixels already uploaded once (and since evicted, or uploaded by another renderer) are decoded again.
     SDL_Surface* pixels = image.pixels();
+    // The software renderer keeps each texture's pixels in memory either way; a streaming one lets a faded
+    // copy read them (see blendFadedDirectly).
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* texture =
-        pixels ? createPictureTexture(renderer_, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h, image.opaque)
-               : nullptr;
+        pixels ? createPictureTexture(renderer_, access, pixels->w, pixels->h, image.opaque) : nullptr;
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -418,7 +420,9 @@ void SdlRenderer::copy(SDL_Texture* texture, const Rect& source, const Rect& des
     const SDL_Rect* sourcePart = source.empty() ? nullptr : &sourcePixels;
     if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0) {
         // Edges rounded to whole pixels, so that tiles placed side by side leave no seams.
-        const SDL_FRect target = pixelRectF(toOutput.mapBounds(dest));
+        const Rect bounds = toOutput.mapBounds(dest);
+        if (blendFadedDirectly(texture, sourcePart, pixelRect(bounds))) return;
+        const SDL_FRect target = pixelRectF(bounds);
         SDL_RenderCopyF(renderer_, texture, sourcePart, &target);
         return;
     }
@@ -461,15 +465,47 @@ void SdlRenderer::fillRects(const SDL_Rect* rects, int count, const Color& color
     SDL_RenderFillRects(renderer_, rects, count);
 }
 
+SDL_Surface* SdlRenderer::directTarget() {
+    if (!software_) return nullptr;
+    SDL_Surface* target = surface_ ? surface_ : SDL_GetWindowSurface(window_);
+    if (target) SDL_RenderFlush(renderer_);  // what was drawn before lies under what is blended now
+    return target;
+}
+
 bool SdlRenderer::blendFillDirectly(const SDL_Rect* rects, int count, const Color& color) {
     const Uint8 alpha = toByte(color.a);
-    SDL_Surface* target = !software_ || alpha == 255 ? nullptr
-                          : surface_                 ? surface_
-                                                     : SDL_GetWindowSurface(window_);
-    if (!target) return false;
-    SDL_RenderFlush(renderer_);  // what was drawn before lies under the fill
-    return blendFillRects(target, rects, count, pixelRect(clips_.back()),
-                          {toByte(color.r), toByte(color.g), toByte(color.b), alpha});
+    SDL_Surface* target = alpha == 255 ? nullptr : directTarget();
+    return target && blendFillRects(target, rects, count, pixelRect(clips_.back()),
+                                    {toByte(color.r), toByte(color.g), toByte(color.b), alpha});
+}
+
+bool SdlRenderer::blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target) {
+    Uint8 alpha = 255, red = 255, green = 255, blue = 255;
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    // Only a faded, untinted picture with an alpha channel, copied unscaled: SDL's blitter for that mixes
+    // pixel by pixel (an opaque one's fade and every other copy take SDL's quicker ones).
+    if (!software_ || alpha == 255 || (red & green & blue) != 255 || isOpaque(texture) ||
+        SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect whole{0, 0, width, height};
+    const SDL_Rect part = source ? *source : whole;
+    SDL_Rect within{};
+    if (part.w != target.w || part.h != target.h || !SDL_IntersectRect(&part, &whole, &within) ||
+        !SDL_RectEquals(&within, &part))
+        return false;
+    SDL_Surface* into = directTarget();
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer's lock hands out the texture's own pixels.
+    if (!into || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    const bool blended = blendFadedCopy(into, static_cast<const Uint8*>(pixels), pitch, part,
+                                        {target.x, target.y}, pixelRect(clips_.back()), alpha);
+    SDL_UnlockTexture(texture);
+    return blended;
 }
 
 void SdlRenderer::fillFrame(const SDL_Rect& outer, const SDL_Rect& inside, const Color& color) {
@@ -526,7 +562,8 @@ void SdlRenderer::drawImage(const ImageDraw& draw) {
         if (target.w != width || target.h != height) {
             if (SDL_Texture* prescaled = prescaled_.at(image, source, target.w, target.h, scaleMode_)) {
                 setPaint(prescaled, tint, alpha);
-                SDL_RenderCopy(renderer_, prescaled, nullptr, &target);
+                if (!blendFadedDirectly(prescaled, nullptr, target))
+                    SDL_RenderCopy(renderer_, prescaled, nullptr, &target);
                 return;
             }
             if (rememberFailure(scaledKey)) log_.warn("cannot scale image " + image.key, SDL_GetError());

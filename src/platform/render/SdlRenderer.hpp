@@ -102,9 +102,14 @@ class SdlRenderer : public Renderer {
                   const Color& color);
     void fillSpans(const std::vector<PixelSpan>& spans, const Color& color);
     void fillRects(const SDL_Rect* rects, int count, const Color& color);
+    // On SDL's software renderer, the surface drawn into, with what SDL has queued drawn; null otherwise.
+    SDL_Surface* directTarget();
     // A translucent fill on SDL's software renderer, blended straight into its surface; false when the
     // fill is left to SDL.
     bool blendFillDirectly(const SDL_Rect* rects, int count, const Color& color);
+    // A copy of a faded picture with an alpha channel on SDL's software renderer, at its texture's alpha and
+    // colour modulation, blended straight into its surface; false when the copy is left to SDL.
+    bool blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target);
     // The pixels of an axis-aligned box of output pixels that lie outside the inner box.
     void fillFrame(const SDL_Rect& outer, const SDL_Rect& inner, const Color& color);
     void drawPlaceholder(const ImageDraw& draw);

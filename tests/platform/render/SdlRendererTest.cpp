@@ -146,32 +146,43 @@ TEST_F(SdlRendererTest, ScaledPicturesShowTheirHalvesAndBlendOnlyWhereTheyAreTra
     EXPECT_EQ(test::pixelAt(out, 30, 70), kGreen);
 }
 
-// An opaque picture's texture keeps no alpha channel, so that a fade takes the faster blitter: faded, as
-// drawn or scaled, it still mixes with what is under it by its alpha, and unfaded it covers it.
-TEST_F(SdlRendererTest, AnOpaquePictureFadesOverWhatIsUnderItByItsAlpha) {
+// A faded picture mixes with what is under it by its fade times its own alpha, as drawn or scaled: an
+// opaque one's texture keeps no alpha channel (its fade takes SDL's faster blitter) and unfaded covers what
+// is under it; a translucent one's fade is blended straight into the software renderer's surface.
+TEST_F(SdlRendererTest, APictureFadesOverWhatIsUnderItByItsFadeTimesItsOwnAlpha) {
+    test::writeTwoColourPng(dir_.path() / "translucent.png", 40, 20, {255, 0, 0, 128}, {0, 0, 255, 0});
     struct Case {
         const char* what;
+        const char* file;
         double alpha;
         std::optional<Size> size;
-        Rgba expected;
+        Rgba expected, right;  // on the left half and on the right one
     };
-    const std::vector<Case> cases = {{"faded", 0.25, std::nullopt, {64, 191, 0}},
-                                     {"faded and scaled", 0.25, Size{100, 50}, {64, 191, 0}},
-                                     {"unfaded and scaled", 1.0, Size{100, 50}, kRed}};
+    const std::vector<Case> cases = {
+        {"opaque, faded", "halves.png", 0.25, std::nullopt, {64, 191, 0}, {0, 191, 64}},
+        {"opaque, faded and scaled", "halves.png", 0.25, Size{100, 50}, {64, 191, 0}, {0, 191, 64}},
+        {"opaque, unfaded and scaled", "halves.png", 1.0, Size{100, 50}, kRed, kBlue},
+        {"translucent, faded", "translucent.png", 0.5, std::nullopt, {64, 191, 0}, kGreen},
+        {"translucent, faded and scaled", "translucent.png", 0.5, Size{100, 50}, {64, 191, 0}, kGreen},
+        {"translucent, unfaded", "translucent.png", 1.0, std::nullopt, {128, 127, 0}, kGreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         root_ = Group::create();
         addRect(0, 0, 400, 200, kGreen);
-        auto picture = root_->add(Image::create(images_, "halves.png", BaseDir::Resource, c.size));
+        auto picture = root_->add(Image::create(images_, c.file, BaseDir::Resource, c.size));
         picture->setPosition(10, 10);
         picture->setAlpha(c.alpha);
         SDL_Surface* out = drawFrame();
         ASSERT_NE(out, nullptr);
-        const Rgba red = test::pixelAt(out, 15, 15);
-        EXPECT_NEAR(red.r, c.expected.r, 2);
-        EXPECT_NEAR(red.g, c.expected.g, 2);
-        EXPECT_NEAR(red.b, c.expected.b, 2);
+        const Rgba left = test::pixelAt(out, 15, 15);
+        EXPECT_NEAR(left.r, c.expected.r, 2);
+        EXPECT_NEAR(left.g, c.expected.g, 2);
+        EXPECT_NEAR(left.b, c.expected.b, 2);
         EXPECT_EQ(test::pixelAt(out, 5, 5), kGreen) << "beside the picture";
+        const Rgba right = test::pixelAt(out, 10 + (c.size ? 75 : 30), 15);
+        EXPECT_NEAR(right.r, c.right.r, 2);
+        EXPECT_NEAR(right.g, c.right.g, 2);
+        EXPECT_NEAR(right.b, c.right.b, 2);
     }
 }
 
