@@ -57,12 +57,17 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     client.hooks.regionMapReset = [&scenes] {
         if (Region* region = Region::live(scenes)) region->mapReset();
     };
-    // The map buttons of the map entered offer the other maps: their pictures decode on workers meanwhile.
+    // The map buttons of the map entered offer the other maps: their pictures decode on workers meanwhile,
+    // from a frame after the one that enters the map. Big decodes beside the loop slow it down (they share
+    // its memory and the process's page tables): the entered map's first frame, which makes its own pictures'
+    // textures, took about twice as long.
     client.hooks.mapEntered = [&client, weak = std::weak_ptr<MapShared>(shared)](const std::string& entered) {
-        const auto maps = weak.lock();
-        if (!maps) return;
-        if (entered != Region::kSceneName) Region::decodeAhead(client, *maps);
-        if (entered != World::kSceneName) World::decodeAhead(client);
+        client.platform.loop.timers().after(platform::EventLoop::kFrameMs, [&client, weak, entered] {
+            const auto maps = weak.lock();
+            if (!maps) return;
+            if (entered != Region::kSceneName) Region::decodeAhead(client, *maps);
+            if (entered != World::kSceneName) World::decodeAhead(client);
+        });
     };
     client.hooks.worldShowExpandable = [&scenes](bool show) {
         if (World* world = World::live(scenes)) world->showExpandable(show);

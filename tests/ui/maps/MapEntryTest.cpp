@@ -117,6 +117,23 @@ TEST_F(MapEntryTest, PicturesDecodedAheadForTheMapEnteredStayWhileItDecodesTheOt
     EXPECT_TRUE(client.platform.images.isPrefetched(sheet));
 }
 
+// The entered map's first frame makes its own pictures' textures with no big decode beside it: the other
+// maps' pictures start decoding a frame later.
+TEST_F(MapEntryTest, TheOtherMapsDecodeAheadFromAFrameAfterTheEntry) {
+    go(&libs::utils::MyLink::goTownFade, 250);
+    client.myLink.goRegionFade();
+    // The frame the region map is entered in, the town starting to fade out.
+    for (int frame = 0; frame < 30 && hud.mapButtonsActive.empty(); ++frame) {
+        t.clock().advance(16);
+        loop.advance(0);  // one frame
+    }
+    ASSERT_EQ(hud.mapButtonsActive, (std::vector<bool>{false}));
+    EXPECT_FALSE(client.platform.images.isPrefetched(ui::World::kPicture));
+    t.clock().advance(16);
+    loop.advance(0);
+    EXPECT_TRUE(client.platform.images.isPrefetched(ui::World::kPicture));
+}
+
 TEST_F(MapEntryTest, ComingBackFromAPopupRemovesNothing) {
     go(&libs::utils::MyLink::goWorldFade);
     client.var.selectedWorld().selMapId = 0;
