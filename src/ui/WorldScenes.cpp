@@ -60,7 +60,7 @@ std::shared_ptr<MapShared> registerMapScenes(Client& client) {
     // The map buttons of the map entered offer the other maps: their pictures decode on workers meanwhile,
     // from a frame after the one that enters the map. Big decodes beside the loop slow it down (they share
     // its memory and the process's page tables): the entered map's first frame, which makes its own pictures'
-    // textures, took about twice as long.
+    // textures, took up to twice as long.
     client.hooks.mapEntered = [&client, weak = std::weak_ptr<MapShared>(shared)](const std::string& entered) {
         client.platform.loop.timers().after(platform::EventLoop::kFrameMs, [&client, weak, entered] {
             const auto maps = weak.lock();
