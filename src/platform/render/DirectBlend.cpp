@@ -20,7 +20,10 @@ Value dividedBy255(Value t) {
 
 // Each byte of a row of pixels times `kept` / 255.
 void keepShare(Uint8* bytes, int count, Uint16 kept) {
-    for (int i = 0; i < count; ++i) bytes[i] = static_cast<Uint8>(dividedBy255<Uint16>(bytes[i] * kept));
+    for (int i = 0; i < count; ++i) {
+        const Uint16 t = static_cast<Uint16>(bytes[i] * kept);
+        bytes[i] = static_cast<Uint8>(dividedBy255(t));
+    }
 }
 
 // Adds the colour's share to each pixel of a row, the byte above the colour cleared where it is no alpha.
