@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/render/ImageLibrary.hpp"
+#include "platform/render/Stretch.hpp"
 
 namespace platform {
 
@@ -60,13 +61,10 @@ SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* sou
     }
     SDL_Surface* scaled =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    const int stretched = !scaled ? -1
-                          : scaleMode == SDL_ScaleModeNearest
-                              ? SDL_SoftStretch(argb, source, scaled, nullptr)
-                              : SDL_SoftStretchLinear(argb, source, scaled, nullptr);
+    const bool stretched = stretchPicture(argb, source, scaled, scaleMode);
     if (scaled) SDL_FreeSurface(scaled);
     SDL_UnlockTexture(texture);
-    if (stretched != 0) {
+    if (!stretched) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }

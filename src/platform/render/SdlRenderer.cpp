@@ -14,6 +14,7 @@
 #include "platform/render/GraphicsDevice.hpp"
 #include "platform/render/ImageLibrary.hpp"
 #include "platform/render/Scanlines.hpp"
+#include "platform/render/Stretch.hpp"
 
 namespace platform {
 
@@ -405,11 +406,9 @@ SDL_Texture* SdlRenderer::stretchedTexture(SDL_Surface* surface, const SDL_Point
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* scaled =
         argb ? SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    const int stretched = !scaled ? -1
-                          : scaleMode_ == SDL_ScaleModeNearest
-                              ? SDL_SoftStretch(argb, nullptr, scaled, nullptr)
-                              : SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
-    SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
+    SDL_Texture* texture = stretchPicture(argb, nullptr, scaled, scaleMode_)
+                               ? SDL_CreateTextureFromSurface(renderer_, scaled)
+                               : nullptr;
     for (SDL_Surface* part : {argb, scaled})
         if (part) SDL_FreeSurface(part);
     return texture;
