@@ -32,20 +32,26 @@ const platform::Logger& entryLog() {
 // left in between.
 using Pieces = std::vector<std::function<void()>>;
 
-void runOnNextFrame(Client& client, std::shared_ptr<const Pieces> pieces, std::size_t next, int account) {
+// Holds while the player stays on the account played now.
+std::function<bool()> onThisAccount(Client& client) {
+    return [&client, account = client.masterData.accountSession()] {
+        return client.masterData.accountSession() == account;
+    };
+}
+
+void runOnNextFrame(Client& client, std::shared_ptr<const Pieces> pieces, std::size_t next,
+                    std::function<bool()> onAccount) {
     if (next >= pieces->size()) return;
-    whenPicturesDecoded(
-        client, [&client, account] { return client.masterData.accountSession() == account; },
-        [&client, pieces, next, account] {
-            (*pieces)[next]();
-            runOnNextFrame(client, pieces, next + 1, account);
-        });
+    whenPicturesDecoded(client, onAccount, [&client, pieces, next, onAccount] {
+        (*pieces)[next]();
+        runOnNextFrame(client, pieces, next + 1, onAccount);
+    });
 }
 
 void runFrameByFrame(Client& client, Pieces pieces) {
-    const int account = client.masterData.accountSession();
+    auto onAccount = onThisAccount(client);
     pieces.front()();
-    runOnNextFrame(client, std::make_shared<const Pieces>(std::move(pieces)), 1, account);
+    runOnNextFrame(client, std::make_shared<const Pieces>(std::move(pieces)), 1, std::move(onAccount));
 }
 
 void storeUser(Client& client, const nlohmann::json& user) {
@@ -91,13 +97,17 @@ void showAttendance(Client& client, const nlohmann::json& reply) {
         entryLog().warn("no attendance board: mask or time is not a number");
         return;
     }
-    popup::AttendanceBoard::open(client);
+    // Opened once its pictures are decoded, however long the maps' pictures decoding ahead beside them take;
+    // not over another account or the title should the player leave meanwhile.
+    whenPicturesDecoded(client, popup::AttendanceBoard::prefetch(client, Town::kSceneName),
+                        onThisAccount(client), [&client] { popup::AttendanceBoard::open(client); });
 }
 
 }  // namespace
 
 // The town's pictures decode on workers while the HUD and the records are set up; the town is built a frame
-// later and the attendance board a frame after that.
+// later, and a frame after that the attendance board's pictures start decoding, the board built once they
+// are.
 void EnterGame::fromServerChoice(std::optional<int64_t> serverId, const nlohmann::json& loginReply) {
     Client& client = client_;
     auto reply = std::make_shared<const nlohmann::json>(loginReply);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class Client;
 
@@ -13,5 +15,8 @@ namespace ui {
 // longer wanted.
 inline constexpr int64_t kMostMsWaitingForPictures = 500;
 void whenPicturesDecoded(Client& client, std::function<bool()> wanted, std::function<void()> then);
+// The same waiting only for those pictures (resource paths), not for the others decoding ahead meanwhile.
+void whenPicturesDecoded(Client& client, std::vector<std::string> pictures, std::function<bool()> wanted,
+                         std::function<void()> then);
 
 }  // namespace ui

@@ -53,10 +53,14 @@ std::shared_ptr<platform::Image> MyImage::getSkill(int skillId) const {
 
 std::shared_ptr<platform::Image> MyImage::getItem(const nlohmann::json& itemId, double width,
                                                   double height) const {
+    return sized(itemPicturePath(itemId), width, height);
+}
+
+std::string MyImage::itemPicturePath(const nlohmann::json& itemId) const {
     const double id = cls::utils::asNumber(itemId, 0);
     std::optional<int64_t> img;
     if (id >= 1) img = imgOf("t_SDItem", static_cast<int64_t>(id));
-    return sized("res/img/icon/item/i" + text(img.value_or(kItemFallbackImg)) + ".jpg", width, height);
+    return "res/img/icon/item/i" + text(img.value_or(kItemFallbackImg)) + ".jpg";
 }
 
 std::shared_ptr<platform::Image> MyImage::getTroop(int type) const {

@@ -45,6 +45,8 @@ class MyImage {
     // Any id that is not a number of at least 1 with an item row shows the picture of img 0.
     std::shared_ptr<platform::Image> getItem(const nlohmann::json& itemId, double width = 80,
                                              double height = 80) const;
+    // The file getItem shows for that id.
+    std::string itemPicturePath(const nlohmann::json& itemId) const;
     std::shared_ptr<platform::Image> getTroop(int type) const;
     std::shared_ptr<platform::Image> getRegionFeature(int featureId) const;
     // The picture for the user's race.

@@ -176,6 +176,11 @@ bool ImageLibrary::prefetching() const {
                        [](const auto& entry) { return !entry.second->decoded; });
 }
 
+bool ImageLibrary::prefetching(const std::string& path, BaseDir base) const {
+    const auto it = decoding_.find(resolve(path, base).string());
+    return it != decoding_.end() && !it->second->decoded;
+}
+
 std::shared_ptr<const LoadedImage> ImageLibrary::load(const std::string& path, BaseDir base) {
     const std::string key = resolve(path, base).string();
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;

@@ -74,6 +74,8 @@ class ImageLibrary {
     std::size_t heldPixelBytes() const;
     // Whether a prefetched file is still being decoded: a load of it now would wait for its worker.
     bool prefetching() const;
+    // Whether that file's prefetch is still being decoded.
+    bool prefetching(const std::string& path, BaseDir base = BaseDir::Resource) const;
     // Image variants for high-density screens: "a/b.png" becomes "a/b@2.png" when it exists.
     void setVariantSuffix(std::string suffix) { suffix_ = std::move(suffix); }
     void releaseAll() { cache_.clear(); }

@@ -1,12 +1,16 @@
 #include "ui/popup/AttendanceBoard.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/MyColorCode.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/loop/EventLoop.hpp"
+#include "platform/render/ImageLibrary.hpp"
 #include "ui/control/MyButton.hpp"
 #include "ui/popup/AttendanceWeek.hpp"
 
@@ -31,14 +35,52 @@ std::shared_ptr<platform::Shape> curtain(double width, double height) {
     return layer;
 }
 
-}  // namespace
+struct KeptAttendance {
+    int64_t mask = 0;
+    int64_t serverTime = 0;
+};
 
-std::shared_ptr<AttendanceBoard> AttendanceBoard::open(Client& client) {
+std::optional<KeptAttendance> keptAttendance(const Client& client) {
     const auto mask = client.attendance.attValue();
     const auto time = client.attendance.serverTime();
-    if (!mask || !time) return nullptr;
+    if (!mask || !time) return std::nullopt;
+    return KeptAttendance{*mask, *time};
+}
+
+// The calendar's rows of the week the board shows, its days in order.
+platform::Rows weekOf(const platform::Rows& calendar, int64_t serverTime) {
+    const std::size_t first = AttendanceWeek::find(calendar, serverTime).firstRow;
+    const std::size_t end = std::min(first + AttendanceBoard::kDaysInWeek, calendar.size());
+    return {calendar.begin() + static_cast<std::ptrdiff_t>(first),
+            calendar.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+int64_t rewardOf(const platform::Row& day) {
+    return cls::utils::jsonInt(day, "rval");
+}
+
+}  // namespace
+
+std::vector<std::string> AttendanceBoard::prefetch(Client& client, const std::string& forScene) {
+    const auto kept = keptAttendance(client);
+    if (!kept) return {};
+    const platform::Rows week = weekOf(client.attendance.calendar(), kept->serverTime);
+    std::vector<std::string> pictures{kBoard};
+    bool stamped = false;
+    for (std::size_t n = 0; n < week.size(); ++n) {
+        pictures.push_back(client.images.itemPicturePath(rewardOf(week[n])));
+        stamped = stamped || attendedOn(kept->mask, n);
+    }
+    if (stamped) pictures.push_back(kStamp);
+    for (const std::string& picture : pictures) client.platform.images.prefetch(picture, forScene);
+    return pictures;
+}
+
+std::shared_ptr<AttendanceBoard> AttendanceBoard::open(Client& client) {
+    const auto kept = keptAttendance(client);
+    if (!kept) return nullptr;
     auto board = std::make_shared<AttendanceBoard>(Key{}, client);
-    board->build(*mask, *time);
+    board->build(kept->mask, kept->serverTime);
     client.platform.loop.stage().root().insert(board);
     board->show();
     return board;
@@ -66,10 +108,9 @@ void AttendanceBoard::build(int64_t mask, int64_t serverTime) {
     });
     insert(closeButton);
 
-    const platform::Rows calendar = client_.attendance.calendar();
-    const AttendanceWeek week = AttendanceWeek::find(calendar, serverTime);
-    for (std::size_t n = 0; n < kDaysInWeek && week.firstRow + n < calendar.size(); ++n)
-        addCell(n, calendar[week.firstRow + n], attendedOn(mask, n), serverTime / kDateDivisor);
+    const platform::Rows week = weekOf(client_.attendance.calendar(), serverTime);
+    for (std::size_t n = 0; n < week.size(); ++n)
+        addCell(n, week[n], attendedOn(mask, n), serverTime / kDateDivisor);
     setAlpha(0);
 }
 
@@ -79,7 +120,7 @@ void AttendanceBoard::addCell(std::size_t position, const platform::Row& row, bo
     const double y = boardY_ + kCellTop;
     DayCell cell;
     cell.dayName = kDayNames[position];
-    cell.itemId = cls::utils::jsonInt(row, "rval");
+    cell.itemId = rewardOf(row);
     insert(client_.labels.create({.text = cell.dayName,
                                   .x = x + kNameWidth / 2,
                                   .y = y,

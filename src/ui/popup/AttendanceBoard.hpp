@@ -34,6 +34,9 @@ class AttendanceBoard : public platform::Group {
         bool today = false;                      // the row of the server's date
     };
 
+    // Starts decoding on workers the pictures the board would now be built with, for the scene it will open
+    // over, and gives their paths; nothing without a kept mask.
+    static std::vector<std::string> prefetch(Client& client, const std::string& forScene);
     // Builds the board from the kept mask and time (`newContent`) and opens it over everything on screen;
     // nothing without a kept mask.
     static std::shared_ptr<AttendanceBoard> open(Client& client);

@@ -124,6 +124,17 @@ class EnterGameTest : public ::testing::Test {
         client.login.loginUtil.goLoginPage();
         ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Login"); }));
     }
+    // From now on, the first frame that starts with the attendance board's picture decoded ahead and the
+    // board not yet built sets boardDecodedAhead and runs `then`.
+    void watchTheBoardsPictures(std::function<void()> then) {
+        e2e.loop().setInputPump([this, then = std::move(then)] {
+            if (boardDecodedAhead || onStage<ui::popup::AttendanceBoard>(root()) ||
+                !e2e.platform().images.isPrefetched(ui::popup::AttendanceBoard::kBoard))
+                return;
+            boardDecodedAhead = true;
+            then();
+        });
+    }
     void screenshot(const std::string& name) {
         testsupport::TempDir dir;
         auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
@@ -140,6 +151,7 @@ class EnterGameTest : public ::testing::Test {
     testsupport::EndToEnd e2e{3};
     Client& client = e2e.client();
     std::vector<std::string> steps, errors;
+    bool boardDecodedAhead = false;
 };
 
 TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
@@ -317,6 +329,40 @@ TEST_F(EnterGameTest, TheEntryRunsOverItsFirstFramesAndStopsWhenTheAccountIsLeft
             closeBoardAndLogOut();
         }
     }
+}
+
+// The board's pictures decode on workers once the entry comes to the board, which is built on a frame after
+// they have: it shows its days with their pictures, none of them decoded on the loop.
+TEST_F(EnterGameTest, TheAttendanceBoardOpensOnceItsPicturesHaveDecodedAhead) {
+    using ui::popup::AttendanceBoard;
+    logIn();
+    agree();
+    bool stampDecodedAhead = false;
+    watchTheBoardsPictures(
+        [&] { stampDecodedAhead = e2e.platform().images.isPrefetched(AttendanceBoard::kStamp); });
+    createCharacter("Aldric");
+    e2e.loop().advance(1000);
+    EXPECT_TRUE(boardDecodedAhead) << "the board's pictures decoded ahead before it was built";
+    EXPECT_TRUE(stampDecodedAhead) << "today is stamped";
+    auto board = onStage<AttendanceBoard>(root());
+    ASSERT_NE(board, nullptr);
+    EXPECT_DOUBLE_EQ(board->alpha(), 1.0);
+    EXPECT_EQ(board->cells().size(), AttendanceBoard::kDaysInWeek);
+    EXPECT_TRUE(showsPicture(*board, AttendanceBoard::kBoard));
+    EXPECT_TRUE(showsPicture(*board, AttendanceBoard::kStamp));
+    for (const auto& cell : board->cells())
+        EXPECT_TRUE(showsPicture(*board, client.images.itemPicturePath(cell.itemId))) << cell.dayName;
+    EXPECT_FALSE(e2e.platform().images.isPrefetched(AttendanceBoard::kBoard)) << "taken by the build";
+}
+
+TEST_F(EnterGameTest, ABoardWhoseAccountIsLeftWhileItsPicturesDecodeNeverOpens) {
+    logIn();
+    agree();
+    watchTheBoardsPictures([&] { client.masterData.leaveAccount(); });  // as a log-out right then would
+    createCharacter("Aldric");
+    e2e.loop().advance(1000);
+    ASSERT_TRUE(boardDecodedAhead);
+    EXPECT_EQ(onStage<ui::popup::AttendanceBoard>(root()), nullptr);
 }
 
 TEST_F(EnterGameTest, DeletionEverywhereAsksTwiceThenDeletesWhereACharacterIs) {

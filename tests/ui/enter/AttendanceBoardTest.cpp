@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/TestClient.hpp"
+#include "ui/Town.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 
 namespace {
 
 using ui::popup::AttendanceBoard;
+
+// The files of the pictures the board lays out itself (its close button brings its own skin).
+std::set<std::string> picturesOf(const AttendanceBoard& board) {
+    std::set<std::string> files;
+    for (const auto& child : board.children())
+        if (const auto* image = dynamic_cast<const platform::Image*>(child.get()))
+            files.insert(image->path());
+    return files;
+}
 
 struct AttendanceBoardTest : ::testing::Test {
     testsupport::TestClient test;
@@ -55,6 +67,31 @@ TEST_F(AttendanceBoardTest, ClosesAndGoes) {
     board->close();
     test.loop().advance(AttendanceBoard::kFadeMs + 16);
     EXPECT_EQ(board->parent(), nullptr);
+}
+
+// What decodes ahead is what the board is then built with, the stamp only when a day shows one: the build
+// takes every prefetched picture and decodes none of its own on the loop.
+TEST(AttendanceBoardPictures, DecodeAheadAreThoseTheBoardIsBuiltWith) {
+    for (const int64_t mask : {int64_t{0}, int64_t{5}}) {
+        SCOPED_TRACE(mask);
+        testsupport::TestClient test;
+        Client& client = test.client();
+        auto& images = client.platform.images;
+        ASSERT_TRUE(client.attendance.keep(mask, 20260114090000));
+        const auto pictures = AttendanceBoard::prefetch(client, ui::Town::kSceneName);
+        for (const auto& picture : pictures) EXPECT_TRUE(images.isPrefetched(picture)) << picture;
+
+        auto board = AttendanceBoard::open(client);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(picturesOf(*board), std::set<std::string>(pictures.begin(), pictures.end()));
+        EXPECT_EQ(picturesOf(*board).count(AttendanceBoard::kStamp), mask ? 1u : 0u);
+        EXPECT_EQ(images.prefetchedCount(), 0u) << "every picture decoded ahead is taken by the build";
+    }
+}
+
+TEST_F(AttendanceBoardTest, NothingDecodesAheadWithoutAKeptMask) {
+    EXPECT_TRUE(AttendanceBoard::prefetch(client, ui::Town::kSceneName).empty());
+    EXPECT_EQ(client.platform.images.prefetchedCount(), 0u);
 }
 
 TEST_F(AttendanceBoardTest, NothingWithoutAKeptMask) {
