@@ -111,7 +111,7 @@ struct LinearStretch {
             Lanes8 a, b;
             std::memcpy(&a, firsts, sizeof a);
             std::memcpy(&b, seconds, sizeof b);
-            const Lanes8 take = shares_[x / 2];
+            const Lanes8 take = columnShares[x / 2];
             const Bytes8 two = __builtin_convertvector((a * (256 - take) + b * take + 128) >> 8, Bytes8);
             std::memcpy(out, &two, sizeof two);
         }
@@ -132,7 +132,7 @@ struct LinearStretch {
     }
 
     // Each pair of columns' shares, in the lanes of their channels.
-    std::vector<Lanes8> shares_ = [this] {
+    std::vector<Lanes8> columnShares = [this] {
         std::vector<Lanes8> shares(columns.size() / 2);
         for (std::size_t pair = 0; pair < shares.size(); ++pair)
             for (int lane = 0; lane < 8; ++lane)
