@@ -8,9 +8,9 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "platform/widget/ScrollView.hpp"
+#include "ui/GameOpening.hpp"
 #include "ui/PictureWait.hpp"
 #include "ui/ServerListing.hpp"
-#include "ui/Town.hpp"
 
 namespace ui {
 
@@ -46,11 +46,11 @@ void ChoiceServer::create(platform::Group& view, const platform::SceneParams&) {
     view_ = &view;
     requestList();
     // While the list is asked for, the pictures it is drawn with (and the agreement's over it) decode off the
-    // loop; while the player chooses, the sheets the town opens with do.
+    // loop; while the player chooses, what the game opens with does.
     for (const char* picture : {kBackground, kPanel, kTitleBar, kButtonOff, kButtonOn, kFlag})
         client_.platform.images.prefetch(picture, kSceneName);
     popup::PlayAgree::prefetch(client_, kSceneName);
-    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
+    prefetchGameOpening(client_);
 }
 
 void ChoiceServer::requestList() {

@@ -7,7 +7,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "ui/CharacterName.hpp"
-#include "ui/Town.hpp"
+#include "ui/GameOpening.hpp"
 
 namespace ui {
 
@@ -32,8 +32,9 @@ CreateAccount::CreateAccount(Client& client, ChosenServer& chosen)
       enterGame_(client) {}
 
 void CreateAccount::create(platform::Group& view, const platform::SceneParams&) {
-    // The town's sheets the server choice decodes ahead stay held for the town this screen leads to.
-    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
+    // What the server choice decodes ahead for the game's opening stays held for the town this screen leads
+    // to.
+    prefetchGameOpening(client_);
     const double width = client_.controls.contentWidth(), height = client_.controls.contentHeight();
     view.insert(client_.imageEx.newImage(kBackground, 0, 0, width, height));
     const double panelX = (width - kPanelWidth) / 2, panelY = (height - kPanelHeight) / 2;

@@ -9,7 +9,7 @@
 #include "platform/loop/EventLoop.hpp"
 #include "platform/native/NativeUi.hpp"
 #include "platform/sprite/SheetCache.hpp"
-#include "ui/Town.hpp"
+#include "ui/GameOpening.hpp"
 
 namespace ui {
 
@@ -194,8 +194,8 @@ void Login::sendLoginVX(const std::string& id, const std::string& password) {
     service_.loginVX(id, password, info.cryptoDeviceID, info.osID, info.osMainVersion,
                      info.appId.value_or(""), client_.application.constant.PLATFORM_CODE, "",
                      [this, id](const ServiceValue& reply) { loginVXReceived(id, reply.value()); });
-    // While the login road's commands are in flight, the town's sheets are decoded off the loop.
-    client_.sheetCache.prefetch(townOpeningSheets(), Town::kSceneName);
+    // While the login road's commands are in flight, what the game opens with is decoded off the loop.
+    prefetchGameOpening(client_);
 }
 
 void Login::loginVXReceived(const std::string& id, const nlohmann::json& reply) {

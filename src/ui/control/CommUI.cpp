@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "Client.hpp"
@@ -23,13 +24,33 @@ constexpr double kSecondsPerHour = 3600;
 constexpr double kMapButtonRightInset = 120;
 // Down the left edge, below the tutorial's start button (5, 90, 110 × 100), which lies above the HUD.
 constexpr double kPlatformX = 10, kPlatformY = 200, kFriendY = 290;
+constexpr MyButtonType kPlatformButton = MyButtonType::ZEB;
+constexpr MyButtonType kEventButton = MyButtonType::EVENT;
+constexpr MyButtonType kFriendButton = MyButtonType::FRIEND;
+// The menu buttons of the HUD itself: the map buttons and the quest button.
+constexpr std::array<ButtonData::Key, 4> kOwnButtons{ButtonData::WORLD, ButtonData::TOWN, ButtonData::REGION,
+                                                     ButtonData::QUEST};
 constexpr std::size_t kFriendRequests = 3;  // `NewsCnt` entry 4
 enum Resource { kStamina, kLumber, kStone, kIron, kGold };
 // `ResPerHour` entries 1 to 5: gold, lumber, stone, iron, stamina.
 constexpr std::array<Resource, 5> kRateOrder{kGold, kLumber, kStone, kIron, kStamina};
 constexpr std::array<const char*, 5> kResourceFields{"Stamina", "Lumber", "Stone", "Iron", "Gold"};
 
+void append(std::vector<std::string>& pictures, std::vector<std::string> more) {
+    pictures.insert(pictures.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+}
+
 }  // namespace
+
+std::vector<std::string> CommUI::pictures(const ButtonData& buttons) {
+    std::vector<std::string> pictures = ResBar::pictures();
+    for (const ButtonData::Key key : kOwnButtons) append(pictures, MenuButton::pictures(buttons[key]));
+    for (const MyButtonType kind : {kPlatformButton, kEventButton, kFriendButton})
+        append(pictures, CommUIButton::pictures(kind));
+    append(pictures, Menu::pictures(buttons, MenuSets::kMain));
+    return pictures;
+}
 
 CommUI::CommUI(Context context)
     : c_(context),
@@ -130,12 +151,12 @@ void CommUI::buildQuestButton() {
 
 void CommUI::buildPlatformButtons() {
     const ControlContext& controls = c_.client.controls;
-    btnZEB_ = CommUIButton::create(controls, MyButtonType::ZEB, [this] { openPlatformPage(); });
+    btnZEB_ = CommUIButton::create(controls, kPlatformButton, [this] { openPlatformPage(); });
     btnZEB_->setPosition(kPlatformX, kPlatformY);
-    btnEvent_ = CommUIButton::create(controls, MyButtonType::EVENT, [this] { openEventPage(); });
+    btnEvent_ = CommUIButton::create(controls, kEventButton, [this] { openEventPage(); });
     btnEvent_->setPosition(kPlatformX, kFriendY);
     btnEvent_->setVisible(false);
-    btnFriend_ = CommUIButton::create(controls, MyButtonType::FRIEND, [this] {
+    btnFriend_ = CommUIButton::create(controls, kFriendButton, [this] {
         libs::factory::friendListLinkFactory(c_.client.application.constant.STORE_TYPE, c_.client.myLink)
             ->goLink();
     });

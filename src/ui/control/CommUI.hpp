@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,9 @@ class CommUI {
         CommUISelections& selections;
     };
 
+    // The images the HUD is built with, those of the menu's first row among them. The notice badges are not:
+    // whether they show comes with the user record.
+    static std::vector<std::string> pictures(const libs::enum_::ButtonData& buttons);
     // Builds the HUD on the stage and ties it to the user store; the destructor removes both.
     explicit CommUI(Context context);
     ~CommUI();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cls/utils/MyLabel.hpp"
 #include "platform/display/Group.hpp"
@@ -31,6 +32,8 @@ class CommUIButton : public platform::Group {
 
     static std::shared_ptr<CommUIButton> create(const ControlContext& context, MyButtonType kind,
                                                 std::function<void()> onTap);
+    // The images a button of the kind is built with; the notice badge comes only with a notice.
+    static std::vector<std::string> pictures(MyButtonType kind) { return MyButton::pictures(kind); }
 
     void addNotice(const std::string& text);
     bool getHaveNotice() const { return static_cast<bool>(notice_.text); }

@@ -31,6 +31,13 @@ std::vector<libs::enum_::ButtonRecord> Menu::getLabels(const ButtonData& buttons
     return records;
 }
 
+std::vector<std::string> Menu::pictures(const ButtonData& buttons, int setType) {
+    std::vector<std::string> pictures;
+    for (const auto& record : getLabels(buttons, setType))
+        for (std::string& picture : MenuButton::pictures(record)) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
 void Menu::show(int setType) {
     queue_ = setType;  // a later request replaces the waiting one
     popQueue();

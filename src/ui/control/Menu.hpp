@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,8 @@ class Menu : public platform::Group {
     // The records of a set's buttons in list order; a new list on every call.
     static std::vector<libs::enum_::ButtonRecord> getLabels(const libs::enum_::ButtonData& buttons,
                                                             int setType);
+    // The images the row of a set is built with.
+    static std::vector<std::string> pictures(const libs::enum_::ButtonData& buttons, int setType);
 
     // Requests a set; the set already shown changes nothing.
     void show(int setType);

@@ -1,5 +1,7 @@
 #include "ui/control/MenuButton.hpp"
 
+#include <optional>
+
 #include "cls/utils/JsonRead.hpp"
 #include "libs/enum/CooltimeActType.hpp"
 #include "libs/enum/MyColorCode.hpp"
@@ -25,6 +27,13 @@ constexpr double kCountdownTop = 4;
 constexpr const char* kPlateImage = "res/image/ui/ingame/ingame_cooltime_bg.png";
 constexpr const char* kSparkleSheet = "quest_done";
 constexpr const char* kSparkleAnimation = "quest_done";
+
+// The cool-time act whose plate the button of the id carries, if any.
+std::optional<int> plateAct(int id) {
+    if (id == ButtonData::idOf(ButtonData::ARRANGE)) return libs::enum_::CooltimeActType::Arrange;
+    if (id == ButtonData::idOf(ButtonData::DONATE)) return libs::enum_::CooltimeActType::Donate;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -52,6 +61,12 @@ std::shared_ptr<MenuButton> MenuButton::create(const MenuKit& kit, const libs::e
     return button;
 }
 
+std::vector<std::string> MenuButton::pictures(const libs::enum_::ButtonRecord& record) {
+    std::vector<std::string> pictures{record.iconPath()};
+    if (plateAct(record.id)) pictures.emplace_back(kPlateImage);
+    return pictures;
+}
+
 void MenuButton::build(const libs::enum_::ButtonRecord& record) {
     id_ = record.id;
     name_ = record.name;
@@ -66,8 +81,7 @@ void MenuButton::build(const libs::enum_::ButtonRecord& record) {
                                                 .size = kCaptionSize,
                                                 .align = cls::utils::Align::Center}));
     if (id_ == ButtonData::idOf(ButtonData::NEWS) && mailCount(kit_.masterData) > 0) makeBadge();
-    if (id_ == ButtonData::idOf(ButtonData::ARRANGE)) makePlate(libs::enum_::CooltimeActType::Arrange);
-    if (id_ == ButtonData::idOf(ButtonData::DONATE)) makePlate(libs::enum_::CooltimeActType::Donate);
+    if (const auto act = plateAct(id_)) makePlate(*act);
     if (id_ == ButtonData::idOf(ButtonData::QUEST)) makeSparkle();
     setY(kParkedY);
     showExtra(false);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cls/utils/MyLabel.hpp"
 #include "cls/utils/MyTimeLabel.hpp"
@@ -56,6 +57,9 @@ class MenuButton : public platform::Group {
 
     // `genButton`.
     static std::shared_ptr<MenuButton> create(const MenuKit& kit, const libs::enum_::ButtonRecord& record);
+    // The images a button of the record is built with: the icon and, for a cool-time act, its plate. The
+    // mail badge comes only with mail, the sparkle is a sheet's.
+    static std::vector<std::string> pictures(const libs::enum_::ButtonRecord& record);
 
     int id() const { return id_; }
     const std::string& name() const { return name_; }

@@ -10,11 +10,27 @@ namespace ui::control {
 
 namespace EffectType = libs::enum_::EffectType;
 
+namespace {
+
+libs::enum_::ButtonSkin skinOf(MyButtonType kind) {
+    const auto skin = libs::enum_::buttonSkin(kind);
+    if (!skin)
+        throw std::invalid_argument("no button skin of kind " + std::to_string(static_cast<int>(kind)));
+    return *skin;
+}
+
+}  // namespace
+
 std::shared_ptr<MyButton> MyButton::create(const ControlContext& context, MyButtonType kind,
                                            const std::string& caption, CaptionAlign align) {
     auto button = std::shared_ptr<MyButton>(new MyButton(context));
     button->build(kind, caption, align);
     return button;
+}
+
+std::vector<std::string> MyButton::pictures(MyButtonType kind) {
+    const auto skin = skinOf(kind);
+    return {skin.offImage(), skin.onImage(), skin.disabledImage()};
 }
 
 std::shared_ptr<IconButton> MyButton::newIcon(const std::shared_ptr<platform::DisplayObject>& normal,
@@ -33,15 +49,13 @@ std::shared_ptr<IconButton> MyButton::newIcon(const std::shared_ptr<platform::Di
 }
 
 void MyButton::build(MyButtonType kind, const std::string& caption, CaptionAlign align) {
-    const auto skin = libs::enum_::buttonSkin(kind);
-    if (!skin)
-        throw std::invalid_argument("no button skin of kind " + std::to_string(static_cast<int>(kind)));
+    const auto skin = skinOf(kind);
     kind_ = kind;
-    size_ = {static_cast<double>(skin->w), static_cast<double>(skin->h)};
+    size_ = {static_cast<double>(skin.w), static_cast<double>(skin.h)};
     const auto& images = context_.images;
-    up_ = add(images.newImage(skin->offImage(), 0, 0, size_.width, size_.height));
-    down_ = add(images.newImage(skin->onImage(), 0, 0, size_.width, size_.height));
-    disable_ = add(images.newImage(skin->disabledImage(), 0, 0, size_.width, size_.height));
+    up_ = add(images.newImage(skin.offImage(), 0, 0, size_.width, size_.height));
+    down_ = add(images.newImage(skin.onImage(), 0, 0, size_.width, size_.height));
+    disable_ = add(images.newImage(skin.disabledImage(), 0, 0, size_.width, size_.height));
     down_->setVisible(false);
     disable_->setVisible(false);
 

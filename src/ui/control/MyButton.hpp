@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cls/utils/MyLabel.hpp"
 #include "libs/enum/MyButtonType.hpp"
@@ -47,6 +48,8 @@ class MyButton : public platform::Group {
     static std::shared_ptr<MyButton> create(const ControlContext& context, MyButtonType kind,
                                             const std::string& caption = "",
                                             CaptionAlign align = CaptionAlign::Center);
+    // The images a button of the kind is built with: at rest, pressed, disabled. Throws as `create` does.
+    static std::vector<std::string> pictures(MyButtonType kind);
     // A plain group of the caller's normal and pressed looks (the pressed one hidden) with the icon centred.
     static std::shared_ptr<IconButton> newIcon(const std::shared_ptr<platform::DisplayObject>& normal,
                                                const std::shared_ptr<platform::DisplayObject>& pressed,

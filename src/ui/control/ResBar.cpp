@@ -22,6 +22,11 @@ namespace BT = libs::enum_::BuildingType;
 using cls::utils::jsonNumber;
 
 constexpr const char* kBackground = "res/image/ui/ingame/ingame_gage_bg.png";
+constexpr const char* kStaminaColor = "yellow";
+constexpr const char* kMaterialColor = "green";
+constexpr const char* kExpColor = "violet";
+constexpr MyButtonType kPlusButton = MyButtonType::STAMINA_PLUS;
+constexpr MyButtonType kGemsButton = MyButtonType::MAGICJAM;
 constexpr const char* kSparkleSheet = "tutoef";
 constexpr const char* kSparkleAnimation = "exemax";
 constexpr double kAmountSize = 22;
@@ -63,6 +68,14 @@ std::shared_ptr<ResBar> ResBar::init(Context context) {
     return bar;
 }
 
+std::vector<std::string> ResBar::pictures() {
+    std::vector<std::string> pictures{kBackground, MyGage::barImage(kStaminaColor),
+                                      MyGage::barImage(kMaterialColor), MyGage::barImage(kExpColor)};
+    for (const MyButtonType kind : {kPlusButton, kGemsButton})
+        for (std::string& picture : CommUIButton::pictures(kind)) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
 void ResBar::build() {
     const auto& images = c_.controls.images;
     insert(images.newImage(kBackground, 0, 0, kWidth, kHeight));
@@ -85,7 +98,7 @@ std::shared_ptr<platform::Shape> ResBar::tapArea(double x, double y, double w, d
 void ResBar::buildGauges() {
     gauges_[kStamina] = add(MyGage::create(c_.controls, {.maxWidth = kStaminaWidth,
                                                          .maxHeight = kGaugeHeight,
-                                                         .color = "yellow",
+                                                         .color = kStaminaColor,
                                                          .textColor = cls::utils::Rgb{0, 255, 0}}));
     gauges_[kStamina]->setPosition(kStaminaX, kGaugeY);
     std::weak_ptr<ResBar> weak = std::static_pointer_cast<ResBar>(shared_from_this());
@@ -96,14 +109,13 @@ void ResBar::buildGauges() {
     };
     tapArea(kTapY, kTapY, kStaminaX + kStaminaWidth - kTapY, kTapHeight,
             shortcut([](ResBar& b) { b.tapStamina(); }));
-    plus_ = add(CommUIButton::create(c_.controls, MyButtonType::STAMINA_PLUS,
-                                     shortcut([](ResBar& b) { b.tapStamina(); })));
+    plus_ = add(CommUIButton::create(c_.controls, kPlusButton, shortcut([](ResBar& b) { b.tapStamina(); })));
     plus_->setPosition(kStaminaX + kStaminaWidth + 4, kGaugeY - 3);
 
     for (const Slot slot : {kLumber, kStone, kIron}) {
         const double x = kMaterialX[slot - kLumber];
         gauges_[slot] = add(MyGage::create(
-            c_.controls, {.maxWidth = kMaterialWidth, .maxHeight = kGaugeHeight, .color = "green"}));
+            c_.controls, {.maxWidth = kMaterialWidth, .maxHeight = kGaugeHeight, .color = kMaterialColor}));
         gauges_[slot]->setPosition(x, kGaugeY);
         tapArea(x - kTapBeforeGauge, kTapY, kTapWidth, kTapHeight,
                 shortcut([slot](ResBar& b) { b.tapResource(slot); }));
@@ -121,7 +133,7 @@ void ResBar::buildAmounts() {
         if (auto self = weak.lock()) self->tapResource(kGold);
     });
     const double width = c_.controls.contentWidth();
-    gems_ = add(CommUIButton::create(c_.controls, MyButtonType::MAGICJAM, [weak] {
+    gems_ = add(CommUIButton::create(c_.controls, kGemsButton, [weak] {
         if (auto self = weak.lock()) self->tapGems();
     }));
     gems_->setPosition(width - kGemsFromRight, kGemsY);
@@ -136,7 +148,8 @@ void ResBar::buildExperience() {
     auto background = platform::Shape::rect(0, 0, kExpWidth, kExpHeight);
     background->setAlpha(kTapAlpha);
     exp_->insert(background);
-    expBar_ = exp_->add(c_.controls.images.newImage(MyGage::barImage("violet"), 0, 0, kExpWidth, kExpHeight));
+    expBar_ =
+        exp_->add(c_.controls.images.newImage(MyGage::barImage(kExpColor), 0, 0, kExpWidth, kExpHeight));
     std::weak_ptr<ResBar> weak = std::static_pointer_cast<ResBar>(shared_from_this());
     tapArea(x, kExpTapY, kExpWidth, kExpTapHeight, [weak] {
         if (auto self = weak.lock()) self->tapExperience();

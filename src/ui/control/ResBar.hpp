@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +67,8 @@ class ResBar : public platform::Group {
 
     // `init`: the bar with every part built.
     static std::shared_ptr<ResBar> init(Context context);
+    // The images the bar is built with (its sparkle is a sheet's).
+    static std::vector<std::string> pictures();
 
     // Refreshes the slots given, then the experience gauge, the level and the level-cap highlight from the
     // stored record.

@@ -15,8 +15,10 @@
 #include "support/TempDir.hpp"
 #include "ui/ChoiceServer.hpp"
 #include "ui/CreateAccount.hpp"
+#include "ui/GameOpening.hpp"
 #include "ui/Scenes.hpp"
 #include "ui/control/AlertDialog.hpp"
+#include "ui/control/CommUIHost.hpp"
 #include "ui/popup/AttendanceBoard.hpp"
 #include "ui/popup/PlayAgree.hpp"
 
@@ -43,6 +45,16 @@ bool showsPicture(const platform::Group& group, const std::string& path) {
             return true;
     }
     return false;
+}
+
+// The files of every image in the tree, shown or not: each was loaded when it was built.
+void collectPictures(const platform::Group& group, std::set<std::string>& paths) {
+    for (const auto& child : group.children()) {
+        if (const auto* image = dynamic_cast<const platform::Image*>(child.get()))
+            paths.insert(image->path());
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get()))
+            collectPictures(*inner, paths);
+    }
 }
 
 class EnterGameTest : public ::testing::Test {
@@ -135,6 +147,35 @@ class EnterGameTest : public ::testing::Test {
             then();
         });
     }
+    // The real HUD from now on; its build notes which of its pictures wait decoded ahead as it starts.
+    void buildTheRealHud() {
+        hud = std::make_unique<ui::control::CommUIHost>(client);
+        client.hooks.showFrame = [this, build = client.hooks.showFrame] {
+            for (const std::string& picture : hudPictures())
+                if (e2e.platform().images.isPrefetched(picture)) aheadAtTheHudsBuild.insert(picture);
+            build();
+        };
+    }
+    std::set<std::string> hudPictures() {
+        const std::vector<std::string> pictures = ui::hudOpeningPictures(client);
+        return {pictures.begin(), pictures.end()};
+    }
+    void expectTheHudsPicturesPrefetched(const std::string& when) {
+        for (const std::string& picture : hudPictures())
+            EXPECT_TRUE(e2e.platform().images.isPrefetched(picture)) << picture << " " << when;
+    }
+    // Once the entry has settled, the menu's first row up: the HUD's build took every one of its pictures
+    // decoded ahead, and it shows those and no others.
+    void expectTheHudBuiltFromItsPicturesAhead() {
+        e2e.loop().advance(1000);
+        EXPECT_EQ(aheadAtTheHudsBuild, hudPictures()) << "all decoded ahead as the HUD's build started";
+        for (const std::string& picture : hudPictures())
+            EXPECT_FALSE(e2e.platform().images.isPrefetched(picture)) << picture << " taken by the HUD";
+        ASSERT_NE(hud->commUI(), nullptr);
+        std::set<std::string> shown;
+        collectPictures(hud->commUI()->group(), shown);
+        EXPECT_EQ(shown, hudPictures()) << "the HUD is built with exactly the pictures listed";
+    }
     void screenshot(const std::string& name) {
         testsupport::TempDir dir;
         auto renderer = platform::SdlRenderer::headless(e2e.platform().fonts, {960, 640});
@@ -152,6 +193,8 @@ class EnterGameTest : public ::testing::Test {
     Client& client = e2e.client();
     std::vector<std::string> steps, errors;
     bool boardDecodedAhead = false;
+    std::unique_ptr<ui::control::CommUIHost> hud;
+    std::set<std::string> aheadAtTheHudsBuild;
 };
 
 TEST_F(EnterGameTest, FirstVisitAgreesCreatesACharacterAndEntersTheGame) {
@@ -207,6 +250,37 @@ TEST_F(EnterGameTest, TheServerListsPicturesDecodeOffTheLoopWhileTheListIsAskedF
     for (const auto& picture : pictures) EXPECT_FALSE(images.isPrefetched(picture)) << picture << " taken";
     EXPECT_TRUE(showsPicture(root(), ui::ChoiceServer::kBackground)) << "the list drawn on its background";
     EXPECT_NE(onStage<ui::popup::PlayAgree>(root()), nullptr);
+}
+
+TEST_F(EnterGameTest, TheHudsPicturesDecodeAheadOnTheServerChoiceAndStayHeldThroughCharacterCreation) {
+    buildTheRealHud();
+    logIn();
+    agree();
+    expectTheHudsPicturesPrefetched("while the player chooses");
+    tap(choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn(ui::CreateAccount::kSceneName); }));
+    expectTheHudsPicturesPrefetched("held through the change to character creation");
+
+    typeName("Aldric");
+    tap(creation().confirmButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    expectTheHudBuiltFromItsPicturesAhead();
+}
+
+TEST_F(EnterGameTest, AReturningPlayersHudIsBuiltFromItsPicturesDecodedAheadOnTheServerChoice) {
+    logIn();
+    agree();
+    createCharacter("Aldric");
+    closeBoardAndLogOut();
+    e2e.platform().images.releaseAll();  // as on a new run of the client: nothing decoded yet
+
+    buildTheRealHud();
+    logIn();
+    ASSERT_TRUE(e2e.runUntil([&] { return choice().nameLabel()->text() == "Aldric"; }));
+    expectTheHudsPicturesPrefetched("while the player chooses");
+    tap(choice().startButton());
+    ASSERT_TRUE(e2e.runUntil([&] { return settledOn("ui.Town"); }));
+    expectTheHudBuiltFromItsPicturesAhead();
 }
 
 TEST_F(EnterGameTest, ABuildWithoutAStoreCodeSendsItAsEmptyText) {

@@ -1,5 +1,6 @@
 // The account login scene and the reset of the client on entering a login scene.
 #include "e2e/login/LoginFixture.hpp"
+#include "ui/GameOpening.hpp"
 #include "ui/Login.hpp"
 #include "ui/LoginTalpo.hpp"
 #include "ui/popup/TolvarWebView.hpp"
@@ -64,6 +65,16 @@ TEST_F(LoginSceneTest, ALoginSendsTheTypedValuesClearsTheStoredLoginAndOpensTheS
     EXPECT_EQ(values[7], "");
     EXPECT_EQ(client.platformInfo.userId, "erin");
     EXPECT_TRUE(client.platformInfo.authToken);
+}
+
+TEST_F(LoginSceneTest, WhatTheGameOpensWithDecodesAheadWhileTheLoginIsOnItsWay) {
+    enter(Login::kSceneName);
+    type(login().idField(), "erin");
+    type(login().passwordField(), "pw");
+    e2e.holdReply("LoginVX");
+    tapArea(login().layout().loginArea);
+    for (const std::string& picture : ui::hudOpeningPictures(client))
+        EXPECT_TRUE(e2e.platform().images.isPrefetched(picture)) << picture;
 }
 
 TEST_F(LoginSceneTest, ARefusedLoginShowsItsTextAndTheFieldsComeBackWhenTheBoxCloses) {
