@@ -35,35 +35,38 @@ void addShare(Uint32* pixels, int count, Uint32 keptBytes, Uint32 share) {
 using Lanes = Uint16 __attribute__((vector_size(16)));
 using Bytes = Uint8 __attribute__((vector_size(8)));
 
-// A faded copy's blend of two pixels, as SDL blends: the picture's alpha times the fade, its colour times
-// that, and what lies under it times the rest. `kept` clears the alpha lanes over a surface without alpha.
-Lanes blendTwo(Lanes picture, Lanes under, Lanes fade, Lanes alphaLanes, Lanes kept) {
+// A faded copy's blend of two pixels, as SDL blends: the picture's colour times the tint, its alpha times
+// the fade, the colour times that, and what lies under it times the rest. `tint` has 255 in the alpha lanes;
+// `kept` clears the alpha lanes over a surface without alpha.
+Lanes blendTwo(Lanes picture, Lanes under, Lanes tint, Lanes fade, Lanes alphaLanes, Lanes kept) {
     const Lanes alpha =
         dividedBy255(__builtin_shufflevector(picture, picture, 3, 3, 3, 3, 7, 7, 7, 7) * fade);
-    const Lanes premultiplied = (dividedBy255(picture * alpha) & ~alphaLanes) | (alpha & alphaLanes);
+    const Lanes tinted = dividedBy255(picture * tint);
+    const Lanes premultiplied = (dividedBy255(tinted * alpha) & ~alphaLanes) | (alpha & alphaLanes);
     return (premultiplied + dividedBy255(under * (255 - alpha))) & kept;
 }
 
 // Blends the first one or two pixels (`bytes` 4 or 8) of a picture's row over those of a surface's row.
-void blendPixels(Uint32* row, const Uint32* picture, std::size_t bytes, Lanes fades, Lanes alphaLanes,
-                 Lanes kept) {
+void blendPixels(Uint32* row, const Uint32* picture, std::size_t bytes, Lanes tint, Lanes fades,
+                 Lanes alphaLanes, Lanes kept) {
     Bytes from{}, to{};
     std::memcpy(&from, picture, bytes);
     std::memcpy(&to, row, bytes);
     const Bytes out =
         __builtin_convertvector(blendTwo(__builtin_convertvector(from, Lanes),
-                                         __builtin_convertvector(to, Lanes), fades, alphaLanes, kept),
+                                         __builtin_convertvector(to, Lanes), tint, fades, alphaLanes, kept),
                                 Bytes);
     std::memcpy(row, &out, bytes);
 }
 
-void blendFadedRow(Uint32* row, const Uint32* picture, int count, Uint8 fade, bool withAlpha) {
-    const Lanes fades = Lanes{} + fade;
+void blendFadedRow(Uint32* row, const Uint32* picture, int count, SDL_Color paint, bool withAlpha) {
+    const Lanes tint{paint.b, paint.g, paint.r, 255, paint.b, paint.g, paint.r, 255};
+    const Lanes fades = Lanes{} + paint.a;
     const Lanes alphaLanes{0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
     const Lanes kept = withAlpha ? ~Lanes{} : ~alphaLanes;
     int i = 0;
-    for (; i + 2 <= count; i += 2) blendPixels(row + i, picture + i, 8, fades, alphaLanes, kept);
-    if (i < count) blendPixels(row + i, picture + i, 4, fades, alphaLanes, kept);
+    for (; i + 2 <= count; i += 2) blendPixels(row + i, picture + i, 8, tint, fades, alphaLanes, kept);
+    if (i < count) blendPixels(row + i, picture + i, 4, tint, fades, alphaLanes, kept);
 }
 
 // Which of the two pixel formats the surface has: false when it has neither.
@@ -114,7 +117,7 @@ bool blendFillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, cons
 }
 
 bool blendFadedCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
-                    const SDL_Rect& clip, Uint8 alpha) {
+                    const SDL_Rect& clip, SDL_Color paint) {
     bool withAlpha = false;
     if (!blendable(surface, withAlpha)) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h}, placed{at.x, at.y, part.w, part.h};
@@ -125,7 +128,7 @@ bool blendFadedCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const 
         for (int y = inside.y; y < inside.y + inside.h; ++y) {
             const auto* picture = reinterpret_cast<const Uint32*>(pixels + (part.y + y - at.y) * pitch) +
                                   part.x + inside.x - at.x;
-            blendFadedRow(rowOf(surface, y) + inside.x, picture, inside.w, alpha, withAlpha);
+            blendFadedRow(rowOf(surface, y) + inside.x, picture, inside.w, paint, withAlpha);
         }
     });
 }

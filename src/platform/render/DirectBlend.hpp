@@ -13,9 +13,10 @@ namespace platform {
 bool blendFillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, const SDL_Rect& clip,
                     SDL_Color colour);
 
-// A part of a 32-bit ARGB picture (its rows of `pitch` bytes from `pixels`; the part lies within it) faded by
-// `alpha` and blended unscaled with its top left at `at`, within `clip`.
+// A part of a 32-bit ARGB picture (its rows of `pitch` bytes from `pixels`; the part lies within it) tinted
+// by `paint`'s colour, faded by its alpha and blended unscaled with its top left at `at`, within `clip`:
+// SDL's blend of a copy with a colour or alpha modulation (a faded picture, a text in its colour).
 bool blendFadedCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
-                    const SDL_Rect& clip, Uint8 alpha);
+                    const SDL_Rect& clip, SDL_Color paint);
 
 }  // namespace platform

@@ -345,21 +345,30 @@ SDL_Texture* SdlRenderer::imageTexture(const LoadedImage& image) {
     if (failed_.count(image.key)) return nullptr;
     // Pixels already uploaded once (and since evicted, or uploaded by another renderer) are decoded again.
     SDL_Surface* pixels = image.pixels();
-    // The software renderer keeps each texture's pixels in memory either way; a streaming one lets a faded
-    // copy read them (see blendFadedDirectly).
-    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* texture =
-        pixels ? createPictureTexture(renderer_, access, pixels->w, pixels->h, image.opaque) : nullptr;
-    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+    SDL_Texture* texture = pixels ? uploaded(pixels, image.opaque) : nullptr;
     if (!texture) {
         if (rememberFailure(image.key)) log_.warn("cannot upload image " + image.key, SDL_GetError());
         return nullptr;
     }
     images_.insert(image.key, texture, &image);
     image.releasePixels();
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::uploaded(SDL_Surface* pixels, bool opaque) {
+    SDL_Surface* argb = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? pixels
+                            : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    // The software renderer keeps each texture's pixels in memory either way; a streaming one lets a faded
+    // or tinted copy read them (see blendFadedDirectly).
+    const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = createPictureTexture(renderer_, access, argb->w, argb->h, opaque);
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (argb != pixels) SDL_FreeSurface(argb);
     return texture;
 }
 
@@ -389,7 +398,7 @@ SDL_Texture* SdlRenderer::cachedLineTexture(const FontFace& face, std::string_vi
         TTF_RenderUTF8_Blended(face.font, lineKey_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = !rendered ? nullptr
                            : size    ? stretchedTexture(rendered, *size)
-                                     : SDL_CreateTextureFromSurface(renderer_, rendered);
+                                     : uploaded(rendered, false);
     if (rendered) SDL_FreeSurface(rendered);
     if (!texture) {
         if (rememberFailure(lineKey_))
@@ -397,7 +406,6 @@ SDL_Texture* SdlRenderer::cachedLineTexture(const FontFace& face, std::string_vi
                       SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     lines_.insert(lineKey_, texture);
     return texture;
 }
@@ -406,9 +414,8 @@ SDL_Texture* SdlRenderer::stretchedTexture(SDL_Surface* surface, const SDL_Point
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* scaled =
         argb ? SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    SDL_Texture* texture = stretchPicture(argb, nullptr, scaled, scaleMode_)
-                               ? SDL_CreateTextureFromSurface(renderer_, scaled)
-                               : nullptr;
+    SDL_Texture* texture =
+        stretchPicture(argb, nullptr, scaled, scaleMode_) ? uploaded(scaled, false) : nullptr;
     for (SDL_Surface* part : {argb, scaled})
         if (part) SDL_FreeSurface(part);
     return texture;
@@ -484,9 +491,10 @@ bool SdlRenderer::blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* sourc
     SDL_GetTextureColorMod(texture, &red, &green, &blue);
     Uint32 format = 0;
     int access = 0, width = 0, height = 0;
-    // Only a faded, untinted picture with an alpha channel, copied unscaled: SDL's blitter for that mixes
-    // pixel by pixel (an opaque one's fade and every other copy take SDL's quicker ones).
-    if (!software_ || alpha == 255 || (red & green & blue) != 255 || isOpaque(texture) ||
+    // Only a faded or tinted picture with an alpha channel (a text in its colour), copied unscaled: SDL's
+    // blitter for that mixes pixel by pixel (an opaque one's fade and every other copy take SDL's quicker
+    // ones; an untinted, unfaded one takes SDL's own per-pixel blend, which rounds otherwise).
+    if (!software_ || (alpha == 255 && (red & green & blue) == 255) || isOpaque(texture) ||
         SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
         return false;
@@ -501,8 +509,9 @@ bool SdlRenderer::blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* sourc
     int pitch = 0;
     // The software renderer's lock hands out the texture's own pixels.
     if (!into || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const bool blended = blendFadedCopy(into, static_cast<const Uint8*>(pixels), pitch, part,
-                                        {target.x, target.y}, pixelRect(clips_.back()), alpha);
+    const bool blended =
+        blendFadedCopy(into, static_cast<const Uint8*>(pixels), pitch, part, {target.x, target.y},
+                       pixelRect(clips_.back()), {red, green, blue, alpha});
     SDL_UnlockTexture(texture);
     return blended;
 }
@@ -722,12 +731,13 @@ void SdlRenderer::drawText(const TextDraw& draw) {
                                                            : draw.box.right() - width;
         const double y = draw.box.y + static_cast<double>(i) * draw.lineHeight;
         if (toOutput.isAxisAligned() && toOutput.a > 0 && toOutput.d > 0) {
-            const SDL_FRect target = pixelRectF(toOutput.mapBounds({x, y, width, height}));
-            const int tw = static_cast<int>(target.w), th = static_cast<int>(target.h);
-            if (tw > 0 && th > 0 && (tw != w || th != h))
-                if (SDL_Texture* scaled = scaledLineTexture(*face, shownPart(draw.lines[i]), tw, th)) {
+            const SDL_Rect target = pixelRect(toOutput.mapBounds({x, y, width, height}));
+            if (target.w > 0 && target.h > 0 && (target.w != w || target.h != h))
+                if (SDL_Texture* scaled =
+                        scaledLineTexture(*face, shownPart(draw.lines[i]), target.w, target.h)) {
                     setPaint(scaled, color, color.a);
-                    SDL_RenderCopyF(renderer_, scaled, nullptr, &target);
+                    if (!blendFadedDirectly(scaled, nullptr, target))
+                        SDL_RenderCopy(renderer_, scaled, nullptr, &target);
                     continue;
                 }
         }

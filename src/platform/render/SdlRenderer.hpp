@@ -94,6 +94,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* cachedLineTexture(const FontFace& face, std::string_view line, const SDL_Point* size);
     // A texture of the surface stretched to `size`; null when a step fails.
     SDL_Texture* stretchedTexture(SDL_Surface* surface, const SDL_Point& size);
+    // A blending texture of the pixels (converted to 32-bit ARGB when they are not), its opacity noted.
+    SDL_Texture* uploaded(SDL_Surface* pixels, bool opaque);
     // Copies a texture (or the source part of it) onto a rectangle of an object's own space.
     void copy(SDL_Texture* texture, const Rect& source, const Rect& dest, const Affine& toOutput);
     // Shapes in an object's own space, filled by whole pixels within the clip.

@@ -1,6 +1,6 @@
-// A translucent fill and a faded picture blended straight into a software surface give exactly the pixels
-// SDL's own software renderer gives, over varied pixels, for both pixel formats, clipped and partly off the
-// surface.
+// A translucent fill and a faded or tinted picture blended straight into a software surface give exactly the
+// pixels SDL's own software renderer gives, over varied pixels, for both pixel formats, clipped and partly
+// off the surface.
 #include "platform/render/DirectBlend.hpp"
 
 #include <gtest/gtest.h>
@@ -73,23 +73,30 @@ TEST(BlendFadedCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
                   {{10, 0, 40, 30}, {-12, 30}},       // partly off the surface, left and below
                   {{0, 0, 25, 20}, {50, 1}}};         // past the clip's right
     const SDL_Rect clip{2, 3, 58, 40};
+    // Faded untinted (a picture), and tinted faded or not (a text in its colour).
+    const SDL_Color paints[] = {{255, 255, 255, 1},   {255, 255, 255, 77}, {255, 255, 255, 128},
+                                {255, 255, 255, 254}, {200, 40, 90, 255},  {0, 0, 0, 255},
+                                {255, 255, 254, 255}, {13, 250, 128, 77},  {90, 90, 90, 1}};
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
-        for (const Uint8 alpha : {Uint8{1}, Uint8{77}, Uint8{128}, Uint8{254}}) {
-            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " alpha " + std::to_string(alpha));
+        for (const SDL_Color paint : paints) {
+            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " paint " + std::to_string(paint.r) +
+                         "," + std::to_string(paint.g) + "," + std::to_string(paint.b) + " alpha " +
+                         std::to_string(paint.a));
             SDL_Surface* expected = patterned(format);
             SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
             ASSERT_NE(sdl, nullptr);
             SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
             ASSERT_NE(texture, nullptr);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(texture, alpha);
+            SDL_SetTextureColorMod(texture, paint.r, paint.g, paint.b);
+            SDL_SetTextureAlphaMod(texture, paint.a);
             SDL_RenderSetClipRect(sdl, &clip);
             SDL_Surface* ours = patterned(format);
             for (const auto& copy : copies) {
                 const SDL_Rect target{copy.at.x, copy.at.y, copy.part.w, copy.part.h};
                 SDL_RenderCopy(sdl, texture, &copy.part, &target);
                 ASSERT_TRUE(blendFadedCopy(ours, static_cast<const Uint8*>(picture->pixels), picture->pitch,
-                                           copy.part, copy.at, clip, alpha));
+                                           copy.part, copy.at, clip, paint));
             }
             SDL_RenderFlush(sdl);
             EXPECT_TRUE(samePixels(ours, expected));
@@ -106,7 +113,8 @@ TEST(DirectBlend, LeavesASurfaceOfAnotherFormatToSdl) {
     const SDL_Rect rect{0, 0, 8, 8};
     EXPECT_FALSE(blendFillRects(surface, &rect, 1, rect, {1, 2, 3, 4}));
     const Uint32 pixels[64] = {};
-    EXPECT_FALSE(blendFadedCopy(surface, reinterpret_cast<const Uint8*>(pixels), 32, rect, {0, 0}, rect, 9));
+    EXPECT_FALSE(blendFadedCopy(surface, reinterpret_cast<const Uint8*>(pixels), 32, rect, {0, 0}, rect,
+                                {1, 2, 3, 9}));
     SDL_FreeSurface(surface);
 }
 

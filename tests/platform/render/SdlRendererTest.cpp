@@ -264,6 +264,44 @@ TEST_F(SdlRendererTest, DrawsKoreanText) {
     EXPECT_EQ(litPixels(out, {box.x + box.w + 2, box.y, 50, box.h}), 0);
 }
 
+// A text in its colour, faded or not, at its own size and scaled onto a larger output: the glyphs' inner
+// pixels show the colour (mixed with what is under by the fade), none a channel the colour lacks.
+TEST_F(SdlRendererTest, ATextShowsItsColourFadedOrNotAtItsOwnSizeAndScaled) {
+    struct Case {
+        const char* what;
+        double alpha;
+        std::optional<Size> output;
+        Rgba inner;
+    };
+    for (const Case& c :
+         {Case{"unfaded", 1.0, std::nullopt, {255, 0, 0}}, Case{"faded", 0.5, std::nullopt, {128, 127, 0}},
+          Case{"faded and scaled", 0.5, Size{1398, 932}, {128, 127, 0}}}) {
+        SCOPED_TRACE(c.what);
+        root_ = Group::create();
+        addRect(0, 0, 400, 200, kGreen);
+        auto text = root_->add(Text::create(
+            fonts_, {.text = "안녕하세요", .font = "NanumGothicBold", .size = 32, .color = {1, 0, 0, 1}}));
+        text->setPosition(20, 20);
+        text->setAlpha(c.alpha);
+        SDL_Surface* out = drawFrame(c.output);
+        ASSERT_NE(out, nullptr);
+        const double scale = c.output ? c.output->width / 960.0 : 1.0;
+        Rgba inner = kGreen;
+        bool blue = false;
+        for (int y = static_cast<int>(20 * scale); y < static_cast<int>((20 + text->height()) * scale); ++y)
+            for (int x = static_cast<int>(20 * scale); x < static_cast<int>((20 + text->width()) * scale);
+                 ++x) {
+                const Rgba pixel = test::pixelAt(out, x, y);
+                if (pixel.g < inner.g) inner = pixel;
+                blue = blue || pixel.b != 0;
+            }
+        EXPECT_NEAR(inner.r, c.inner.r, 2);
+        EXPECT_NEAR(inner.g, c.inner.g, 2);
+        EXPECT_EQ(inner.b, 0);
+        EXPECT_FALSE(blue);
+    }
+}
+
 TEST_F(SdlRendererTest, AlignsTextInItsBox) {
     struct Case {
         TextAlign align;
