@@ -69,6 +69,35 @@ void blendFadedRow(Uint32* row, const Uint32* picture, int count, SDL_Color pain
     if (i < count) blendPixels(row + i, picture + i, 4, tint, fades, alphaLanes, kept);
 }
 
+// An opaque picture's faded copy of pixels, as SDL blends one alpha over a copy: each channel moved from what
+// lies under towards the picture's by alpha / 256, red and blue together in 32 bits, the alpha byte opaque on
+// a surface with alpha and left as it was on one without; there, at 128, the two halved and summed and the
+// alpha byte cleared.
+using Words = Uint32 __attribute__((vector_size(16)));
+
+template <class Pixels>
+Pixels fadeOpaque(Pixels picture, Pixels under, Uint32 alpha, bool withAlpha) {
+    if (!withAlpha && alpha == 128)
+        return (((picture & 0x00fefefe) + (under & 0x00fefefe)) >> 1) + (picture & under & 0x00010101);
+    const Pixels redBlue = picture & 0xff00ff, underRedBlue = under & 0xff00ff;
+    const Pixels green = picture & 0xff00, underGreen = under & 0xff00;
+    const Pixels alphaByte = withAlpha ? Pixels{} | 0xff000000 : under & 0xff000000;
+    return ((underRedBlue + ((redBlue - underRedBlue) * alpha >> 8)) & 0xff00ff) |
+           ((underGreen + ((green - underGreen) * alpha >> 8)) & 0xff00) | alphaByte;
+}
+
+void fadeOpaqueRow(Uint32* row, const Uint32* picture, int count, Uint32 alpha, bool withAlpha) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Words from, to;
+        std::memcpy(&from, picture + i, sizeof from);
+        std::memcpy(&to, row + i, sizeof to);
+        const Words out = fadeOpaque(from, to, alpha, withAlpha);
+        std::memcpy(row + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) row[i] = fadeOpaque(picture[i], row[i], alpha, withAlpha);
+}
+
 // Which of the two pixel formats the surface has: false when it has neither.
 bool blendable(const SDL_Surface* surface, bool& withAlpha) {
     const Uint32 format = surface->format->format;
@@ -87,6 +116,26 @@ bool withPixels(SDL_Surface* surface, const Draw& draw) {
     draw();
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
+}
+
+// Runs `blendRow(surfaceRow, pictureRow, count, withAlpha)` over the rows of the part placed at `at`, within
+// `clip`; false when the surface has another pixel format.
+template <class BlendRow>
+bool copyRows(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
+              const SDL_Rect& clip, const BlendRow& blendRow) {
+    bool withAlpha = false;
+    if (!blendable(surface, withAlpha)) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h}, placed{at.x, at.y, part.w, part.h};
+    SDL_Rect bounds{}, inside{};
+    if (!SDL_IntersectRect(&whole, &clip, &bounds) || !SDL_IntersectRect(&placed, &bounds, &inside))
+        return true;
+    return withPixels(surface, [&] {
+        for (int y = inside.y; y < inside.y + inside.h; ++y) {
+            const auto* picture = reinterpret_cast<const Uint32*>(pixels + (part.y + y - at.y) * pitch) +
+                                  part.x + inside.x - at.x;
+            blendRow(rowOf(surface, y) + inside.x, picture, inside.w, withAlpha);
+        }
+    });
 }
 
 }  // namespace
@@ -118,19 +167,18 @@ bool blendFillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, cons
 
 bool blendFadedCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
                     const SDL_Rect& clip, SDL_Color paint) {
-    bool withAlpha = false;
-    if (!blendable(surface, withAlpha)) return false;
-    const SDL_Rect whole{0, 0, surface->w, surface->h}, placed{at.x, at.y, part.w, part.h};
-    SDL_Rect bounds{}, inside{};
-    if (!SDL_IntersectRect(&whole, &clip, &bounds) || !SDL_IntersectRect(&placed, &bounds, &inside))
-        return true;
-    return withPixels(surface, [&] {
-        for (int y = inside.y; y < inside.y + inside.h; ++y) {
-            const auto* picture = reinterpret_cast<const Uint32*>(pixels + (part.y + y - at.y) * pitch) +
-                                  part.x + inside.x - at.x;
-            blendFadedRow(rowOf(surface, y) + inside.x, picture, inside.w, paint, withAlpha);
-        }
-    });
+    return copyRows(surface, pixels, pitch, part, at, clip,
+                    [paint](Uint32* row, const Uint32* picture, int count, bool withAlpha) {
+                        blendFadedRow(row, picture, count, paint, withAlpha);
+                    });
+}
+
+bool fadeOpaqueCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
+                    const SDL_Rect& clip, Uint8 alpha) {
+    return copyRows(surface, pixels, pitch, part, at, clip,
+                    [alpha](Uint32* row, const Uint32* picture, int count, bool withAlpha) {
+                        fadeOpaqueRow(row, picture, count, alpha, withAlpha);
+                    });
 }
 
 }  // namespace platform

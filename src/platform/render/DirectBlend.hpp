@@ -19,4 +19,9 @@ bool blendFillRects(SDL_Surface* surface, const SDL_Rect* rects, int count, cons
 bool blendFadedCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
                     const SDL_Rect& clip, SDL_Color paint);
 
+// The same for a picture every pixel of which is opaque, faded by `alpha`, as SDL blends one alpha over a
+// copy (by alpha / 256, not / 255).
+bool fadeOpaqueCopy(SDL_Surface* surface, const Uint8* pixels, int pitch, const SDL_Rect& part, SDL_Point at,
+                    const SDL_Rect& clip, Uint8 alpha);
+
 }  // namespace platform

@@ -489,14 +489,16 @@ bool SdlRenderer::blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* sourc
     Uint8 alpha = 255, red = 255, green = 255, blue = 255;
     SDL_GetTextureAlphaMod(texture, &alpha);
     SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    const bool untinted = (red & green & blue) == 255, opaque = isOpaque(texture);
     Uint32 format = 0;
     int access = 0, width = 0, height = 0;
-    // Only a faded or tinted picture with an alpha channel (a text in its colour), copied unscaled: SDL's
-    // blitter for that mixes pixel by pixel (an opaque one's fade and every other copy take SDL's quicker
-    // ones; an untinted, unfaded one takes SDL's own per-pixel blend, which rounds otherwise).
-    if (!software_ || (alpha == 255 && (red & green & blue) == 255) || isOpaque(texture) ||
+    // Only the copies SDL's blitters take one pixel at a time, unscaled: a faded opaque picture, and a faded
+    // or tinted one with an alpha channel (a text in its colour). An untinted, unfaded one takes SDL's own
+    // per-pixel blend, which rounds otherwise; a tinted opaque one is left to SDL.
+    if (!software_ || (opaque ? !untinted || alpha == 255 : untinted && alpha == 255) ||
         SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        format != (opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888) ||
+        access != SDL_TEXTUREACCESS_STREAMING)
         return false;
     const SDL_Rect whole{0, 0, width, height};
     const SDL_Rect part = source ? *source : whole;
@@ -509,9 +511,12 @@ bool SdlRenderer::blendFadedDirectly(SDL_Texture* texture, const SDL_Rect* sourc
     int pitch = 0;
     // The software renderer's lock hands out the texture's own pixels.
     if (!into || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-    const bool blended =
-        blendFadedCopy(into, static_cast<const Uint8*>(pixels), pitch, part, {target.x, target.y},
-                       pixelRect(clips_.back()), {red, green, blue, alpha});
+    const SDL_Point at{target.x, target.y};
+    const SDL_Rect clip = pixelRect(clips_.back());
+    const auto* bytes = static_cast<const Uint8*>(pixels);
+    const bool blended = opaque
+                             ? fadeOpaqueCopy(into, bytes, pitch, part, at, clip, alpha)
+                             : blendFadedCopy(into, bytes, pitch, part, at, clip, {red, green, blue, alpha});
     SDL_UnlockTexture(texture);
     return blended;
 }

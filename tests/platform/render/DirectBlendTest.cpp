@@ -1,6 +1,6 @@
-// A translucent fill and a faded or tinted picture blended straight into a software surface give exactly the
-// pixels SDL's own software renderer gives, over varied pixels, for both pixel formats, clipped and partly
-// off the surface.
+// A translucent fill, a faded or tinted picture and a faded opaque one blended straight into a software
+// surface give exactly the pixels SDL's own software renderer gives, over varied pixels, for both pixel
+// formats, clipped and partly off the surface.
 #include "platform/render/DirectBlend.hpp"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,8 @@ TEST(BlendFill, GivesThePixelsOfSdlsSoftwareRenderer) {
         }
 }
 
-TEST(BlendFadedCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
-    // A picture of another pattern than the surface's, every alpha among its pixels.
+// A picture of another pattern than the surface's, every alpha among its pixels.
+SDL_Surface* translucentPicture() {
     SDL_Surface* picture = patterned(SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
@@ -65,6 +65,13 @@ TEST(BlendFadedCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch)[x];
             pixel = ~pixel ^ static_cast<Uint32>(x * y) << 24;
         }
+    return picture;
+}
+
+// Copies parts of the picture over a patterned surface of each format, through SDL's software renderer with
+// the paint as the texture's colour and alpha, and by `ours(surface, part, at, clip)`: the pixels must agree.
+template <class Copy>
+void expectSdlsPixels(SDL_Surface* picture, SDL_Color paint, const Copy& ours) {
     const struct {
         SDL_Rect part;
         SDL_Point at;
@@ -73,39 +80,62 @@ TEST(BlendFadedCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
                   {{10, 0, 40, 30}, {-12, 30}},       // partly off the surface, left and below
                   {{0, 0, 25, 20}, {50, 1}}};         // past the clip's right
     const SDL_Rect clip{2, 3, 58, 40};
-    // Faded untinted (a picture), and tinted faded or not (a text in its colour).
-    const SDL_Color paints[] = {{255, 255, 255, 1},   {255, 255, 255, 77}, {255, 255, 255, 128},
-                                {255, 255, 255, 254}, {200, 40, 90, 255},  {0, 0, 0, 255},
-                                {255, 255, 254, 255}, {13, 250, 128, 77},  {90, 90, 90, 1}};
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
-        for (const SDL_Color paint : paints) {
-            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " paint " + std::to_string(paint.r) +
-                         "," + std::to_string(paint.g) + "," + std::to_string(paint.b) + " alpha " +
-                         std::to_string(paint.a));
-            SDL_Surface* expected = patterned(format);
-            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
-            ASSERT_NE(sdl, nullptr);
-            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
-            ASSERT_NE(texture, nullptr);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, paint.r, paint.g, paint.b);
-            SDL_SetTextureAlphaMod(texture, paint.a);
-            SDL_RenderSetClipRect(sdl, &clip);
-            SDL_Surface* ours = patterned(format);
-            for (const auto& copy : copies) {
-                const SDL_Rect target{copy.at.x, copy.at.y, copy.part.w, copy.part.h};
-                SDL_RenderCopy(sdl, texture, &copy.part, &target);
-                ASSERT_TRUE(blendFadedCopy(ours, static_cast<const Uint8*>(picture->pixels), picture->pitch,
-                                           copy.part, copy.at, clip, paint));
-            }
-            SDL_RenderFlush(sdl);
-            EXPECT_TRUE(samePixels(ours, expected));
-            SDL_DestroyTexture(texture);
-            SDL_DestroyRenderer(sdl);
-            SDL_FreeSurface(expected);
-            SDL_FreeSurface(ours);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " paint " + std::to_string(paint.r) + "," +
+                     std::to_string(paint.g) + "," + std::to_string(paint.b) + " alpha " +
+                     std::to_string(paint.a));
+        SDL_Surface* expected = patterned(format);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+        ASSERT_NE(sdl, nullptr);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, picture);
+        ASSERT_NE(texture, nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, paint.r, paint.g, paint.b);
+        SDL_SetTextureAlphaMod(texture, paint.a);
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_Surface* surface = patterned(format);
+        for (const auto& copy : copies) {
+            const SDL_Rect target{copy.at.x, copy.at.y, copy.part.w, copy.part.h};
+            SDL_RenderCopy(sdl, texture, &copy.part, &target);
+            ASSERT_TRUE(ours(surface, copy.part, copy.at, clip));
         }
+        SDL_RenderFlush(sdl);
+        EXPECT_TRUE(samePixels(surface, expected));
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(expected);
+        SDL_FreeSurface(surface);
+    }
+}
+
+TEST(BlendFadedCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
+    SDL_Surface* picture = translucentPicture();
+    // Faded untinted (a picture), and tinted faded or not (a text in its colour).
+    for (const SDL_Color paint :
+         {SDL_Color{255, 255, 255, 1}, SDL_Color{255, 255, 255, 77}, SDL_Color{255, 255, 255, 128},
+          SDL_Color{255, 255, 255, 254}, SDL_Color{200, 40, 90, 255}, SDL_Color{0, 0, 0, 255},
+          SDL_Color{255, 255, 254, 255}, SDL_Color{13, 250, 128, 77}, SDL_Color{90, 90, 90, 1}})
+        expectSdlsPixels(picture, paint,
+                         [&](SDL_Surface* surface, SDL_Rect part, SDL_Point at, SDL_Rect clip) {
+                             return blendFadedCopy(surface, static_cast<const Uint8*>(picture->pixels),
+                                                   picture->pitch, part, at, clip, paint);
+                         });
     SDL_FreeSurface(picture);
+}
+
+TEST(FadeOpaqueCopy, GivesThePixelsOfSdlsSoftwareRenderer) {
+    SDL_Surface* translucent = translucentPicture();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(translucent, SDL_PIXELFORMAT_RGB888, 0);
+    ASSERT_NE(picture, nullptr);
+    // SDL halves at 128 by a blitter of its own.
+    for (const Uint8 alpha : {Uint8{1}, Uint8{77}, Uint8{127}, Uint8{128}, Uint8{129}, Uint8{254}})
+        expectSdlsPixels(picture, {255, 255, 255, alpha},
+                         [&](SDL_Surface* surface, SDL_Rect part, SDL_Point at, SDL_Rect clip) {
+                             return fadeOpaqueCopy(surface, static_cast<const Uint8*>(picture->pixels),
+                                                   picture->pitch, part, at, clip, alpha);
+                         });
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(translucent);
 }
 
 TEST(DirectBlend, LeavesASurfaceOfAnotherFormatToSdl) {
@@ -115,6 +145,7 @@ TEST(DirectBlend, LeavesASurfaceOfAnotherFormatToSdl) {
     const Uint32 pixels[64] = {};
     EXPECT_FALSE(blendFadedCopy(surface, reinterpret_cast<const Uint8*>(pixels), 32, rect, {0, 0}, rect,
                                 {1, 2, 3, 9}));
+    EXPECT_FALSE(fadeOpaqueCopy(surface, reinterpret_cast<const Uint8*>(pixels), 32, rect, {0, 0}, rect, 9));
     SDL_FreeSurface(surface);
 }
 
