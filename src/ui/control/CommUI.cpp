@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "Client.hpp"
 #include "cls/utils/JsonRead.hpp"
 #include "cls/utils/NumberText.hpp"
 #include "libs/factory/FriendListLinkFactory.hpp"
+#include "ui/control/Pictures.hpp"
 #include "ui/control/QuestHelper.hpp"
 #include "ui/popup/NativeWebView.hpp"
 
@@ -36,19 +36,15 @@ enum Resource { kStamina, kLumber, kStone, kIron, kGold };
 constexpr std::array<Resource, 5> kRateOrder{kGold, kLumber, kStone, kIron, kStamina};
 constexpr std::array<const char*, 5> kResourceFields{"Stamina", "Lumber", "Stone", "Iron", "Gold"};
 
-void append(std::vector<std::string>& pictures, std::vector<std::string> more) {
-    pictures.insert(pictures.end(), std::make_move_iterator(more.begin()),
-                    std::make_move_iterator(more.end()));
-}
-
 }  // namespace
 
 std::vector<std::string> CommUI::pictures(const ButtonData& buttons) {
     std::vector<std::string> pictures = ResBar::pictures();
-    for (const ButtonData::Key key : kOwnButtons) append(pictures, MenuButton::pictures(buttons[key]));
+    for (const ButtonData::Key key : kOwnButtons)
+        appendPictures(pictures, MenuButton::pictures(buttons[key]));
     for (const MyButtonType kind : {kPlatformButton, kEventButton, kFriendButton})
-        append(pictures, CommUIButton::pictures(kind));
-    append(pictures, Menu::pictures(buttons, MenuSets::kMain));
+        appendPictures(pictures, CommUIButton::pictures(kind));
+    appendPictures(pictures, Menu::pictures(buttons, MenuSets::kMain));
     return pictures;
 }
 

@@ -8,6 +8,7 @@
 #include "libs/service/BuffService.hpp"
 #include "libs/utils/BaseFunction.hpp"
 #include "ui/MasterData.hpp"
+#include "ui/control/Pictures.hpp"
 
 namespace ui::control {
 
@@ -34,7 +35,7 @@ std::vector<libs::enum_::ButtonRecord> Menu::getLabels(const ButtonData& buttons
 std::vector<std::string> Menu::pictures(const ButtonData& buttons, int setType) {
     std::vector<std::string> pictures;
     for (const auto& record : getLabels(buttons, setType))
-        for (std::string& picture : MenuButton::pictures(record)) pictures.push_back(std::move(picture));
+        appendPictures(pictures, MenuButton::pictures(record));
     return pictures;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/display/Shapes.hpp"
 #include "platform/sprite/SheetCache.hpp"
 #include "ui/MasterData.hpp"
+#include "ui/control/Pictures.hpp"
 
 namespace ui::control {
 
@@ -72,7 +73,7 @@ std::vector<std::string> ResBar::pictures() {
     std::vector<std::string> pictures{kBackground, MyGage::barImage(kStaminaColor),
                                       MyGage::barImage(kMaterialColor), MyGage::barImage(kExpColor)};
     for (const MyButtonType kind : {kPlusButton, kGemsButton})
-        for (std::string& picture : CommUIButton::pictures(kind)) pictures.push_back(std::move(picture));
+        appendPictures(pictures, CommUIButton::pictures(kind));
     return pictures;
 }
 
