@@ -119,8 +119,14 @@ void ImageLibrary::reapAbandoned() {
     });
 }
 
+void ImageLibrary::releaseUnshownPixels() {
+    for (const auto& [key, image] : cache_)
+        if (image->scaled && image.use_count() == 1) image->releasePixels();
+}
+
 void ImageLibrary::sceneEntered(const std::string& name) {
     reapAbandoned();
+    releaseUnshownPixels();
     releasePrefetched(
         [&](const Decode& d) { return d.arrived || (d.scene != name && d.askedAt < changesAsked_); });
     for (auto& [key, decode] : decoding_)

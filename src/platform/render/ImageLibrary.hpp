@@ -18,12 +18,14 @@ enum class BaseDir { Resource, Documents, Temporary };
 
 // One image file, shared by every object that shows it. Its decoded pixels (32-bit ARGB) are kept only until
 // the renderer has made its texture, which is then the one copy; an upload after that decodes the file again.
+// A picture drawn only scaled keeps its pixels, for copies at other sizes, while something shows it.
 struct LoadedImage {
     mutable SDL_Surface* surface = nullptr;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel fully opaque, found when the file was first decoded
-    std::string key;      // the file's path: unique per file, for renderer caches
+    bool opaque = false;          // every pixel fully opaque, found when the file was first decoded
+    std::string key;              // the file's path: unique per file, for renderer caches
+    mutable bool scaled = false;  // a scaled copy was made from its pixels, which the renderer keeps
     ~LoadedImage();
     // The decoded pixels, decoded again when they were released; null when the file no longer decodes.
     SDL_Surface* pixels() const;
@@ -59,6 +61,7 @@ class ImageLibrary {
     // The scene changes, for the prefetched pixels: a change to a scene is asked for (before its scene is
     // made), and a scene has entered. At an entry, what was prefetched for another scene before the change
     // was asked for goes; what was for the scene entered stays while it is on, and goes at the next entry.
+    // The pixels of pictures drawn only scaled that nothing shows any more go as well.
     void sceneAsked(const std::string& name) {
         ++changesAsked_;
         askedFor_ = name;
@@ -107,6 +110,9 @@ class ImageLibrary {
     // Lets go of the prefetched pixels no load took that match; a decode still running is let go when done.
     void releasePrefetched(const std::function<bool(const Decode&)>& unused);
     void reapAbandoned();
+    // A picture drawn only scaled that only this library holds lets go of its pixels: the renderer keeps its
+    // scaled copies, and a copy at another size decodes the file again.
+    void releaseUnshownPixels();
     std::map<std::string, std::unique_ptr<Decode>> decoding_;
     std::vector<std::unique_ptr<Decode>> abandoned_;
     int changesAsked_ = 0;

@@ -68,6 +68,7 @@ SDL_Texture* PrescaledImages::make(const LoadedImage& image, const SDL_Rect* sou
         SDL_DestroyTexture(texture);
         return nullptr;
     }
+    image.scaled = true;
     return texture;
 }
 

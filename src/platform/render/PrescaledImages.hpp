@@ -27,6 +27,7 @@ class PrescaledImages {
     // scaled with the given filter (an SDL_ScaleMode); null when it cannot be made.
     SDL_Texture* at(const LoadedImage& image, const SDL_Rect* source, int width, int height, int scaleMode);
     void clear() { textures_.clear(); }
+    void nextFrame() { textures_.nextFrame(); }
 
   private:
     SDL_Texture* make(const LoadedImage& image, const SDL_Rect* source, int width, int height, int scaleMode);

@@ -21,7 +21,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kImageTextureBudget = 256u << 20;
-constexpr std::size_t kLineTextureBudget = 32u << 20;
+// Some screens of text: a line no screen shows any more (a clock's last second, a figure since changed) goes
+// once the lines drawn since pass it.
+constexpr std::size_t kLineTextureBudget = 4u << 20;
 constexpr std::size_t kMaxRememberedFailures = 256;
 constexpr double kPlaceholderFontSize = 10;
 // No line of any screen is longer; a longer one (text from outside) is cut rather than rendered into a huge
@@ -232,6 +234,9 @@ void SdlRenderer::releaseTextures() {
 }
 
 void SdlRenderer::startFrame() {
+    images_.nextFrame();
+    lines_.nextFrame();
+    prescaled_.nextFrame();
     const Size output = outputSize();
     const bool resized = output.width != screen_.output().width || output.height != screen_.output().height;
     if (resized) {

@@ -23,15 +23,16 @@ SDL_Texture* TextureCache::find(const std::string& key, const void* source) {
         return nullptr;
     }
     entries_.splice(entries_.begin(), entries_, it);
+    it->frame = frame_;
     return it->texture;
 }
 
 void TextureCache::insert(const std::string& key, SDL_Texture* texture, const void* source) {
     if (const auto found = index_.find(key); found != index_.end()) erase(found->second);
-    entries_.push_front({key, texture, source, bytesOf(texture)});
+    entries_.push_front({key, texture, source, bytesOf(texture), frame_});
     index_[key] = entries_.begin();
     bytes_ += entries_.front().bytes;
-    while (bytes_ > budget_ && entries_.size() > 1) erase(std::prev(entries_.end()));
+    while (bytes_ > budget_ && entries_.back().frame != frame_) erase(std::prev(entries_.end()));
 }
 
 void TextureCache::erase(std::list<Entry>::iterator it) {

@@ -9,9 +9,10 @@ struct SDL_Texture;
 
 namespace platform {
 
-// Textures by key, least recently used first out once their pixel memory passes the budget. Each texture is
-// tagged with the object it was made from, so a key whose source changed is made again rather than shown
-// stale.
+// Textures by key, least recently used first out once their pixel memory passes the budget; one used in the
+// frame being drawn stays, so that a frame needing more than the budget costs memory rather than making its
+// textures again every frame. Each texture is tagged with the object it was made from, so a key whose source
+// changed is made again rather than shown stale.
 class TextureCache {
   public:
     explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -22,8 +23,10 @@ class TextureCache {
     // The texture for this key and source, now the most recently used; null when absent or made from another
     // source.
     SDL_Texture* find(const std::string& key, const void* source = nullptr);
-    // Takes ownership; the new texture is never the one evicted.
+    // Takes ownership.
     void insert(const std::string& key, SDL_Texture* texture, const void* source = nullptr);
+    // A new frame begins: the textures used so far may be evicted.
+    void nextFrame() { ++frame_; }
     void clear();
 
     std::size_t size() const { return entries_.size(); }
@@ -35,11 +38,13 @@ class TextureCache {
         SDL_Texture* texture;
         const void* source;
         std::size_t bytes;
+        unsigned frame;  // the last one it was used in
     };
     void erase(std::list<Entry>::iterator it);
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    unsigned frame_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

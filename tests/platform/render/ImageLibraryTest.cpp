@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/ColourKeyPng.hpp"
+#include "platform/render/PrescaledImages.hpp"
 #include "platform/render/RenderTestSupport.hpp"
 
 namespace {
@@ -166,4 +167,43 @@ TEST_F(ImageLibraryTest, PrefetchedPixelsNoSceneTakesAreLetGoAndThoseItsSceneLoa
         }
         EXPECT_EQ(library.prefetchedCount(), c.name.starts_with("a prefetch") ? 1u : 0u) << c.name;
     }
+}
+
+// The town's ground, drawn only scaled, keeps its pixels while the town shows it and lets go of them once
+// another scene has come without it; the ground still draws at its size and, decoded again, at another.
+TEST_F(ImageLibraryTest, APictureDrawnOnlyScaledLetsGoOfItsPixelsOnceNothingShowsIt) {
+    const Rgba red{200, 0, 0, 255}, blue{0, 0, 200, 255};
+    std::filesystem::create_directories(dir.path() / "app");
+    platform::test::writeTwoColourPng(dir.path() / "app" / "ground.png", 40, 4, red, blue);
+    platform::test::writeTwoColourPng(dir.path() / "app" / "shown.png", 40, 4, red, blue);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 160, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    {
+        platform::PrescaledImages prescaled(renderer);
+        auto ground = images.load("ground.png");
+        const auto shown = images.load("shown.png");
+        ASSERT_TRUE(ground && shown);
+        SDL_Texture* groundCopy = prescaled.at(*ground, nullptr, 80, 8, SDL_ScaleModeNearest);
+        ASSERT_NE(prescaled.at(*shown, nullptr, 80, 8, SDL_ScaleModeNearest), nullptr);
+        const std::size_t onePicture = images.heldPixelBytes() / 2;
+        images.sceneEntered("town");
+        EXPECT_EQ(images.heldPixelBytes(), 2 * onePicture) << "both are shown";
+
+        const platform::LoadedImage* groundImage = ground.get();
+        ground.reset();  // the town is left
+        images.sceneEntered("map");
+        EXPECT_EQ(images.heldPixelBytes(), onePicture) << "only the one still shown keeps its pixels";
+
+        ground = images.load("ground.png");
+        EXPECT_EQ(ground.get(), groundImage);
+        EXPECT_EQ(prescaled.at(*ground, nullptr, 80, 8, SDL_ScaleModeNearest), groundCopy);
+        SDL_Texture* wider = prescaled.at(*ground, nullptr, 160, 8, SDL_ScaleModeNearest);
+        ASSERT_NE(wider, nullptr);
+        SDL_RenderCopy(renderer, wider, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        EXPECT_EQ(platform::test::pixelAt(screen, 10, 4), red);
+        EXPECT_EQ(platform::test::pixelAt(screen, 150, 4), blue);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }

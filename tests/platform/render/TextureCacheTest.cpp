@@ -31,7 +31,9 @@ TEST_F(TextureCacheTest, EvictsTheLeastRecentlyUsedOncePastTheBudget) {
     cache_.insert("a", a);
     cache_.insert("b", texture());
     cache_.insert("c", texture());
+    cache_.nextFrame();
     EXPECT_EQ(cache_.find("a"), a);  // now "b" is the oldest
+    cache_.nextFrame();
     cache_.insert("d", texture());
     EXPECT_EQ(cache_.size(), 3u);
     EXPECT_EQ(cache_.bytes(), 3u * 1024);
@@ -45,9 +47,28 @@ TEST_F(TextureCacheTest, KeepsATextureLargerThanTheBudgetUntilTheNextOne) {
     SDL_Texture* big =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
     cache_.insert("a", texture());
+    cache_.nextFrame();
     cache_.insert("big", big);
     EXPECT_EQ(cache_.size(), 1u);
     EXPECT_EQ(cache_.find("big"), big);
+    cache_.nextFrame();
+    cache_.insert("b", texture());
+    EXPECT_EQ(cache_.size(), 1u);
+    EXPECT_EQ(cache_.find("big"), nullptr);
+}
+
+TEST_F(TextureCacheTest, KeepsTheTexturesOfTheFrameBeingDrawnPastTheBudget) {
+    SDL_Texture* old = texture();
+    cache_.insert("old", old);
+    cache_.nextFrame();
+    EXPECT_EQ(cache_.find("old"), old);  // drawn again in this frame
+    for (const char* key : {"a", "b", "c"}) cache_.insert(key, texture());
+    EXPECT_EQ(cache_.size(), 4u);
+    cache_.nextFrame();
+    cache_.insert("d", texture());  // the oldest two go, down to the budget
+    EXPECT_EQ(cache_.size(), 3u);
+    EXPECT_EQ(cache_.find("old"), nullptr);
+    EXPECT_EQ(cache_.find("a"), nullptr);
 }
 
 TEST_F(TextureCacheTest, DropsATextureMadeFromAnotherSource) {
